@@ -1,0 +1,41 @@
+# The two commands a user needs are `make run` and `make test`; the rest are their steps.
+.PHONY: deps configure build test test-asan run bench fuzz clean
+
+CMAKE_CI_FLAGS := $(if $(CI),-DTUNEWISP_WERROR=ON)
+FUZZ_SECONDS ?= 300
+
+deps:
+	@scripts/install-deps
+
+configure: deps
+	@cmake --preset default $(CMAKE_CI_FLAGS) >/dev/null
+
+build: configure
+	@cmake --build --preset default
+
+test: build
+	@scripts/run-tests ctest --preset default
+	@$(MAKE) --no-print-directory test-asan
+
+test-asan: deps
+	@cmake --preset asan $(CMAKE_CI_FLAGS) >/dev/null
+	@cmake --build --preset asan
+	@scripts/run-tests ctest --preset asan
+
+run: build
+	@build/bin/tunewisp-cli --help
+
+bench: build
+	@for b in build/bin/bench_*; do echo "== $$b"; "$$b" --benchmark_counters_tabular=true || exit 1; done
+
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz
+	@for f in build-fuzz/bin/fuzz_*; do \
+	  name=$$(basename $$f); mkdir -p build-fuzz/corpus/$$name; \
+	  echo "== $$name for $(FUZZ_SECONDS) s"; \
+	  $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 build-fuzz/corpus/$$name fuzz/corpus/$$name || exit 1; \
+	done
+
+clean:
+	rm -rf build build-asan build-fuzz

@@ -1,0 +1,93 @@
+#include "LyricTimeline.h"
+#include "LyricsParser.h"
+#include "WordCurve.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+namespace {
+
+LyricLines songOf(int count)
+{
+    LyricLines lines;
+    for (int i = 0; i < count; ++i) {
+        const QString text = i % 10 == 9 ? QString() : QStringLiteral("Line number %1 of a longer song").arg(i);
+        lines.append({i, 3.0 * i + (i % 7 == 0 ? 6 : 0), std::nullopt, text, {}});
+    }
+    return lines;
+}
+
+std::vector<double> randomInstants(double until)
+{
+    std::mt19937 random(42);
+    std::uniform_real_distribution<double> instant(-5, until);
+    std::vector<double> instants(4096);
+    for (double& t : instants)
+        t = instant(random);
+    return instants;
+}
+
+void frameAtRandomInstants(benchmark::State& state)
+{
+    const LyricLines lines = songOf(300);
+    const std::vector<double> instants = randomInstants(920);
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(LyricTimeline::frame(lines, instants[i++ % instants.size()], 930, 0.22));
+    }
+}
+BENCHMARK(frameAtRandomInstants);
+
+void nextChangeAtRandomInstants(benchmark::State& state)
+{
+    const LyricLines lines = songOf(300);
+    const std::vector<double> instants = randomInstants(920);
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(LyricTimeline::nextChange(lines, instants[i++ % instants.size()], 930, 0.22));
+    }
+}
+BENCHMARK(nextChangeAtRandomInstants);
+
+void wordCurveOfTwentyWords(benchmark::State& state)
+{
+    LyricLine line{0, 10, std::nullopt, {}, {}};
+    for (int w = 0; w < 20; ++w) {
+        line.words.append({10 + 0.3 * w, int(line.text.size()), 5});
+        line.text += QStringLiteral("word ");
+    }
+    const std::vector<double> instants = randomInstants(17);
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(WordCurve::progress(line, 10 + instants[i++ % instants.size()] / 3, 17));
+    }
+}
+BENCHMARK(wordCurveOfTwentyWords);
+
+void parseLrcOf5000Lines(benchmark::State& state)
+{
+    QString text = QStringLiteral("[ar:Someone]\n[offset:+120]\n");
+    for (int i = 0; i < 5000; ++i)
+        text += QStringLiteral("[%1:%2.%3]Some words of line %4\n").arg(i / 60, 2, 10, QChar(u'0')).arg(i % 60, 2, 10, QChar(u'0')).arg(i % 100, 2, 10, QChar(u'0')).arg(i);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LyricsParser::parseLRC(text));
+    state.SetItemsProcessed(state.iterations() * 5000);
+}
+BENCHMARK(parseLrcOf5000Lines)->Unit(benchmark::kMillisecond);
+
+void parseLyricsfileOf2000Lines(benchmark::State& state)
+{
+    QString text = QStringLiteral("lines:\n");
+    for (int i = 0; i < 2000; ++i) {
+        text += QStringLiteral("  - start_ms: %1\n    end_ms: %2\n    text: a line of eight words to sing here\n    words:\n").arg(i * 3000).arg(i * 3000 + 2500);
+        for (int w = 0; w < 8; ++w)
+            text += QStringLiteral("      - text: \" word%1\"\n        start_ms: %2\n").arg(w).arg(i * 3000 + w * 300);
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LyricsParser::parseLyricsfile(text));
+    state.SetItemsProcessed(state.iterations() * 2000);
+}
+BENCHMARK(parseLyricsfileOf2000Lines)->Unit(benchmark::kMillisecond);
+
+} // namespace

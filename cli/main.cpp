@@ -1,0 +1,57 @@
+#include "Commands.h"
+#include "CommandLine.h"
+#include "ExitCode.h"
+
+#include <tunewisp/Version.h>
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <array>
+
+namespace {
+
+constexpr std::array commands{
+    Command{"parse", "Parse LRC or lyricsfile text and print its lines as JSON", runParse},
+    Command{"frames", "Print the lyric frame at each instant read from standard input", runFrames},
+};
+
+void printUsage(QTextStream& out)
+{
+    out << "Usage: tunewisp-cli <command> [options]\n\n"
+           "Tools around Tunewisp's lyrics, player and audio code, without the overlay.\n\n"
+           "Commands:\n";
+    for (const Command& command : commands)
+        out << "  " << QString::fromLatin1(command.name).leftJustified(12) << command.summary << '\n';
+    out << "\nRun 'tunewisp-cli <command> --help' for a command's options.\n"
+           "Exit codes: 0 ok, 1 nothing found, 2 failure, 64 usage error.\n";
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tunewisp-cli"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(tunewisp::version));
+
+    const QStringList args = app.arguments().mid(1);
+    const QString name = args.value(0);
+    if (name == u"--help" || name == u"-h" || name == u"help") {
+        QTextStream out(stdout);
+        printUsage(out);
+        return exitOk;
+    }
+    if (name == u"--version") {
+        QTextStream(stdout) << "tunewisp-cli " << tunewisp::version << '\n';
+        return exitOk;
+    }
+    for (const Command& command : commands) {
+        if (name == QLatin1String(command.name))
+            return command.run(args);
+    }
+    QTextStream err(stderr);
+    err << (name.isEmpty() ? QStringLiteral("tunewisp-cli: missing command") : QStringLiteral("tunewisp-cli: unknown command '%1'").arg(name))
+        << " (see --help)\n";
+    return exitUsage;
+}

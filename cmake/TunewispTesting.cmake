@@ -1,0 +1,17 @@
+include(GoogleTest)
+
+# tunewisp_add_test(NAME SOURCES ... LIBS ... [LABEL unit|integration] [PROPERTIES ...])
+# Builds a GoogleTest program on the shared test entry point and registers each of its
+# tests with CTest. Unit tests also run under the sanitizer preset.
+function(tunewisp_add_test name)
+  cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS;PROPERTIES" ${ARGN})
+  if(NOT ARG_LABEL)
+    set(ARG_LABEL unit)
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE tunewisp_test_main ${ARG_LIBS})
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 30
+    PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 120 ${ARG_PROPERTIES})
+endfunction()

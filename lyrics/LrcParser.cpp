@@ -1,0 +1,106 @@
+#include "LyricsParser.h"
+
+#include "TextLines.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace LyricsParser {
+namespace {
+
+const QRegularExpression& lrcTime()
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(\[(\d{1,3}):(\d{1,2}(?:[.:]\d{1,3})?)\])"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
+    Q_ASSERT(pattern.isValid());
+    return pattern;
+}
+
+const QRegularExpression& lrcOffset()
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(^\s*\[offset:\s*([+-]?\d+)\s*\])"),
+                                            QRegularExpression::UseUnicodePropertiesOption
+                                                | QRegularExpression::CaseInsensitiveOption);
+    Q_ASSERT(pattern.isValid());
+    return pattern;
+}
+
+bool isLineSeparator(QChar c)
+{
+    switch (c.unicode()) {
+    case u'\n': case u'\v': case u'\f': case u'\r': case 0x0085: case 0x2028: case 0x2029:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Reads a group of the time or offset tags; digits outside ASCII do not read and count as 0.
+double readNumber(QStringView text)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok ? value : 0;
+}
+
+struct Entry {
+    double time;
+    QString text;
+};
+
+} // namespace
+
+LyricLines parseLRC(const QString& text)
+{
+    std::vector<Entry> entries;
+    double offset = 0;
+
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !isLineSeparator(text[i]))
+            continue;
+        QStringView line = QStringView(text).sliced(lineStart, i - lineStart);
+        lineStart = i + 1;
+        if (line.startsWith(QChar(0xFEFF)))
+            line = line.sliced(1);
+        if (line.isEmpty())
+            continue;
+
+        const QRegularExpressionMatch offsetTag = lrcOffset().match(line);
+        if (offsetTag.hasMatch()) {
+            offset = readNumber(offsetTag.capturedView(1)) / 1000;
+            continue;
+        }
+
+        const qsizetype firstEntry = qsizetype(entries.size());
+        qsizetype textStart = -1;
+        for (auto it = lrcTime().globalMatch(line); it.hasNext();) {
+            const QRegularExpressionMatch tag = it.next();
+            const double minutes = readNumber(tag.capturedView(1));
+            const double seconds = readNumber(tag.capturedView(2).toString().replace(u':', u'.'));
+            entries.push_back({60 * minutes + seconds, {}});
+            textStart = tag.capturedEnd(0);
+        }
+        if (textStart < 0)
+            continue;
+        const QString lyric = trimSpacesAndTabs(line.sliced(textStart)).toString();
+        for (auto e = entries.begin() + firstEntry; e != entries.end(); ++e)
+            e->text = lyric;
+    }
+
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.time < b.time; });
+
+    LyricLines lines;
+    lines.reserve(qsizetype(entries.size()));
+    for (const Entry& entry : entries) {
+        LyricLine line;
+        line.index = int(lines.size());
+        line.start = std::max(0.0, entry.time - offset);
+        line.text = entry.text;
+        lines.append(std::move(line));
+    }
+    return lines;
+}
+
+} // namespace LyricsParser

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "LyricLine.h"
+
+#include <QString>
+#include <optional>
+
+namespace LyricsParser {
+
+// LRC text with [mm:ss.xx] line tags and an optional [offset:±ms] tag.
+// Never fails: what cannot be read is skipped.
+LyricLines parseLRC(const QString& text);
+
+// The structured per-word "lyricsfile" text (a small YAML subset).
+LyricLines parseLyricsfile(const QString& text);
+
+// The value of "key:" at the start of line, unquoted; absent when line has no such key.
+std::optional<QString> keyValue(QStringView line, QStringView key);
+
+} // namespace LyricsParser

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "LyricLine.h"
+
+#include <QString>
+
+// The lyrics status of the current track.
+struct LyricsState {
+    enum class Kind { idle, loading, synced, plain, instrumental, notFound, failed };
+
+    Kind kind = Kind::idle;
+    LyricLines lines;        // only for synced
+    bool wordSynced = false; // only for synced: at least one line has words
+
+    static LyricsState idle() { return {}; }
+    static LyricsState loading() { return {Kind::loading, {}, false}; }
+    static LyricsState plain() { return {Kind::plain, {}, false}; }
+    static LyricsState instrumental() { return {Kind::instrumental, {}, false}; }
+    static LyricsState notFound() { return {Kind::notFound, {}, false}; }
+    static LyricsState failed() { return {Kind::failed, {}, false}; }
+    static LyricsState synced(LyricLines lines, bool wordSynced) { return {Kind::synced, std::move(lines), wordSynced}; }
+
+    bool isSynced() const { return kind == Kind::synced; }
+
+    bool operator==(const LyricsState& other) const
+    {
+        return kind == other.kind && wordSynced == other.wordSynced
+            && std::equal(lines.begin(), lines.end(), other.lines.begin(), other.lines.end());
+    }
+};
+
+// "idle", "loading", "synced", ... as used in logs and the command line.
+QString kindName(LyricsState::Kind kind);

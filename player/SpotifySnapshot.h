@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Instant.h"
+#include "PlaybackState.h"
+#include "TrackInfo.h"
+
+#include <optional>
+
+// One sampled reading of the player. position refers to sampledAt.
+struct SpotifySnapshot {
+    PlaybackState state = PlaybackState::stopped;
+    double position = 0;
+    std::optional<QString> trackID;
+    std::optional<TrackInfo> track; // only when fetched for a new track id
+    bool permissionDenied = false;
+    bool failed = false;             // the model ignores everything else then
+    Instant sampledAt{};
+
+    static SpotifySnapshot notRunning(Instant at);
+    static SpotifySnapshot stopped(Instant at);
+    static SpotifySnapshot refused(Instant at);
+    static SpotifySnapshot failure(Instant at);
+    // Playing or paused; position is sanitised. A present track sets trackID to its id.
+    static SpotifySnapshot active(PlaybackState state, double position, QString trackID,
+                                  std::optional<TrackInfo> track, Instant sampledAt);
+};

@@ -1,0 +1,101 @@
+#include "CliRunner.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& content)
+{
+    QFile file(dir.filePath(name));
+    file.open(QIODevice::WriteOnly);
+    file.write(content);
+    return file.fileName();
+}
+
+} // namespace
+
+TEST(CliParse, PrintsLinesAsJsonFromStdinOrFile)
+{
+    const CliResult r = runCli({"parse"}, "[00:12.50]Hello\n[00:14.00]");
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral(R"([{"index":0,"start":12.5,"end":null,"text":"Hello","words":[]},)"
+                                    R"({"index":1,"start":14,"end":null,"text":"","words":[]}])" "\n"));
+
+    QTemporaryDir dir;
+    const QString file = writeFile(dir, "song.yaml", "lines:\n  - start_ms: 1000\n    end_ms: 2500\n    words:\n"
+                                                     "      - text: Hi\n        start_ms: 1000\n");
+    const CliResult y = runCli({"parse", "--format", "lyricsfile", file});
+    ASSERT_EQ(y.exitCode, 0) << y.err.toStdString();
+    EXPECT_EQ(y.out.trimmed(), QStringLiteral(R"([{"index":0,"start":1,"end":2.5,"text":"Hi","words":[{"start":1,"charStart":0,"charCount":2}]}])"));
+}
+
+TEST(CliFrames, PrintsOneFrameObjectPerInstantWithKeysInOrder)
+{
+    QTemporaryDir dir;
+    const QString file = writeFile(dir, "song.lrc", "[00:05.00]0123456789\n[00:20.00]next\n");
+    const CliResult r = runCli({"frames", file}, "3\n\n10.6\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QStringList lines = r.out.trimmed().split(u'\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral(R"({"t":3,"id":-1,"lineIndex":-1,"text":"","progress":0,"isGap":true,)"
+                                       R"("gapProgress":0.6,"gapRemaining":2,"gapLength":5,"next":"0123456789","nextChange":4.78})"));
+    const QJsonObject gap = QJsonDocument::fromJson(lines[1].toUtf8()).object();
+    EXPECT_EQ(gap["id"].toInt(), 100000);
+    EXPECT_EQ(gap["next"].toString(), QStringLiteral("next"));
+    EXPECT_DOUBLE_EQ(gap["nextChange"].toDouble(), 19.78);
+}
+
+TEST(CliFrames, NumbersRoundTrip)
+{
+    QTemporaryDir dir;
+    const QString file = writeFile(dir, "song.lrc", "[00:05.00]0123456789\n[00:20.00]next\n");
+    const CliResult r = runCli({"frames", "--lead", "0.22", file}, "6\n");
+    const QJsonObject f = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    EXPECT_EQ(f["nextChange"].toDouble(), std::nextafter(10.5, 11.0));
+}
+
+struct ErrorCase {
+    const char* name;
+    QStringList args;
+    QByteArray input;
+    int exitCode;
+};
+
+class CliErrors : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(CliErrors, GiveAOneLineMessageAndTheirExitCode)
+{
+    const ErrorCase& c = GetParam();
+    const CliResult r = runCli(c.args, c.input);
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("tunewisp-cli: "))) << r.err.toStdString();
+    EXPECT_EQ(r.err.count(u'\n'), 1) << r.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliErrors,
+    ::testing::Values(ErrorCase{"noCommand", {}, {}, 64}, ErrorCase{"unknownCommand", {"sing"}, {}, 64},
+                      ErrorCase{"unknownFlag", {"parse", "--loud"}, {}, 64},
+                      ErrorCase{"unknownFormat", {"parse", "--format", "srt"}, {}, 64},
+                      ErrorCase{"missingFile", {"parse", "/nonexistent/song.lrc"}, {}, 2},
+                      ErrorCase{"directory", {"parse", "/"}, {}, 2},
+                      ErrorCase{"framesWithoutFile", {"frames"}, {}, 64},
+                      ErrorCase{"badDuration", {"frames", "--duration", "long", "/dev/null"}, {}, 64},
+                      ErrorCase{"badInstant", {"frames", "/dev/null"}, "abc\n", 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CliHelp, EveryLevelHasHelp)
+{
+    for (const QStringList& args : {QStringList{"--help"}, QStringList{"parse", "--help"}, QStringList{"frames", "--help"}}) {
+        const CliResult r = runCli(args);
+        EXPECT_EQ(r.exitCode, 0) << args.join(' ').toStdString();
+        EXPECT_TRUE(r.out.contains(QStringLiteral("Usage:"))) << r.out.toStdString();
+    }
+}
