@@ -4,9 +4,30 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <random>
 
+// Counts heap allocations, so the per-frame paths can show they make none.
+static std::atomic<long> allocations{0};
+
+void* operator new(std::size_t size)
+{
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
 namespace {
+
+void reportAllocations(benchmark::State& state, long before)
+{
+    state.counters["allocs/call"] = double(allocations - before) / double(state.iterations());
+}
 
 LyricLines songOf(int count)
 {
@@ -33,9 +54,11 @@ void frameAtRandomInstants(benchmark::State& state)
     const LyricLines lines = songOf(300);
     const std::vector<double> instants = randomInstants(920);
     size_t i = 0;
+    const long before = allocations;
     for (auto _ : state) {
         benchmark::DoNotOptimize(LyricTimeline::frame(lines, instants[i++ % instants.size()], 930, 0.22));
     }
+    reportAllocations(state, before);
 }
 BENCHMARK(frameAtRandomInstants);
 
@@ -44,9 +67,11 @@ void nextChangeAtRandomInstants(benchmark::State& state)
     const LyricLines lines = songOf(300);
     const std::vector<double> instants = randomInstants(920);
     size_t i = 0;
+    const long before = allocations;
     for (auto _ : state) {
         benchmark::DoNotOptimize(LyricTimeline::nextChange(lines, instants[i++ % instants.size()], 930, 0.22));
     }
+    reportAllocations(state, before);
 }
 BENCHMARK(nextChangeAtRandomInstants);
 
@@ -59,9 +84,11 @@ void wordCurveOfTwentyWords(benchmark::State& state)
     }
     const std::vector<double> instants = randomInstants(17);
     size_t i = 0;
+    const long before = allocations;
     for (auto _ : state) {
         benchmark::DoNotOptimize(WordCurve::progress(line, 10 + instants[i++ % instants.size()] / 3, 17));
     }
+    reportAllocations(state, before);
 }
 BENCHMARK(wordCurveOfTwentyWords);
 

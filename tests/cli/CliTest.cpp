@@ -65,6 +65,8 @@ struct ErrorCase {
     QStringList args;
     QByteArray input;
     int exitCode;
+
+    friend void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CliErrors : public ::testing::TestWithParam<ErrorCase> {};

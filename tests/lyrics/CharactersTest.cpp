@@ -7,6 +7,8 @@
 struct CountCase {
     const char16_t* text;
     int characters;
+
+    friend void PrintTo(const CountCase& c, std::ostream* os) { *os << QString::fromUtf16(c.text).toStdString(); }
 };
 
 class CharacterCount : public ::testing::TestWithParam<CountCase> {};

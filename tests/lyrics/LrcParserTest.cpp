@@ -29,6 +29,8 @@ struct LrcCase {
     const char* name;
     const char16_t* input;
     std::vector<Expected> lines;
+
+    friend void PrintTo(const LrcCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LrcParsing : public ::testing::TestWithParam<LrcCase> {};

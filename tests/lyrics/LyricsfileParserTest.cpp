@@ -138,6 +138,8 @@ struct KeyValueCase {
     const char16_t* line;
     const char16_t* key;
     std::optional<const char16_t*> value;
+
+    friend void PrintTo(const KeyValueCase& c, std::ostream* os) { *os << QString::fromUtf16(c.line).toStdString(); }
 };
 
 class KeyValue : public ::testing::TestWithParam<KeyValueCase> {};
