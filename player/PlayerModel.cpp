@@ -66,7 +66,7 @@ void PlayerModel::start()
         connect(m_wake, &WakeNotifier::woke, this, &PlayerModel::pollSoon, Qt::QueuedConnection);
 }
 
-// MARK: sampling
+// Sampling
 
 void PlayerModel::poll()
 {
@@ -195,7 +195,7 @@ void PlayerModel::setVisible(bool visible)
     }
 }
 
-// MARK: clock and lyric steps
+// Clock and lyric steps
 
 double PlayerModel::remaining(Instant at) const
 {
@@ -257,7 +257,7 @@ void PlayerModel::bumpLyricStep()
     emit lyricStepChanged();
 }
 
-// MARK: tracks, lyrics and artwork
+// Tracks, lyrics and artwork
 
 std::optional<QString> PlayerModel::currentTrackID() const
 {
@@ -376,7 +376,7 @@ void PlayerModel::touchArt(const QString& trackID)
     m_artCache.touch(trackID);
 }
 
-// MARK: settings and commands
+// Settings and commands
 
 void PlayerModel::setHovering(bool hovering)
 {

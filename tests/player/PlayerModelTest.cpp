@@ -71,7 +71,7 @@ protected:
 
 } // namespace
 
-// MARK: clock
+// Clock
 
 TEST_F(PlayerModelTest, StartsEmptyWithTheDefaultSettings)
 {
@@ -236,7 +236,7 @@ TEST_F(PlayerModelTest, FramesMeasureTheLargestClockJump)
     EXPECT_EQ(model->maxClockJump(), 0);
 }
 
-// MARK: sampling
+// Sampling
 
 TEST_F(PlayerModelTest, ARequestDuringAQueryWaitsForItUnlessTheQueryIsLost)
 {
@@ -377,7 +377,7 @@ TEST_F(PlayerModelTest, BeatsOffStopsTheCaptureAndOnStartsNothingWhileHidden)
     EXPECT_EQ(capture.ensures, 1);
 }
 
-// MARK: step timer and watchdog
+// Step timer and watchdog
 
 TEST_F(PlayerModelTest, TheStepTimerIsArmedOnlyWhilePlayingSyncedLyrics)
 {
@@ -445,7 +445,7 @@ TEST_F(PlayerModelTest, TheWatchdogCatchesUpWithALaggingView)
     EXPECT_EQ(model->lyricStep(), 1) << "hidden";
 }
 
-// MARK: tracks and lyrics
+// Tracks and lyrics
 
 TEST_F(PlayerModelTest, ATrackChangePublishesTheTrackAndStartsItsLookups)
 {
@@ -593,7 +593,7 @@ TEST_F(PlayerModelTest, ADemoSongReplacesTrackDetailsAndLyrics)
     EXPECT_TRUE(lyrics.requests.empty());
 }
 
-// MARK: settings and commands
+// Settings and commands
 
 TEST_F(PlayerModelTest, StoredSettingsAreReadWithTheirRules)
 {
@@ -712,7 +712,7 @@ TEST_F(PlayerModelTest, DemoModeFollowsTheDemoPlayer)
     EXPECT_EQ(capture.stops + capture.ensures, 0) << "the capture is left alone in demo mode";
 }
 
-// MARK: QML exposure
+// QML exposure
 
 TEST_F(PlayerModelTest, PropertiesReadAsQmlValues)
 {
