@@ -1,0 +1,78 @@
+// rawPosition and noteFrame run on every drawn frame: they must stay plain arithmetic.
+#include "PlayerModel.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+namespace {
+
+class IdleBridge final : public PlayerBridge {
+public:
+    void poll(const std::optional<QString>&, SnapshotCompletion) override {}
+    void run(const QString&, Completion) override {}
+    bool isRunning() const override { return true; }
+};
+
+class IdleLyrics final : public LyricsLoader {
+public:
+    void load(const TrackInfo&, CancelToken, Completion) override {}
+};
+
+class IdleArtwork final : public ArtworkLoader {
+public:
+    void load(const QString&, Completion) override {}
+};
+
+// A model that plays with a slew in progress, so the full clock formula runs.
+struct PlayingModel {
+    PlayingModel()
+    {
+        const Instant start = wallClockNow();
+        model.apply(SpotifySnapshot::active(PlaybackState::playing, 10, "spotify:track:1",
+                                            TrackInfo{.id = "spotify:track:1", .duration = 200}, start));
+        model.apply(SpotifySnapshot::active(PlaybackState::playing, 10.5, "spotify:track:1", std::nullopt, start));
+    }
+
+    MemorySettingsStore defaults;
+    IdleBridge bridge;
+    IdleLyrics lyrics;
+    IdleArtwork artwork;
+    PlayerModel model{{.defaults = defaults, .bridge = bridge, .lyricsLoader = lyrics, .artworkLoader = artwork}};
+};
+
+void rawPosition(benchmark::State& state)
+{
+    PlayingModel playing;
+    Instant frame = wallClockNow();
+    for (auto _ : state) {
+        frame += Seconds{1 / 120.0};
+        benchmark::DoNotOptimize(playing.model.rawPosition(frame));
+    }
+}
+BENCHMARK(rawPosition);
+
+void noteFrame(benchmark::State& state)
+{
+    PlayingModel playing;
+    Instant frame = wallClockNow();
+    for (auto _ : state) {
+        frame += Seconds{1 / 120.0};
+        playing.model.noteFrame(frame);
+    }
+    benchmark::DoNotOptimize(playing.model.maxClockJump());
+}
+BENCHMARK(noteFrame);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,466 @@
+#include "PlayerModel.h"
+
+#include "LyricStep.h"
+#include "LyricsLookup.h"
+#include "LyricsSummary.h"
+#include "PollInterval.h"
+#include "QmlValues.h"
+
+#include <QPointer>
+
+#include <cmath>
+
+namespace {
+
+const SystemClockSource systemClock;
+
+double secondsBetween(Instant from, Instant to) { return (to - from).count(); }
+
+} // namespace
+
+PlayerModel::PlayerModel(Services services, QObject* parent)
+    : QObject(parent)
+    , m_defaults(services.defaults)
+    , m_bridge(services.bridge)
+    , m_lyricsLoader(services.lyricsLoader)
+    , m_artworkLoader(services.artworkLoader)
+    , m_audioCapture(services.audioCapture)
+    , m_wake(services.wake)
+    , m_clockSource(services.clock ? services.clock : &systemClock)
+    , m_demoPlayer(services.demoPlayer)
+    , m_demoSong(services.demoSong)
+{
+    m_playbackClock.anchorDate = now();
+
+    using namespace PlayerSettings;
+    m_offset = readOffset(m_defaults.value(syncOffsetKey));
+    m_karaoke = readFlag(m_defaults.value(karaokeKey), true);
+    m_beats = readFlag(m_defaults.value(beatsKey), true);
+    m_textSize = readTextSize(m_defaults.value(textSizeKey));
+    m_style = readStyle(m_defaults.value(styleKey));
+
+    m_timer.setInterval(tickInterval);
+    connect(&m_timer, &QTimer::timeout, this, &PlayerModel::tick);
+
+    // Lyric boundaries are a few frames apart at most: the step must not fire early or late.
+    m_stepTimer.setSingleShot(true);
+    m_stepTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_stepTimer, &QTimer::timeout, this, [this] {
+        bumpLyricStep();
+        scheduleLyricStep();
+    });
+}
+
+void PlayerModel::start()
+{
+    poll();
+    m_timer.start();
+    if (demoMode())
+        return;
+
+    // Queued, so a signal emitted inside a bridge call never re-enters the model.
+    connect(&m_bridge, &PlayerBridge::changed, this, &PlayerModel::spotifyEvent, Qt::QueuedConnection);
+    connect(&m_bridge, &PlayerBridge::launched, this, &PlayerModel::pollSoon, Qt::QueuedConnection);
+    connect(&m_bridge, &PlayerBridge::terminated, this, &PlayerModel::pollSoon, Qt::QueuedConnection);
+    if (m_wake)
+        connect(m_wake, &WakeNotifier::woke, this, &PlayerModel::pollSoon, Qt::QueuedConnection);
+}
+
+// Sampling
+
+void PlayerModel::poll()
+{
+    const Instant at = now();
+    if (m_polling && secondsBetween(m_pollStarted, at) <= lostQueryAge)
+        return;
+
+    if (demoMode()) {
+        m_pollStarted = at;
+        m_lastPollDone = at;
+        const PlaybackState state = m_demoPlayer->isPlaying() ? PlaybackState::playing : PlaybackState::paused;
+        TrackInfo demoTrack = m_demoPlayer->track();
+        const QString id = demoTrack.id;
+        apply(SpotifySnapshot::active(state, m_demoPlayer->position(), id, std::move(demoTrack), at));
+        return;
+    }
+
+    m_polling = true;
+    m_pollStarted = at;
+    m_bridge.poll(currentTrackID(), [self = QPointer(this)](const SpotifySnapshot& snapshot) {
+        if (self)
+            self->finishPoll(snapshot);
+    });
+}
+
+void PlayerModel::finishPoll(const SpotifySnapshot& snapshot)
+{
+    m_lastPollDone = now();
+    m_lastPollMs = secondsBetween(m_pollStarted, m_lastPollDone) * 1000;
+    m_polling = false;
+    apply(snapshot);
+    if (m_pollAgain) {
+        m_pollAgain = false;
+        poll();
+    }
+}
+
+void PlayerModel::pollSoon()
+{
+    if (m_polling && secondsBetween(m_pollStarted, now()) <= lostQueryAge)
+        m_pollAgain = true;
+    else
+        poll();
+}
+
+void PlayerModel::spotifyEvent()
+{
+    ++m_spotifyEvents;
+    pollSoon();
+}
+
+void PlayerModel::apply(const SpotifySnapshot& snapshot)
+{
+    if (m_needsPermission != snapshot.permissionDenied) {
+        m_needsPermission = snapshot.permissionDenied;
+        emit needsPermissionChanged();
+    }
+    if (snapshot.failed)
+        return;
+
+    if (currentTrackID() != snapshot.trackID) {
+        // A new id without details means the details query failed: the next sample retries it.
+        if (!snapshot.trackID || snapshot.track)
+            trackChangedTo(snapshot.track);
+    }
+
+    const bool stateDiffers = snapshot.state != m_state;
+    const double raw = rawPosition(snapshot.sampledAt);
+    const std::optional<PlaybackClock> corrected =
+        correctedClock(m_playbackClock, raw, snapshot.position, snapshot.sampledAt, stateDiffers);
+    if (corrected)
+        m_playbackClock = *corrected;
+
+    if (stateDiffers) {
+        m_state = snapshot.state;
+        emit stateChanged();
+    }
+
+    if (corrected) {
+        ++m_clock;
+        emit clockChanged();
+        scheduleLyricStep();
+    }
+}
+
+void PlayerModel::tick()
+{
+    const Instant at = now();
+    const double interval = pollInterval(m_visible, m_state, remaining(at));
+    if (secondsBetween(m_pollStarted, at) >= interval)
+        poll();
+    retryLyricsIfDue(at);
+    catchUpLyrics();
+    checkAudioCapture(at);
+}
+
+void PlayerModel::checkAudioCapture(Instant at)
+{
+    if (!(secondsBetween(m_lastTapCheck, at) > tapCheckInterval))
+        return;
+    m_lastTapCheck = at;
+    if (demoMode() || !m_audioCapture)
+        return;
+    if (m_beats && m_visible && m_state == PlaybackState::playing)
+        m_audioCapture->ensureRunning();
+    else if (m_state == PlaybackState::notRunning)
+        m_audioCapture->stop();
+}
+
+void PlayerModel::stopAudioCapture()
+{
+    if (m_audioCapture)
+        m_audioCapture->stop();
+}
+
+void PlayerModel::setVisible(bool visible)
+{
+    if (visible == m_visible)
+        return;
+    m_visible = visible;
+    if (!visible) {
+        if (!demoMode())
+            stopAudioCapture();
+    } else {
+        pollSoon();
+    }
+}
+
+// Clock and lyric steps
+
+double PlayerModel::remaining(Instant at) const
+{
+    return std::max(0.0, trackDuration() - (rawPosition(at) + m_offset));
+}
+
+void PlayerModel::noteFrame(Instant date)
+{
+    const double pos = rawPosition(date) + m_offset;
+    if (m_state == PlaybackState::playing && m_lastFramePos && date > m_lastFrame) {
+        const double dt = secondsBetween(m_lastFrame, date);
+        if (dt < frameComparisonLimit)
+            m_maxClockJump = std::max(m_maxClockJump, std::abs((pos - *m_lastFramePos) - dt));
+    }
+    m_lastFramePos = pos;
+    m_lastFrame = date;
+}
+
+int PlayerModel::expectedLine() const
+{
+    return ::expectedLine(m_lyrics, rawPosition(now()) + m_offset, trackDuration());
+}
+
+void PlayerModel::scheduleLyricStep()
+{
+    m_stepTimer.stop();
+    if (m_state != PlaybackState::playing || !m_lyrics.isSynced())
+        return;
+    const double pos = rawPosition(now()) + m_offset;
+    const std::optional<double> delay = lyricStepDelay(m_lyrics, pos, trackDuration());
+    if (!delay)
+        return;
+    // Rounded up to whole milliseconds so the timer does not fire before the boundary; the
+    // microsecond allowance keeps rounding noise of the clock arithmetic from adding one.
+    const auto milliseconds = std::chrono::milliseconds(qint64(std::ceil(*delay * 1000 - 0.001)));
+    m_stepTimer.start(milliseconds);
+}
+
+std::optional<std::chrono::milliseconds> PlayerModel::stepTimerInterval() const
+{
+    if (!m_stepTimer.isActive())
+        return std::nullopt;
+    return m_stepTimer.intervalAsDuration();
+}
+
+void PlayerModel::catchUpLyrics()
+{
+    if (!m_visible || m_state != PlaybackState::playing || !m_lyrics.isSynced())
+        return;
+    if (m_drawnLine == expectedLine())
+        return;
+    bumpLyricStep();
+    scheduleLyricStep();
+}
+
+void PlayerModel::bumpLyricStep()
+{
+    ++m_lyricStep;
+    emit lyricStepChanged();
+}
+
+// Tracks, lyrics and artwork
+
+std::optional<QString> PlayerModel::currentTrackID() const
+{
+    return m_track ? std::optional(m_track->id) : std::nullopt;
+}
+
+void PlayerModel::trackChangedTo(const std::optional<TrackInfo>& newTrack)
+{
+    std::optional<TrackInfo> t = newTrack;
+    if (m_demoSong && t)
+        t = m_demoSong->applied(*t);
+
+    if (m_track != t) {
+        m_track = t;
+        emit trackChanged();
+    }
+
+    if (m_lyricsTask) {
+        m_lyricsTask->cancel();
+        m_lyricsTask.reset();
+    }
+    m_lyricsAttempts = 0;
+    m_nextLyricsRetry = distantFuture;
+
+    if (!t) {
+        setLyrics(LyricsState::idle());
+        return;
+    }
+
+    if (m_demoSong || LyricsLookup::isLookedUp(*t)) {
+        setLyrics(LyricsState::loading());
+        loadLyrics(*t);
+    } else {
+        setLyrics(LyricsState::notFound());
+    }
+
+    if (const ArtworkBundle* cached = m_artCache.find(t->id)) {
+        touchArt(t->id);
+        setArt(*cached);
+    } else if (!t->artworkURL.isEmpty()) {
+        // Not cancelled on a track change: the result is still cached for a later return.
+        m_artworkLoader.load(t->artworkURL, [self = QPointer(this), id = t->id](std::optional<ArtworkBundle> result) {
+            if (!self || !result)
+                return;
+            self->remember(*result, id);
+            if (self->currentTrackID() == id)
+                self->setArt(std::move(result));
+        });
+    } else {
+        setArt(std::nullopt);
+    }
+}
+
+void PlayerModel::loadLyrics(const TrackInfo& t)
+{
+    m_nextLyricsRetry = distantFuture;
+    // An earlier task for the same track keeps running: a retry does not cancel it.
+    const CancelToken task;
+    m_lyricsTask = task;
+    if (m_demoSong) {
+        QMetaObject::invokeMethod(this, [this, t, task] { finishLyrics(t, task, m_demoSong->state()); },
+                                  Qt::QueuedConnection);
+        return;
+    }
+    m_lyricsLoader.load(t, task, [self = QPointer(this), t, task](LyricsState result) {
+        if (self)
+            self->finishLyrics(t, task, std::move(result));
+    });
+}
+
+void PlayerModel::finishLyrics(const TrackInfo& t, const CancelToken& task, LyricsState result)
+{
+    if (task.isCancelled() || currentTrackID() != t.id)
+        return;
+    result = LyricsLookup::overridden(std::move(result), t.duration, LyricsLookup::Overrides::fromEnvironment());
+    if (result.kind == LyricsState::Kind::failed) {
+        ++m_lyricsAttempts;
+        m_nextLyricsRetry = now() + Seconds(LyricsLookup::retryDelay(m_lyricsAttempts));
+    }
+    if (result != m_lyrics)
+        setLyrics(std::move(result));
+}
+
+void PlayerModel::retryLyricsIfDue(Instant at)
+{
+    if (m_lyrics.kind != LyricsState::Kind::failed || !m_track)
+        return;
+    if (at >= m_nextLyricsRetry)
+        loadLyrics(*m_track);
+}
+
+void PlayerModel::setLyrics(LyricsState lyrics)
+{
+    const bool changed = lyrics != m_lyrics;
+    m_lyrics = std::move(lyrics);
+    scheduleLyricStep();
+    if (changed)
+        emit lyricsChanged();
+}
+
+void PlayerModel::setArt(std::optional<ArtworkBundle> art)
+{
+    if (art == m_art)
+        return;
+    m_art = std::move(art);
+    emit artChanged();
+}
+
+void PlayerModel::remember(const ArtworkBundle& bundle, const QString& trackID)
+{
+    m_artCache.remember(bundle, trackID, currentTrackID());
+}
+
+void PlayerModel::touchArt(const QString& trackID)
+{
+    m_artCache.touch(trackID);
+}
+
+// Settings and commands
+
+void PlayerModel::setHovering(bool hovering)
+{
+    if (hovering == m_hovering)
+        return;
+    m_hovering = hovering;
+    emit hoveringChanged();
+}
+
+void PlayerModel::setOffset(double seconds)
+{
+    const double clamped = PlayerSettings::clampedOffset(seconds);
+    if (clamped == m_offset)
+        return;
+    m_offset = clamped;
+    emit offsetChanged();
+    m_defaults.setValue(PlayerSettings::syncOffsetKey, clamped);
+    ++m_clock;
+    emit clockChanged();
+    scheduleLyricStep();
+}
+
+void PlayerModel::setKaraoke(bool on)
+{
+    if (on == m_karaoke)
+        return;
+    m_karaoke = on;
+    emit karaokeChanged();
+    m_defaults.setValue(PlayerSettings::karaokeKey, on);
+}
+
+void PlayerModel::setBeats(bool on)
+{
+    if (on == m_beats)
+        return;
+    m_beats = on;
+    emit beatsChanged();
+    m_defaults.setValue(PlayerSettings::beatsKey, on);
+    // Turning it on starts nothing here: the tick's capture check does when it applies.
+    if (!on)
+        stopAudioCapture();
+}
+
+void PlayerModel::setTextSize(TextSize size)
+{
+    if (size == m_textSize)
+        return;
+    m_textSize = size;
+    emit textSizeChanged();
+    m_defaults.setValue(PlayerSettings::textSizeKey, PlayerSettings::name(size));
+}
+
+void PlayerModel::setStyle(FloaterStyle style)
+{
+    if (style == m_style)
+        return;
+    m_style = style;
+    emit styleChanged();
+    m_defaults.setValue(PlayerSettings::styleKey, PlayerSettings::name(style));
+}
+
+void PlayerModel::command(Command command)
+{
+    if (demoMode()) {
+        if (command == Command::playPause) {
+            m_demoPlayer->playPause();
+        } else if (const auto target = PlayerCommand::demoTarget(command, m_demoPlayer->position(),
+                                                                  m_demoPlayer->track().duration)) {
+            m_demoPlayer->seek(*target);
+        }
+        poll();
+        return;
+    }
+    m_bridge.run(PlayerCommand::word(command), [self = QPointer(this)] {
+        if (self)
+            self->poll();
+    });
+}
+
+QString PlayerModel::lyricsSummary() const
+{
+    return ::lyricsSummary(m_lyrics);
+}
+
+QVariant PlayerModel::trackValue() const { return ::trackValue(m_track); }
+QVariantMap PlayerModel::lyricsValue() const { return ::lyricsValue(m_lyrics); }
+QVariant PlayerModel::artValue() const { return ::artValue(m_art); }

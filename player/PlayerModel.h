@@ -1,0 +1,248 @@
+#pragma once
+
+#include "ArtworkBundle.h"
+#include "ArtworkCache.h"
+#include "ArtworkLoader.h"
+#include "AudioCapture.h"
+#include "ClockSource.h"
+#include "DemoHooks.h"
+#include "Instant.h"
+#include "LyricsLoader.h"
+#include "LyricStep.h"
+#include "LyricsState.h"
+#include "PlaybackClock.h"
+#include "PlaybackState.h"
+#include "PlayerBridge.h"
+#include "PlayerCommand.h"
+#include "PlayerSettings.h"
+#include "SettingsStore.h"
+#include "SpotifySnapshot.h"
+#include "TrackInfo.h"
+#include "WakeNotifier.h"
+
+#include <QObject>
+#include <QTimer>
+#include <QVariant>
+
+#include <chrono>
+#include <optional>
+
+// The observable state behind the overlay. It samples the player at adaptive intervals, keeps an
+// extrapolated playback clock that blends small corrections in, steps the lyrics exactly at their
+// boundaries, loads lyrics and artwork for each track, and keeps the user's settings.
+// It lives on the main thread; every completion it hands out holds it weakly.
+class PlayerModel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(PlaybackStates::PlaybackState state READ state NOTIFY stateChanged)
+    Q_PROPERTY(QVariant track READ trackValue NOTIFY trackChanged)
+    Q_PROPERTY(QVariantMap lyrics READ lyricsValue NOTIFY lyricsChanged)
+    Q_PROPERTY(int clock READ clock NOTIFY clockChanged)
+    Q_PROPERTY(int lyricStep READ lyricStep NOTIFY lyricStepChanged)
+    Q_PROPERTY(QVariant art READ artValue NOTIFY artChanged)
+    Q_PROPERTY(bool needsPermission READ needsPermission NOTIFY needsPermissionChanged)
+    Q_PROPERTY(bool hovering READ hovering WRITE setHovering NOTIFY hoveringChanged)
+    Q_PROPERTY(double offset READ offset WRITE setOffset NOTIFY offsetChanged)
+    Q_PROPERTY(bool karaoke READ karaoke WRITE setKaraoke NOTIFY karaokeChanged)
+    Q_PROPERTY(bool beats READ beats WRITE setBeats NOTIFY beatsChanged)
+    Q_PROPERTY(PlayerSettings::TextSize textSize READ textSize WRITE setTextSize NOTIFY textSizeChanged)
+    Q_PROPERTY(PlayerSettings::FloaterStyle style READ style WRITE setStyle NOTIFY styleChanged)
+
+public:
+    using Command = PlayerCommand::Command;
+
+    // What the model works with. The references must outlive the model; an absent pointer means
+    // "none": no audio capture, no wake notifications, the system clock, not in demo mode.
+    struct Services {
+        SettingsStore& defaults;
+        PlayerBridge& bridge;
+        LyricsLoader& lyricsLoader;
+        ArtworkLoader& artworkLoader;
+        AudioCapture* audioCapture = nullptr;
+        WakeNotifier* wake = nullptr;
+        const ClockSource* clock = nullptr;
+        DemoPlayerHook* demoPlayer = nullptr; // present: demo mode
+        DemoSongHook* demoSong = nullptr;
+    };
+
+    static constexpr std::chrono::milliseconds tickInterval{200};
+    // A query in flight for longer than this counts as lost and no longer blocks new ones.
+    static constexpr double lostQueryAge = 5;
+    // The audio capture is started or stopped at most this often.
+    static constexpr double tapCheckInterval = 2;
+    // Frames further apart than this are not compared for clock jumps.
+    static constexpr double frameComparisonLimit = 0.25;
+
+    explicit PlayerModel(Services services, QObject* parent = nullptr);
+
+    // Samples once and starts the tick timer; outside demo mode also follows the bridge's
+    // playback-changed, appear and leave signals and the wake notifications. Call once.
+    void start();
+
+    // Samples the player now, unless a query younger than lostQueryAge is in flight.
+    void poll();
+    // Samples soon: after the query in flight when there is one, else now.
+    void pollSoon();
+    // Folds one sample into the model.
+    void apply(const SpotifySnapshot& snapshot);
+    // The 0.2 s heartbeat: sampling, lyrics retries, the drawn-line watchdog, the capture check.
+    void tick();
+
+    // Extrapolated position at `at`, without the sync offset. Called on every drawn frame.
+    double rawPosition(Instant at) const
+    {
+        return m_state == PlaybackState::playing ? m_playbackClock.runningPosition(at) : m_playbackClock.anchorPosition;
+    }
+    // Seconds left in the track at `at`, with the offset; 0 without a track.
+    double remaining(Instant at) const;
+    // Lyric views report each drawn frame, so the diagnostics can measure visible clock jumps.
+    void noteFrame(Instant date);
+    // The frame id that should be on screen now; noLine unless the lyrics are synced.
+    int expectedLine() const;
+    // Re-arms the step timer for the next lyric change.
+    void scheduleLyricStep();
+    // The watchdog: when the views' drawn line lags the expected one, makes them re-evaluate.
+    void catchUpLyrics();
+
+    // Publishes a new track (absent: none) and starts its lyrics and artwork.
+    void trackChangedTo(const std::optional<TrackInfo>& track);
+    void loadLyrics(const TrackInfo& track);
+    void retryLyricsIfDue(Instant now);
+    void remember(const ArtworkBundle& bundle, const QString& trackID);
+    void touchArt(const QString& trackID);
+
+    // Sends a transport command; the model samples again as soon as it has run.
+    Q_INVOKABLE void command(PlayerCommand::Command command);
+    // The close button's request; the app shell acts on closeRequested().
+    Q_INVOKABLE void requestClose() { emit closeRequested(); }
+
+    // Observable fields.
+    PlaybackState state() const { return m_state; }
+    const std::optional<TrackInfo>& track() const { return m_track; }
+    const LyricsState& lyrics() const { return m_lyrics; }
+    int clock() const { return m_clock; }
+    int lyricStep() const { return m_lyricStep; }
+    const std::optional<ArtworkBundle>& art() const { return m_art; }
+    bool needsPermission() const { return m_needsPermission; }
+    bool hovering() const { return m_hovering; }
+    void setHovering(bool hovering);
+
+    // Settings, stored as soon as they change.
+    double offset() const { return m_offset; }
+    void setOffset(double seconds);
+    bool karaoke() const { return m_karaoke; }
+    void setKaraoke(bool on);
+    bool beats() const { return m_beats; }
+    void setBeats(bool on);
+    TextSize textSize() const { return m_textSize; }
+    void setTextSize(TextSize size);
+    FloaterStyle style() const { return m_style; }
+    void setStyle(FloaterStyle style);
+
+    // Whether the overlay is shown, set by the app shell.
+    bool visible() const { return m_visible; }
+    void setVisible(bool visible);
+
+    // Written by the views.
+    int drawnLine() const { return m_drawnLine; }
+    void setDrawnLine(int id) { m_drawnLine = id; }
+    Instant lastProbe() const { return m_lastProbe; }
+    void setLastProbe(Instant at) { m_lastProbe = at; }
+
+    // Diagnostics.
+    QString lyricsSummary() const;
+    int spotifyEvents() const { return m_spotifyEvents; }
+    Instant lastFrame() const { return m_lastFrame; }
+    Instant lastPollDone() const { return m_lastPollDone; }
+    double lastPollMs() const { return m_lastPollMs; }
+    double maxClockJump() const { return m_maxClockJump; }
+    void resetMaxClockJump() { m_maxClockJump = 0; }
+
+    // Inner state, read by tests and diagnostics.
+    const PlaybackClock& playbackClock() const { return m_playbackClock; }
+    const ArtworkCache& artCache() const { return m_artCache; }
+    int lyricsAttempts() const { return m_lyricsAttempts; }
+    Instant nextLyricsRetry() const { return m_nextLyricsRetry; }
+    // The step timer's delay while it is armed.
+    std::optional<std::chrono::milliseconds> stepTimerInterval() const;
+
+    // The QML forms of the value-typed properties (see QmlValues.h).
+    QVariant trackValue() const;
+    QVariantMap lyricsValue() const;
+    QVariant artValue() const;
+
+signals:
+    void stateChanged();
+    void trackChanged();
+    void lyricsChanged();
+    void clockChanged();
+    void lyricStepChanged();
+    void artChanged();
+    void needsPermissionChanged();
+    void hoveringChanged();
+    void offsetChanged();
+    void karaokeChanged();
+    void beatsChanged();
+    void textSizeChanged();
+    void styleChanged();
+    void closeRequested();
+
+private:
+    Instant now() const { return m_clockSource->now(); }
+    bool demoMode() const { return m_demoPlayer != nullptr; }
+    std::optional<QString> currentTrackID() const;
+    double trackDuration() const { return m_track ? m_track->duration : 0; }
+
+    void finishPoll(const SpotifySnapshot& snapshot);
+    void finishLyrics(const TrackInfo& track, const CancelToken& task, LyricsState result);
+    void spotifyEvent();
+    void setLyrics(LyricsState lyrics);
+    void setArt(std::optional<ArtworkBundle> art);
+    void bumpLyricStep();
+    void checkAudioCapture(Instant now);
+    void stopAudioCapture();
+
+    SettingsStore& m_defaults;
+    PlayerBridge& m_bridge;
+    LyricsLoader& m_lyricsLoader;
+    ArtworkLoader& m_artworkLoader;
+    AudioCapture* m_audioCapture;
+    WakeNotifier* m_wake;
+    const ClockSource* m_clockSource;
+    DemoPlayerHook* m_demoPlayer;
+    DemoSongHook* m_demoSong;
+
+    PlaybackState m_state = PlaybackState::notRunning;
+    std::optional<TrackInfo> m_track;
+    LyricsState m_lyrics;
+    int m_clock = 0;
+    int m_lyricStep = 0;
+    std::optional<ArtworkBundle> m_art;
+    bool m_needsPermission = false;
+    bool m_hovering = false;
+    double m_offset = 0;
+    bool m_karaoke = true;
+    bool m_beats = true;
+    TextSize m_textSize = TextSize::window;
+    FloaterStyle m_style = FloaterStyle::album;
+
+    PlaybackClock m_playbackClock;
+    QTimer m_timer;
+    ArtworkCache m_artCache;
+    bool m_visible = true;
+    int m_spotifyEvents = 0;
+    Instant m_lastTapCheck = distantPast;
+    bool m_polling = false;
+    bool m_pollAgain = false;
+    Instant m_pollStarted = distantPast;
+    Instant m_lastFrame = distantPast;
+    Instant m_lastPollDone = distantPast;
+    double m_lastPollMs = 0;
+    std::optional<double> m_lastFramePos;
+    double m_maxClockJump = 0;
+    int m_drawnLine = noLine;
+    Instant m_lastProbe = distantPast;
+    QTimer m_stepTimer;
+    std::optional<CancelToken> m_lyricsTask;
+    int m_lyricsAttempts = 0;
+    Instant m_nextLyricsRetry = distantFuture;
+};

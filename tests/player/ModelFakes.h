@@ -1,0 +1,151 @@
+#pragma once
+
+// Hand-driven stand-ins for the player model's collaborators.
+
+#include "ArtworkLoader.h"
+#include "AudioCapture.h"
+#include "ClockSource.h"
+#include "DemoHooks.h"
+#include "LyricsLoader.h"
+#include "PlayerBridge.h"
+
+#include <deque>
+#include <vector>
+
+class ManualClock final : public ClockSource {
+public:
+    Instant now() const override { return at; }
+    void advance(double seconds) { at += Seconds{seconds}; }
+
+    Instant at{Seconds{1'700'000'000}};
+};
+
+// Queries and commands wait until the test answers them.
+class FakeBridge final : public PlayerBridge {
+public:
+    struct Query {
+        std::optional<QString> knownID;
+        SnapshotCompletion completion;
+    };
+
+    void poll(const std::optional<QString>& knownID, SnapshotCompletion completion) override
+    {
+        ++polls;
+        queries.push_back({knownID, std::move(completion)});
+    }
+    void run(const QString& commandWord, Completion completion) override
+    {
+        commands.push_back(commandWord);
+        commandCompletions.push_back(std::move(completion));
+    }
+    bool isRunning() const override { return true; }
+
+    // Completes the oldest query in flight.
+    void answer(const SpotifySnapshot& snapshot)
+    {
+        Query query = std::move(queries.front());
+        queries.pop_front();
+        query.completion(snapshot);
+    }
+
+    void reset()
+    {
+        polls = 0;
+        queries.clear();
+        commands.clear();
+        commandCompletions.clear();
+    }
+
+    int polls = 0;
+    std::deque<Query> queries;
+    std::vector<QString> commands;
+    std::vector<Completion> commandCompletions;
+};
+
+class FakeLyricsLoader final : public LyricsLoader {
+public:
+    struct Request {
+        TrackInfo track;
+        CancelToken cancelled;
+        Completion completion;
+    };
+
+    void load(const TrackInfo& track, CancelToken cancelled, Completion completion) override
+    {
+        requests.push_back({track, cancelled, std::move(completion)});
+    }
+
+    // Answers the most recent request.
+    void answer(LyricsState state)
+    {
+        Request request = std::move(requests.back());
+        requests.pop_back();
+        request.completion(std::move(state));
+    }
+
+    std::vector<Request> requests;
+};
+
+class FakeArtworkLoader final : public ArtworkLoader {
+public:
+    struct Request {
+        QString url;
+        Completion completion;
+    };
+
+    void load(const QString& url, Completion completion) override { requests.push_back({url, std::move(completion)}); }
+
+    void answer(std::optional<ArtworkBundle> bundle)
+    {
+        Request request = std::move(requests.front());
+        requests.erase(requests.begin());
+        request.completion(std::move(bundle));
+    }
+
+    std::vector<Request> requests;
+};
+
+class FakeAudioCapture final : public AudioCapture {
+public:
+    void ensureRunning() override
+    {
+        ++ensures;
+        running = true;
+    }
+    void stop() override
+    {
+        ++stops;
+        running = false;
+    }
+
+    int ensures = 0;
+    int stops = 0;
+    bool running = false;
+};
+
+class FakeDemoPlayer final : public DemoPlayerHook {
+public:
+    bool isPlaying() const override { return playing; }
+    double position() const override { return at; }
+    TrackInfo track() const override { return demoTrack; }
+    void playPause() override { playing = !playing; }
+    void seek(double seconds) override { at = seconds; }
+
+    bool playing = true;
+    double at = 0;
+    TrackInfo demoTrack{"demo:Song", "Song", "", "", 200, ""};
+};
+
+class FakeDemoSong final : public DemoSongHook {
+public:
+    TrackInfo applied(const TrackInfo& track) const override
+    {
+        TrackInfo t = track;
+        t.name = QStringLiteral("Demo Title");
+        t.artist = QStringLiteral("Demo Artist");
+        return t;
+    }
+    LyricsState state() const override { return lyrics; }
+
+    LyricsState lyrics;
+};

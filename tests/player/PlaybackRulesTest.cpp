@@ -1,0 +1,121 @@
+#include "LyricStep.h"
+#include "PlaybackClock.h"
+#include "PollInterval.h"
+
+#include "../lyrics/LyricTestLines.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+const Instant t0{Seconds{1'700'000'000}};
+Instant after(double seconds) { return t0 + Seconds{seconds}; }
+} // namespace
+
+TEST(PollInterval, EachRowOfTheTable)
+{
+    using enum PlaybackState;
+    struct Case {
+        bool visible;
+        PlaybackState state;
+        double remaining;
+        double interval;
+    };
+    for (const Case& c : {Case{false, playing, 100, 1.99}, Case{false, paused, 1, 1.99}, Case{true, paused, 100, 0.99},
+                          Case{true, stopped, 1, 0.99}, Case{true, notRunning, 0, 0.99}, Case{true, playing, 3, 0.49},
+                          Case{true, playing, 100, 0.49}, Case{true, playing, 2.999, 0.19}, Case{true, playing, 0, 0.19}}) {
+        EXPECT_EQ(pollInterval(c.visible, c.state, c.remaining), c.interval)
+            << c.visible << " " << playbackStateName(c.state).toStdString() << " " << c.remaining;
+    }
+}
+
+TEST(PlaybackClock, SlewWeightIsASmoothstepOverTheSlewDuration)
+{
+    struct Case {
+        double elapsed;
+        double weight;
+    };
+    for (const Case& c : {Case{-1, 0}, Case{0, 0}, Case{0.4, 0.5}, Case{0.2, 0.15625}, Case{0.8, 1}, Case{5, 1},
+                          Case{notANumber, 0}}) {
+        EXPECT_DOUBLE_EQ(slewWeight(c.elapsed, PlaybackClock::slewDuration), c.weight) << c.elapsed;
+    }
+}
+
+TEST(PlaybackClock, SlewBlendsAHalfSecondCorrectionIn)
+{
+    const PlaybackClock old{10, t0, 0, distantPast};
+    const double raw = old.runningPosition(after(2)); // 12
+    const auto slewed = correctedClock(old, raw, raw + 0.5, after(2), false);
+    ASSERT_TRUE(slewed);
+    EXPECT_EQ(slewed->slew, 0.5);
+    EXPECT_EQ(slewed->slewStart, after(2));
+    struct Case {
+        double since;
+        double ahead;
+    };
+    for (const Case& c : {Case{0, 0}, Case{0.4, 0.25}, Case{0.8, 0.5}, Case{3, 0.5}}) {
+        const Instant at = after(2 + c.since);
+        EXPECT_NEAR(slewed->runningPosition(at) - old.runningPosition(at), c.ahead, 1e-6) << c.since;
+    }
+}
+
+TEST(PlaybackClock, CorrectionChoice)
+{
+    const PlaybackClock old{10, t0, 0.2, t0};
+    struct Case {
+        const char* name;
+        double delta;
+        bool stateChanged;
+        enum { none, slew, reanchor } expected;
+    };
+    for (const Case& c : {Case{"noise", 0.02, false, Case::none}, Case{"edge of noise", 0.03, false, Case::none},
+                          Case{"NaN", notANumber, false, Case::none}, Case{"small ahead", 0.5, false, Case::slew},
+                          Case{"small behind", -0.04, false, Case::slew}, Case{"edge of slew", 1.0, false, Case::slew},
+                          Case{"jump", 1.5, false, Case::reanchor}, Case{"jump back", -3, false, Case::reanchor},
+                          Case{"state change", 0, true, Case::reanchor}}) {
+        const double raw = 12;
+        const auto next = correctedClock(old, raw, raw + c.delta, after(2), c.stateChanged);
+        switch (c.expected) {
+        case Case::none:
+            EXPECT_FALSE(next) << c.name;
+            break;
+        case Case::slew:
+            ASSERT_TRUE(next) << c.name;
+            EXPECT_EQ(*next, (PlaybackClock{raw, after(2), (raw + c.delta) - raw, after(2)})) << c.name;
+            break;
+        case Case::reanchor:
+            ASSERT_TRUE(next) << c.name;
+            EXPECT_EQ(next->anchorPosition, raw + c.delta) << c.name;
+            EXPECT_EQ(next->anchorDate, after(2)) << c.name;
+            EXPECT_EQ(next->slew, 0) << c.name;
+            break;
+        }
+    }
+}
+
+TEST(LyricStep, ExpectedLineFollowsTheFrameOnlyForSyncedLyrics)
+{
+    const LyricsState synced = LyricsState::synced(linesAt({{5, "One"}, {10, "Two"}}), false);
+    struct Case {
+        LyricsState lyrics;
+        double position;
+        int id;
+    };
+    for (const Case& c : {Case{synced, 1, -1}, Case{synced, 4.77, -1}, Case{synced, 4.781, 0}, Case{synced, 12, 1},
+                          Case{LyricsState::synced({}, false), 3, -2}, Case{LyricsState::plain(), 12, noLine},
+                          Case{LyricsState::loading(), 12, noLine}}) {
+        EXPECT_EQ(expectedLine(c.lyrics, c.position, 60), c.id) << c.position;
+    }
+}
+
+TEST(LyricStep, DelayToTheNextBoundaryNeverBelowFourMilliseconds)
+{
+    const LyricsState synced = LyricsState::synced(linesAt({{5, "One"}, {10, "Two"}}), false);
+    EXPECT_NEAR(*lyricStepDelay(synced, 4, 60), 0.78, 1e-9);
+    EXPECT_EQ(*lyricStepDelay(synced, 4.778, 60), minimumStepDelay); // 2 ms away
+    EXPECT_FALSE(lyricStepDelay(synced, 100, 60));                   // nothing changes any more
+    EXPECT_FALSE(lyricStepDelay(LyricsState::plain(), 4, 60));
+    EXPECT_FALSE(lyricStepDelay(LyricsState::synced({}, false), 4, 60));
+}

@@ -1,0 +1,737 @@
+#include "ModelFakes.h"
+#include "PlayerModel.h"
+
+#include "../lyrics/LyricTestLines.h"
+
+#include <QMetaEnum>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace std::chrono_literals;
+using enum PlaybackState;
+using Command = PlayerModel::Command;
+
+namespace {
+
+TrackInfo song(int n, double duration = 200, QString artworkURL = {})
+{
+    return TrackInfo{QStringLiteral("spotify:track:%1").arg(n), QStringLiteral("Song %1").arg(n),
+                     QStringLiteral("Artist"), QStringLiteral("Album"), duration, std::move(artworkURL)};
+}
+
+// Lines at 20, 25, 30 and 40 s.
+LyricsState syncedLyrics() { return LyricsState::synced(linesAt({{20, "One"}, {25, "Two"}, {30, "Three"}, {40, "Four"}}), false); }
+
+class PlayerModelTest : public ::testing::Test {
+protected:
+    PlayerModel& makeModel(DemoPlayerHook* demoPlayer = nullptr, DemoSongHook* demoSong = nullptr)
+    {
+        model = std::make_unique<PlayerModel>(PlayerModel::Services{.defaults = defaults,
+                                                                     .bridge = bridge,
+                                                                     .lyricsLoader = lyrics,
+                                                                     .artworkLoader = artwork,
+                                                                     .audioCapture = &capture,
+                                                                     .wake = &wake,
+                                                                     .clock = &clock,
+                                                                     .demoPlayer = demoPlayer,
+                                                                     .demoSong = demoSong});
+        return *model;
+    }
+
+    SpotifySnapshot snapshot(PlaybackState state, double position, const TrackInfo& track, bool withDetails = false)
+    {
+        return SpotifySnapshot::active(state, position, track.id, withDetails ? std::optional(track) : std::nullopt, clock.at);
+    }
+
+    // Plays `track` from `position` with its lookup answered by `found`.
+    void playTrack(const TrackInfo& track, double position, LyricsState found = syncedLyrics())
+    {
+        model->apply(snapshot(playing, position, track, true));
+        lyrics.answer(std::move(found));
+    }
+
+    // A snapshot that agrees with the model's own clock.
+    SpotifySnapshot confirming() const
+    {
+        return SpotifySnapshot::active(model->state(), model->rawPosition(clock.at), model->track()->id, std::nullopt, clock.at);
+    }
+
+    MemorySettingsStore defaults;
+    FakeBridge bridge;
+    FakeLyricsLoader lyrics;
+    FakeArtworkLoader artwork;
+    FakeAudioCapture capture;
+    WakeNotifier wake;
+    ManualClock clock;
+    std::unique_ptr<PlayerModel> model;
+};
+
+} // namespace
+
+// Clock
+
+TEST_F(PlayerModelTest, StartsEmptyWithTheDefaultSettings)
+{
+    const PlayerModel& m = makeModel();
+    EXPECT_EQ(m.state(), notRunning);
+    EXPECT_FALSE(m.track());
+    EXPECT_EQ(m.lyrics(), LyricsState::idle());
+    EXPECT_EQ(m.clock(), 0);
+    EXPECT_EQ(m.lyricStep(), 0);
+    EXPECT_FALSE(m.art());
+    EXPECT_FALSE(m.needsPermission());
+    EXPECT_EQ(m.offset(), 0);
+    EXPECT_TRUE(m.karaoke());
+    EXPECT_TRUE(m.beats());
+    EXPECT_EQ(m.textSize(), TextSize::window);
+    EXPECT_EQ(m.style(), FloaterStyle::album);
+    EXPECT_EQ(m.expectedLine(), noLine);
+    EXPECT_EQ(m.drawnLine(), noLine);
+    EXPECT_EQ(m.playbackClock().anchorDate, clock.at);
+}
+
+TEST_F(PlayerModelTest, ASampleWithinNoiseChangesNothing)
+{
+    makeModel();
+    playTrack(song(1), 10);
+    const int clockBefore = model->clock();
+    const auto armed = model->stepTimerInterval();
+    ASSERT_EQ(armed, 9780ms); // to the line at 20 s, 0.22 s early
+
+    clock.advance(1);
+    model->apply(snapshot(playing, model->rawPosition(clock.at) + 0.02, song(1)));
+    EXPECT_EQ(model->clock(), clockBefore);
+    EXPECT_EQ(model->stepTimerInterval(), armed); // not re-armed, or it would be a second shorter
+}
+
+TEST_F(PlayerModelTest, ASmallCorrectionIsSlewedIn)
+{
+    makeModel();
+    playTrack(song(1), 10);
+    clock.advance(2);
+    const Instant sample = clock.at;
+    const double before = model->rawPosition(sample); // 12
+    const int clockBefore = model->clock();
+
+    model->apply(snapshot(playing, before + 0.5, song(1)));
+    EXPECT_EQ(model->clock(), clockBefore + 1);
+    struct Case {
+        double since;
+        double ahead;
+    };
+    for (const Case& c : {Case{0, 0}, Case{0.4, 0.25}, Case{0.8, 0.5}, Case{2, 0.5}}) {
+        const Instant at = sample + Seconds{c.since};
+        const double oldExtrapolation = before + c.since;
+        EXPECT_NEAR(model->rawPosition(at) - oldExtrapolation, c.ahead, 1e-6) << c.since;
+    }
+}
+
+TEST_F(PlayerModelTest, ALargeDifferenceJumpsAtOnce)
+{
+    makeModel();
+    playTrack(song(1), 10);
+    clock.advance(1);
+    model->apply(snapshot(playing, 12.5, song(1)));
+    EXPECT_EQ(model->rawPosition(clock.at), 12.5);
+    EXPECT_EQ(model->playbackClock().slew, 0);
+}
+
+TEST_F(PlayerModelTest, PausedClockIsFrozenAndResumingReanchors)
+{
+    makeModel();
+    model->apply(snapshot(paused, 30, song(1), true));
+    clock.advance(5);
+    EXPECT_EQ(model->rawPosition(clock.at), 30);
+    EXPECT_EQ(model->rawPosition(clock.at + Seconds{100}), 30);
+
+    QSignalSpy stateChanges(model.get(), &PlayerModel::stateChanged);
+    const int clockBefore = model->clock();
+    model->apply(snapshot(playing, 30, song(1))); // matches the clock, still re-anchors
+    EXPECT_EQ(model->state(), playing);
+    EXPECT_EQ(stateChanges.count(), 1);
+    EXPECT_EQ(model->clock(), clockBefore + 1);
+    EXPECT_EQ(model->playbackClock().anchorDate, clock.at);
+    EXPECT_DOUBLE_EQ(model->rawPosition(clock.at + Seconds{1}), 31);
+}
+
+TEST_F(PlayerModelTest, AFailedSampleChangesOnlyThePermissionFlag)
+{
+    makeModel();
+    playTrack(song(1), 10);
+    const int clockBefore = model->clock();
+    clock.advance(1);
+    model->apply(SpotifySnapshot::failure(clock.at));
+    EXPECT_EQ(model->state(), playing);
+    EXPECT_EQ(model->track(), song(1));
+    EXPECT_EQ(model->clock(), clockBefore);
+
+    QSignalSpy permission(model.get(), &PlayerModel::needsPermissionChanged);
+    SpotifySnapshot refusedAndFailed = SpotifySnapshot::failure(clock.at);
+    refusedAndFailed.permissionDenied = true;
+    model->apply(refusedAndFailed);
+    EXPECT_TRUE(model->needsPermission());
+    EXPECT_EQ(permission.count(), 1);
+    EXPECT_EQ(model->track(), song(1));
+}
+
+TEST_F(PlayerModelTest, RefusedPermissionClearsTheTrackAndStops)
+{
+    makeModel();
+    playTrack(song(1), 10);
+    model->apply(SpotifySnapshot::refused(clock.at));
+    EXPECT_TRUE(model->needsPermission());
+    EXPECT_FALSE(model->track());
+    EXPECT_EQ(model->state(), stopped);
+    EXPECT_EQ(model->lyrics(), LyricsState::idle());
+
+    model->apply(snapshot(playing, 10, song(1), true));
+    EXPECT_FALSE(model->needsPermission());
+}
+
+TEST_F(PlayerModelTest, PlayerGoneClearsTrackAndLyricsButKeepsTheArtwork)
+{
+    makeModel();
+    model->apply(snapshot(playing, 10, song(1, 200, "https://art/1"), true));
+    artwork.answer(ArtworkBundle{.brightness = 0.5});
+    ASSERT_TRUE(model->art());
+    model->apply(SpotifySnapshot::notRunning(clock.at));
+    EXPECT_EQ(model->state(), notRunning);
+    EXPECT_FALSE(model->track());
+    EXPECT_EQ(model->lyrics(), LyricsState::idle());
+    EXPECT_TRUE(model->art());
+}
+
+TEST_F(PlayerModelTest, ANewIdWithoutDetailsLeavesTheTrackAlone)
+{
+    makeModel();
+    playTrack(song(1), 10);
+    model->apply(snapshot(playing, 0, song(2))); // details query failed
+    EXPECT_EQ(model->track(), song(1));
+    EXPECT_EQ(lyrics.requests.size(), 0u);
+}
+
+TEST_F(PlayerModelTest, FramesMeasureTheLargestClockJump)
+{
+    makeModel();
+    playTrack(song(1), 10);
+    for (int i = 0; i < 10; ++i)
+        model->noteFrame(clock.at + Seconds{i / 60.0});
+    EXPECT_NEAR(model->maxClockJump(), 0, 1e-6);
+
+    clock.advance(9 / 60.0);
+    model->apply(snapshot(playing, model->rawPosition(clock.at) + 0.9, song(1))); // slewed in
+    Instant frame = clock.at;
+    for (int i = 0; i < 60; ++i)
+        model->noteFrame(frame += Seconds{1 / 60.0});
+    EXPECT_GT(model->maxClockJump(), 0.01);
+    EXPECT_LT(model->maxClockJump(), 0.9 / 2);
+    EXPECT_EQ(model->lastFrame(), frame);
+
+    model->resetMaxClockJump();
+    model->apply(snapshot(playing, model->rawPosition(frame) + 5, song(1))); // a jump between distant frames
+    model->noteFrame(frame + Seconds{0.5});
+    EXPECT_EQ(model->maxClockJump(), 0);
+}
+
+// Sampling
+
+TEST_F(PlayerModelTest, ARequestDuringAQueryWaitsForItUnlessTheQueryIsLost)
+{
+    makeModel();
+    model->start();
+    ASSERT_EQ(bridge.polls, 1);
+    EXPECT_EQ(bridge.queries.front().knownID, std::nullopt);
+
+    clock.advance(3);
+    model->pollSoon();
+    EXPECT_EQ(bridge.polls, 1);
+    model->poll(); // a plain poll is not remembered
+    EXPECT_EQ(bridge.polls, 1);
+    clock.advance(0.25);
+    bridge.answer(snapshot(playing, 10, song(1), true));
+    EXPECT_EQ(bridge.polls, 2) << "the follow-up starts as soon as the first query completes";
+    EXPECT_EQ(model->lastPollMs(), 3250);
+    EXPECT_EQ(model->lastPollDone(), clock.at);
+    EXPECT_EQ(bridge.queries.front().knownID, song(1).id);
+
+    clock.advance(6);
+    model->pollSoon();
+    EXPECT_EQ(bridge.polls, 3) << "a query older than 5 s no longer blocks";
+    bridge.answer(confirming());
+    EXPECT_EQ(bridge.polls, 3);
+}
+
+TEST_F(PlayerModelTest, TheTickSamplesAtTheIntervalOfTheSituation)
+{
+    struct Case {
+        const char* name;
+        bool visible;
+        PlaybackState state;
+        double position;
+        double period;
+    };
+    for (const Case& c : {Case{"hidden and playing", false, playing, 10, 2.0}, Case{"paused", true, paused, 10, 1.0},
+                          Case{"playing", true, playing, 10, 0.6}, Case{"last seconds", true, playing, 197.5, 0.2}}) {
+        bridge.reset();
+        makeModel();
+        model->setVisible(c.visible);
+        model->apply(snapshot(c.state, c.position, song(1), true));
+
+        std::vector<Instant> sampled;
+        for (int i = 0; i < 12; ++i) {
+            clock.advance(0.2);
+            const int before = bridge.polls;
+            model->tick();
+            if (bridge.polls > before) {
+                sampled.push_back(clock.at);
+                bridge.answer(confirming());
+            }
+        }
+        ASSERT_GE(sampled.size(), 2u) << c.name;
+        for (size_t i = 1; i < sampled.size(); ++i)
+            EXPECT_NEAR((sampled[i] - sampled[i - 1]).count(), c.period, 1e-3) << c.name;
+    }
+}
+
+TEST_F(PlayerModelTest, PlayerSignalsAndWakingAskForASample)
+{
+    makeModel();
+    model->start();
+    bridge.answer(snapshot(playing, 10, song(1), true));
+
+    struct Case {
+        const char* name;
+        std::function<void()> signal;
+        int events;
+    };
+    const std::vector<Case> cases{{"changed", [&] { emit bridge.changed(); }, 1},
+                                  {"launched", [&] { emit bridge.launched(); }, 0},
+                                  {"terminated", [&] { emit bridge.terminated(); }, 0},
+                                  {"woke", [&] { emit wake.woke(); }, 0}};
+    for (const Case& c : cases) {
+        const int polls = bridge.polls;
+        const int events = model->spotifyEvents();
+        c.signal();
+        EXPECT_EQ(bridge.polls, polls) << c.name << ": the trigger hops through the event loop";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(bridge.polls, polls + 1) << c.name;
+        EXPECT_EQ(model->spotifyEvents(), events + c.events) << c.name;
+        bridge.answer(confirming());
+    }
+}
+
+TEST_F(PlayerModelTest, ShowingTheOverlaySamplesAndHidingStopsTheCapture)
+{
+    makeModel();
+    model->setVisible(false);
+    EXPECT_EQ(capture.stops, 1);
+    EXPECT_EQ(bridge.polls, 0);
+    model->setVisible(false);
+    EXPECT_EQ(capture.stops, 1);
+    model->setVisible(true);
+    EXPECT_EQ(bridge.polls, 1);
+}
+
+TEST_F(PlayerModelTest, TheTickStartsAndStopsTheCaptureEveryTwoSeconds)
+{
+    makeModel();
+    playTrack(song(1), 10);
+    model->tick();
+    EXPECT_EQ(capture.ensures, 1);
+    clock.advance(1);
+    model->tick();
+    EXPECT_EQ(capture.ensures, 1) << "checked at most every 2 s";
+
+    model->apply(snapshot(paused, 11, song(1)));
+    clock.advance(1.5);
+    model->tick();
+    EXPECT_EQ(capture.stops, 0) << "pausing leaves the capture alone";
+    EXPECT_EQ(capture.ensures, 1);
+
+    model->apply(SpotifySnapshot::notRunning(clock.at));
+    clock.advance(2.1);
+    model->tick();
+    EXPECT_EQ(capture.stops, 1);
+}
+
+TEST_F(PlayerModelTest, BeatsOffStopsTheCaptureAndOnStartsNothingWhileHidden)
+{
+    makeModel();
+    playTrack(song(1), 10);
+    model->setBeats(false);
+    EXPECT_EQ(capture.stops, 1);
+    model->tick();
+    EXPECT_EQ(capture.ensures, 0);
+
+    model->setVisible(false);
+    model->setBeats(true);
+    clock.advance(2.1);
+    model->tick();
+    EXPECT_EQ(capture.ensures, 0);
+    model->setVisible(true);
+    clock.advance(2.1);
+    model->tick();
+    EXPECT_EQ(capture.ensures, 1);
+}
+
+// Step timer and watchdog
+
+TEST_F(PlayerModelTest, TheStepTimerIsArmedOnlyWhilePlayingSyncedLyrics)
+{
+    makeModel();
+    model->apply(snapshot(paused, 10, song(1), true));
+    lyrics.answer(syncedLyrics());
+    EXPECT_FALSE(model->stepTimerInterval()) << "paused";
+
+    model->apply(snapshot(playing, 10, song(1)));
+    EXPECT_EQ(model->stepTimerInterval(), 9780ms);
+
+    model->apply(snapshot(playing, 0, song(2), true));
+    EXPECT_FALSE(model->stepTimerInterval()) << "loading";
+    lyrics.answer(LyricsState::plain());
+    EXPECT_FALSE(model->stepTimerInterval()) << "plain";
+}
+
+TEST_F(PlayerModelTest, ABoundaryTwoMillisecondsAwayIsScheduledFourAway)
+{
+    makeModel();
+    playTrack(song(1), 19.778);
+    EXPECT_EQ(model->stepTimerInterval(), 4ms);
+}
+
+TEST_F(PlayerModelTest, ChangingTheOffsetRearmsTheStepTimer)
+{
+    makeModel();
+    playTrack(song(1), 19.68);
+    EXPECT_EQ(model->stepTimerInterval(), 100ms);
+    const int clockBefore = model->clock();
+
+    model->setOffset(0.25); // the line at 20 s is now current; the next boundary is 24.78
+    EXPECT_EQ(model->clock(), clockBefore + 1);
+    EXPECT_EQ(model->stepTimerInterval(), 4850ms);
+    EXPECT_EQ(model->expectedLine(), 0);
+}
+
+TEST_F(PlayerModelTest, TheStepTimerFiresAtTheBoundaryAndMovesOn)
+{
+    makeModel();
+    playTrack(song(1), 19.7);
+    ASSERT_EQ(model->stepTimerInterval(), 80ms);
+    QSignalSpy steps(model.get(), &PlayerModel::lyricStepChanged);
+    clock.advance(0.0801); // timers fire a little after their time
+    ASSERT_TRUE(steps.wait(5000));
+    EXPECT_EQ(model->lyricStep(), 1);
+    EXPECT_EQ(model->expectedLine(), 0);
+    EXPECT_EQ(model->stepTimerInterval(), 5000ms); // to the next line
+}
+
+TEST_F(PlayerModelTest, TheWatchdogCatchesUpWithALaggingView)
+{
+    makeModel();
+    playTrack(song(1), 21);
+    model->setDrawnLine(0);
+    model->catchUpLyrics();
+    EXPECT_EQ(model->lyricStep(), 0) << "the view shows the expected line";
+
+    model->setDrawnLine(-1);
+    model->catchUpLyrics();
+    EXPECT_EQ(model->lyricStep(), 1);
+
+    model->setVisible(false);
+    model->catchUpLyrics();
+    EXPECT_EQ(model->lyricStep(), 1) << "hidden";
+}
+
+// Tracks and lyrics
+
+TEST_F(PlayerModelTest, ATrackChangePublishesTheTrackAndStartsItsLookups)
+{
+    makeModel();
+    QSignalSpy trackChanges(model.get(), &PlayerModel::trackChanged);
+    const TrackInfo track = song(1, 200, "https://art/1");
+    model->apply(snapshot(playing, 0, track, true));
+    EXPECT_EQ(model->track(), track);
+    EXPECT_EQ(trackChanges.count(), 1);
+    EXPECT_EQ(model->lyrics(), LyricsState::loading());
+    ASSERT_EQ(lyrics.requests.size(), 1u);
+    EXPECT_EQ(lyrics.requests[0].track, track);
+    ASSERT_EQ(artwork.requests.size(), 1u);
+    EXPECT_EQ(artwork.requests[0].url, "https://art/1");
+
+    lyrics.answer(syncedLyrics());
+    EXPECT_EQ(model->lyrics(), syncedLyrics());
+    EXPECT_EQ(model->lyricsSummary(), "synced(4)");
+}
+
+TEST_F(PlayerModelTest, AResultForAnEarlierTrackIsDropped)
+{
+    makeModel();
+    model->apply(snapshot(playing, 0, song(1), true));
+    model->apply(snapshot(playing, 0, song(2), true));
+    ASSERT_EQ(lyrics.requests.size(), 2u);
+    EXPECT_TRUE(lyrics.requests[0].cancelled.isCancelled());
+    EXPECT_FALSE(lyrics.requests[1].cancelled.isCancelled());
+
+    QSignalSpy lyricsChanges(model.get(), &PlayerModel::lyricsChanged);
+    lyrics.requests[0].completion(syncedLyrics());
+    EXPECT_EQ(model->lyrics(), LyricsState::loading());
+    EXPECT_EQ(lyricsChanges.count(), 0);
+}
+
+TEST_F(PlayerModelTest, AdsEpisodesAndItemsWithoutIdAreNotLookedUpButGetArtwork)
+{
+    for (const char* id : {"spotify:ad:1", "spotify:episode:7"}) {
+        lyrics = {};
+        artwork = {};
+        makeModel();
+        const TrackInfo item{id, "Item", "", "", 60, "https://art/item"};
+        model->apply(snapshot(playing, 0, item, true));
+        EXPECT_EQ(model->lyrics(), LyricsState::notFound()) << id;
+        EXPECT_TRUE(lyrics.requests.empty()) << id;
+        EXPECT_EQ(artwork.requests.size(), 1u) << id;
+    }
+    makeModel();
+    model->trackChangedTo(TrackInfo{.name = "No id"});
+    EXPECT_EQ(model->lyrics(), LyricsState::notFound());
+    EXPECT_TRUE(lyrics.requests.empty());
+}
+
+TEST_F(PlayerModelTest, FailedLookupsAreRetriedOnSchedule)
+{
+    makeModel();
+    model->apply(snapshot(playing, 0, song(1), true));
+    const double waits[] = {3, 8, 20, 45, 60, 60};
+    for (double wait : waits) {
+        lyrics.answer(LyricsState::failed());
+        ASSERT_EQ(model->lyrics(), LyricsState::failed());
+        EXPECT_EQ(model->nextLyricsRetry(), clock.at + Seconds{wait});
+        clock.advance(wait - 0.1);
+        model->retryLyricsIfDue(clock.at);
+        EXPECT_TRUE(lyrics.requests.empty()) << wait;
+        clock.advance(0.1);
+        model->tick();
+        ASSERT_EQ(lyrics.requests.size(), 1u) << wait;
+        EXPECT_EQ(model->lyrics(), LyricsState::failed()) << "a retry does not return to loading";
+        EXPECT_EQ(model->nextLyricsRetry(), distantFuture);
+        bridge.queries.clear();
+    }
+    EXPECT_EQ(model->lyricsAttempts(), 6);
+
+    model->apply(snapshot(playing, 0, song(2), true));
+    EXPECT_EQ(model->lyricsAttempts(), 0);
+    lyrics.answer(LyricsState::failed());
+    EXPECT_EQ(model->nextLyricsRetry(), clock.at + Seconds{3});
+}
+
+TEST_F(PlayerModelTest, DevelopmentSwitchesReplaceEveryResult)
+{
+    makeModel();
+    qputenv("TUNEWISP_FORCE_NOLYRICS", "1");
+    playTrack(song(1), 0);
+    EXPECT_EQ(model->lyrics(), LyricsState::notFound());
+
+    qputenv("TUNEWISP_FORCE_GAP", "1");
+    playTrack(song(2, 200), 0, LyricsState::failed());
+    EXPECT_EQ(model->lyrics(), LyricsState::synced(linesAt({{0, ""}, {199, "Outro"}}), false));
+    EXPECT_EQ(model->lyricsAttempts(), 0) << "the forced result is no failure";
+    qunsetenv("TUNEWISP_FORCE_GAP");
+    qunsetenv("TUNEWISP_FORCE_NOLYRICS");
+}
+
+TEST_F(PlayerModelTest, ArtworkIsCachedForTheEightMostRecentTracks)
+{
+    makeModel();
+    for (int i = 1; i <= 10; ++i) {
+        model->apply(snapshot(playing, 0, song(i, 200, QStringLiteral("https://art/%1").arg(i)), true));
+        artwork.answer(ArtworkBundle{.brightness = i / 10.0});
+        EXPECT_EQ(model->art()->brightness, i / 10.0);
+    }
+    EXPECT_EQ(model->artCache().size(), 8);
+    EXPECT_TRUE(model->artCache().find(song(10).id));
+
+    QSignalSpy artChanges(model.get(), &PlayerModel::artChanged);
+    model->apply(snapshot(playing, 0, song(5, 200, "https://art/5"), true));
+    EXPECT_TRUE(artwork.requests.empty()) << "a recent cover shows at once";
+    EXPECT_EQ(model->art()->brightness, 0.5);
+    EXPECT_EQ(artChanges.count(), 1);
+    EXPECT_EQ(model->artCache().order().back(), song(5).id);
+
+    model->apply(snapshot(playing, 0, song(11), true));
+    EXPECT_FALSE(model->art()) << "no artwork URL clears the cover";
+}
+
+TEST_F(PlayerModelTest, ALateCoverIsCachedButShownOnlyForItsTrack)
+{
+    makeModel();
+    model->apply(snapshot(playing, 0, song(1, 200, "https://art/1"), true));
+    artwork.answer(ArtworkBundle{.brightness = 0.1});
+    model->apply(snapshot(playing, 0, song(2, 200, "https://art/2"), true));
+    model->apply(snapshot(playing, 0, song(3, 200, "https://art/3"), true));
+    artwork.answer(ArtworkBundle{.brightness = 0.2}); // for track 2, now past
+    EXPECT_EQ(model->art()->brightness, 0.1) << "the previous cover stays";
+    EXPECT_TRUE(model->artCache().find(song(2).id));
+    artwork.answer(std::nullopt); // track 3's cover fails to load
+    EXPECT_EQ(model->art()->brightness, 0.1);
+    EXPECT_FALSE(model->artCache().find(song(3).id));
+}
+
+TEST_F(PlayerModelTest, ADemoSongReplacesTrackDetailsAndLyrics)
+{
+    FakeDemoSong demoSong;
+    demoSong.lyrics = syncedLyrics();
+    makeModel(nullptr, &demoSong);
+    model->apply(snapshot(playing, 0, TrackInfo{.id = "spotify:episode:1", .name = "Episode", .duration = 60}, true));
+    EXPECT_EQ(model->track()->name, "Demo Title");
+    EXPECT_EQ(model->track()->id, "spotify:episode:1");
+    EXPECT_EQ(model->lyrics(), LyricsState::loading()) << "a demo song is always looked up";
+    QSignalSpy lyricsChanges(model.get(), &PlayerModel::lyricsChanged);
+    ASSERT_TRUE(lyricsChanges.wait(5000));
+    EXPECT_EQ(model->lyrics(), syncedLyrics());
+    EXPECT_TRUE(lyrics.requests.empty());
+}
+
+// Settings and commands
+
+TEST_F(PlayerModelTest, StoredSettingsAreReadWithTheirRules)
+{
+    defaults.setValue("syncOffset", 25);
+    defaults.setValue("karaoke", QStringLiteral("false"));
+    defaults.setValue("beats", QStringLiteral("maybe"));
+    defaults.setValue("textSize", QStringLiteral("huge"));
+    defaults.setValue("style", QStringLiteral("Glass"));
+    const PlayerModel& m = makeModel();
+    EXPECT_EQ(m.offset(), 10);
+    EXPECT_FALSE(m.karaoke());
+    EXPECT_TRUE(m.beats());
+    EXPECT_EQ(m.textSize(), TextSize::window);
+    EXPECT_EQ(m.style(), FloaterStyle::album);
+}
+
+TEST_F(PlayerModelTest, SettingsAreStoredAndPublishedWhenTheyChange)
+{
+    makeModel();
+    QSignalSpy offsetChanges(model.get(), &PlayerModel::offsetChanged);
+    model->setOffset(-12.5);
+    EXPECT_EQ(model->offset(), -10);
+    EXPECT_EQ(offsetChanges.count(), 1);
+    EXPECT_EQ(defaults.value("syncOffset"), QVariant(-10.0));
+    model->setOffset(-11);
+    EXPECT_EQ(offsetChanges.count(), 1) << "still -10";
+    model->setOffset(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(model->offset(), 0);
+
+    model->setKaraoke(false);
+    model->setBeats(false);
+    model->setTextSize(TextSize::large);
+    model->setStyle(FloaterStyle::glass);
+    EXPECT_EQ(defaults.value("karaoke"), QVariant(false));
+    EXPECT_EQ(defaults.value("beats"), QVariant(false));
+    EXPECT_EQ(defaults.value("textSize"), QVariant(QStringLiteral("large")));
+    EXPECT_EQ(defaults.value("style"), QVariant(QStringLiteral("glass")));
+
+    // Through the property system, as QML sets them.
+    QSignalSpy styleChanges(model.get(), &PlayerModel::styleChanged);
+    EXPECT_TRUE(model->setProperty("style", QVariant::fromValue(FloaterStyle::album)));
+    EXPECT_EQ(styleChanges.count(), 1);
+    EXPECT_EQ(defaults.value("style"), QVariant(QStringLiteral("album")));
+}
+
+TEST_F(PlayerModelTest, SettingsSurviveARestartThroughQSettings)
+{
+    QSettingsStore store;
+    for (const char* key : {"syncOffset", "karaoke", "beats", "textSize", "style"})
+        store.remove(QString::fromLatin1(key));
+    {
+        PlayerModel first({.defaults = store, .bridge = bridge, .lyricsLoader = lyrics, .artworkLoader = artwork});
+        first.setOffset(-1.75);
+        first.setKaraoke(false);
+        first.setBeats(false);
+        first.setTextSize(TextSize::medium);
+        first.setStyle(FloaterStyle::glass);
+    }
+    QSettingsStore reopened;
+    const PlayerModel second({.defaults = reopened, .bridge = bridge, .lyricsLoader = lyrics, .artworkLoader = artwork});
+    EXPECT_EQ(second.offset(), -1.75);
+    EXPECT_FALSE(second.karaoke());
+    EXPECT_FALSE(second.beats());
+    EXPECT_EQ(second.textSize(), TextSize::medium);
+    EXPECT_EQ(second.style(), FloaterStyle::glass);
+}
+
+TEST_F(PlayerModelTest, ACommandRunsOnTheBridgeThenSamples)
+{
+    makeModel();
+    struct Case {
+        Command command;
+        const char* word;
+    };
+    for (const Case& c : {Case{Command::playPause, "playpause"}, Case{Command::next, "next track"},
+                          Case{Command::previous, "previous track"}}) {
+        bridge.reset();
+        model->command(c.command);
+        ASSERT_EQ(bridge.commands.size(), 1u);
+        EXPECT_EQ(bridge.commands[0], c.word);
+        EXPECT_EQ(bridge.polls, 0);
+        bridge.commandCompletions[0]();
+        EXPECT_EQ(bridge.polls, 1) << c.word;
+        bridge.answer(SpotifySnapshot::notRunning(clock.at));
+    }
+}
+
+TEST_F(PlayerModelTest, DemoModeFollowsTheDemoPlayer)
+{
+    FakeDemoPlayer demo;
+    demo.at = 64;
+    makeModel(&demo);
+    model->start();
+    EXPECT_EQ(bridge.polls, 0);
+    EXPECT_EQ(model->track(), demo.demoTrack);
+    EXPECT_EQ(model->state(), playing);
+    EXPECT_EQ(model->rawPosition(clock.at), 64);
+    EXPECT_EQ(model->lastPollDone(), clock.at);
+
+    model->command(Command::previous);
+    EXPECT_EQ(demo.at, 54);
+    EXPECT_EQ(model->rawPosition(clock.at), 54);
+    model->command(Command::next);
+    EXPECT_EQ(demo.at, 0);
+    EXPECT_EQ(model->rawPosition(clock.at), 0) << "the next command restarts the demo song";
+    model->command(Command::playPause);
+    EXPECT_EQ(model->state(), paused);
+    EXPECT_TRUE(bridge.commands.empty());
+
+    emit bridge.changed();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(model->spotifyEvents(), 0) << "no player signals in demo mode";
+    model->setVisible(false);
+    clock.advance(3);
+    model->tick();
+    EXPECT_EQ(capture.stops + capture.ensures, 0) << "the capture is left alone in demo mode";
+}
+
+// QML exposure
+
+TEST_F(PlayerModelTest, PropertiesReadAsQmlValues)
+{
+    makeModel();
+    EXPECT_FALSE(model->property("track").isValid());
+    EXPECT_FALSE(model->property("art").isValid());
+    model->apply(snapshot(playing, 5, song(1, 200, "https://art/1"), true));
+    artwork.answer(ArtworkBundle{.accent = QColor(Qt::red), .brightness = 0.25});
+
+    const QVariantMap track = model->property("track").toMap();
+    EXPECT_EQ(track.value("id"), song(1).id);
+    EXPECT_EQ(track.value("duration").toDouble(), 200);
+    EXPECT_EQ(track.value("artworkURL"), "https://art/1");
+    EXPECT_EQ(model->property("lyrics").toMap().value("kind"), "loading");
+    EXPECT_EQ(model->property("art").toMap().value("brightness").toDouble(), 0.25);
+    EXPECT_EQ(model->property("art").toMap().value("accent").value<QColor>(), QColor(Qt::red));
+
+    const QVariant state = model->property("state");
+    EXPECT_EQ(state.value<PlaybackState>(), playing);
+    EXPECT_STREQ(QMetaEnum::fromType<PlaybackState>().valueToKey(state.toInt()), "playing");
+    EXPECT_EQ(model->property("textSize").value<TextSize>(), TextSize::window);
+}
