@@ -20,8 +20,11 @@ BeatSpectrum::BeatSpectrum()
     std::lock_guard lock(plannerMutex);
     m_windowed = fftwf_alloc_real(size);
     m_spectrum = fftwf_alloc_complex(bins + 1);
+    // An estimated plan is made in microseconds and is the same in every process, so the
+    // command-line tool and the application compute identical levels; measuring would pick
+    // per-run algorithms with different rounding, for no measurable gain at 1024 points.
     if (m_windowed && m_spectrum)
-        m_plan = fftwf_plan_dft_r2c_1d(size, m_windowed, m_spectrum, FFTW_MEASURE);
+        m_plan = fftwf_plan_dft_r2c_1d(size, m_windowed, m_spectrum, FFTW_ESTIMATE);
 }
 
 BeatSpectrum::~BeatSpectrum()

@@ -44,12 +44,14 @@ PulseBeatCapture::PulseBeatCapture(AudioBeat& beat, std::string player)
 
 PulseBeatCapture::~PulseBeatCapture()
 {
-    // Runs after every task already posted for this capture, and stops all callbacks into it.
+    // Stops all callbacks into this object; buffers they posted before that are still queued.
     m_beat.queue().sync([this] { disconnectLocked(); });
     if (m_loop) {
         pa_threaded_mainloop_stop(m_loop);
         pa_threaded_mainloop_free(m_loop);
     }
+    // Nothing can post any more: let the queued buffers run (and be dropped) while this exists.
+    m_beat.queue().sync([] {});
 }
 
 void PulseBeatCapture::ensureRunning()

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 struct BandCase {
@@ -26,7 +28,10 @@ INSTANTIATE_TEST_SUITE_P(Rates, BandLayoutTest,
                              BandCase{48000, 12, {7, 9}}, BandCase{48000, 24, {69, 82}}, BandCase{48000, 31, {248, 298}},
                              BandCase{44100, 31, {270, 325}},
                              // At 8 kHz a bin is 7.8 Hz wide, so 40 Hz falls in bin 5.
-                             BandCase{8000, 0, {5, 6}}));
+                             BandCase{8000, 0, {5, 6}}),
+                         [](const testing::TestParamInfo<BandCase>& info) {
+                             return "band" + std::to_string(info.param.band) + "At" + std::to_string(int(info.param.rate)) + "Hz";
+                         });
 
 TEST(BandLayout, EveryBandIsNonEmptyAndInRange)
 {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
+
 namespace {
 
 SinkInput stream(std::uint32_t index, std::string name, std::string binary, bool corked = false, std::uint32_t sink = 0)
@@ -10,6 +12,7 @@ SinkInput stream(std::uint32_t index, std::string name, std::string binary, bool
 }
 
 struct MatchCase {
+    const char* label;
     const char* name;
     const char* binary;
     const char* player;
@@ -25,10 +28,15 @@ TEST_P(PlayerStreamsMatch, NameOrBinaryEqualsThePlayerIgnoringCase)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlayerStreamsMatch,
-                         testing::Values(MatchCase{"spotify", "spotify", "spotify", true}, MatchCase{"Spotify", "", "spotify", true},
-                                         MatchCase{"", "SPOTIFY", "spotify", true}, MatchCase{"mpv Media Player", "mpv", "mpv", true},
-                                         MatchCase{"spotifyd", "spotifyd", "spotify", false}, MatchCase{"Firefox", "firefox", "spotify", false},
-                                         MatchCase{"", "", "", false}, MatchCase{"spotify", "pacat", "", false}));
+                         testing::Values(MatchCase{"both", "spotify", "spotify", "spotify", true},
+                                         MatchCase{"nameOnly", "Spotify", "", "spotify", true},
+                                         MatchCase{"binaryOnly", "", "SPOTIFY", "spotify", true},
+                                         MatchCase{"otherPlayer", "mpv Media Player", "mpv", "mpv", true},
+                                         MatchCase{"longerName", "spotifyd", "spotifyd", "spotify", false},
+                                         MatchCase{"otherProgram", "Firefox", "firefox", "spotify", false},
+                                         MatchCase{"noPlayer", "", "", "", false},
+                                         MatchCase{"noPlayerNamed", "spotify", "pacat", "", false}),
+                         [](const testing::TestParamInfo<MatchCase>& info) { return std::string(info.param.label); });
 
 TEST(PlayerStreams, PicksThePlayersStreamsByIndex)
 {
