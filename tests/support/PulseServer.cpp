@@ -8,9 +8,18 @@
 #include <QJsonObject>
 #include <QThread>
 
+#include <sys/prctl.h>
 #include <sys/stat.h>
 
+#include <csignal>
+
 namespace {
+
+// Even when the test program dies without cleaning up, nothing it started outlives it.
+void dieWithParent(QProcess& process)
+{
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
 
 void stopProcess(QProcess& process)
 {
@@ -62,6 +71,7 @@ bool PulseServer::start(QString* error)
     // With a display but no session bus the daemon tries to start one of its own.
     environment.remove(QStringLiteral("DISPLAY"));
     m_daemon = std::make_unique<QProcess>();
+    dieWithParent(*m_daemon);
     m_daemon->setProcessEnvironment(environment);
     m_daemon->setStandardOutputFile(m_dir.filePath(QStringLiteral("pulseaudio.log")));
     m_daemon->setStandardErrorFile(m_dir.filePath(QStringLiteral("pulseaudio.log")), QIODevice::Append);
@@ -139,6 +149,7 @@ std::vector<int> PulseServer::sinkInputsOf(qint64 pid)
 int PulseServer::play(const QString& file, const QString& binary, const QString& sink)
 {
     auto process = std::make_unique<QProcess>();
+    dieWithParent(*process);
     QProcessEnvironment environment = clientEnvironment();
     environment.insert(QStringLiteral("PULSE_PROP_OVERRIDE"),
                        QStringLiteral("application.name='%1' application.process.binary='%1'").arg(binary));
