@@ -117,6 +117,8 @@ public:
         ++stops;
         running = false;
     }
+    void stopNow() override { stop(); }
+    bool isRunning() const override { return running; }
 
     int ensures = 0;
     int stops = 0;
