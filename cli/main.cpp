@@ -14,6 +14,7 @@ namespace {
 constexpr std::array commands{
     Command{"parse", "Parse LRC or lyricsfile text and print its lines as JSON", runParse},
     Command{"frames", "Print the lyric frame at each instant read from standard input", runFrames},
+    Command{"artwork", "Load a cover image and print its accent colour and brightness", runArtwork},
 };
 
 void printUsage(QTextStream& out)
