@@ -7,25 +7,48 @@ namespace {
 
 constexpr int channels = 4;
 
-// Blurs along the rows of a row-major matrix: every output row is the weighted sum of the
-// input rows around it, with row indices clamped to the matrix. Whole rows are summed at
-// once so the inner loop runs over contiguous floats.
-void blurAcrossRows(const std::vector<float>& in, std::vector<float>& out, int rows, int rowLength,
-                    const std::vector<float>& half)
+// The blur is most of an artwork's processing time: on x86-64 Linux it is compiled twice and
+// machines with AVX2 run the copy that sums eight floats per instruction instead of four.
+#if defined(__x86_64__) && defined(__linux__)
+#define TUNEWISP_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define TUNEWISP_VECTOR_CLONES
+#endif
+
+// One block of `width` floats of output row y (width a constant, so the loops over it become
+// vector operations), summed in registers over all rows of the kernel.
+template<int width>
+inline __attribute__((always_inline)) void blurBlock(const float* in, float* __restrict target, int y, int rows, int rowLength,
+                                                     const std::vector<float>& half)
 {
+    float sum[width];
+    for (int c = 0; c < width; ++c)
+        sum[c] = half[0] * in[qsizetype(y) * rowLength + c];
     const int radius = int(half.size()) - 1;
+    for (int i = 1; i <= radius; ++i) {
+        const float* __restrict above = in + qsizetype(std::max(y - i, 0)) * rowLength;
+        const float* __restrict below = in + qsizetype(std::min(y + i, rows - 1)) * rowLength;
+        const float weight = half[i];
+        for (int c = 0; c < width; ++c)
+            sum[c] += weight * (above[c] + below[c]);
+    }
+    for (int c = 0; c < width; ++c)
+        target[c] = sum[c];
+}
+
+// Blurs along the rows of a row-major matrix of pixels: every output row is the weighted sum of
+// the input rows around it, with row indices clamped to the matrix.
+TUNEWISP_VECTOR_CLONES void blurAcrossRows(const std::vector<float>& in, std::vector<float>& out, int rows, int rowLength,
+                                           const std::vector<float>& half)
+{
+    constexpr int block = 8 * channels;
     for (int y = 0; y < rows; ++y) {
         float* const target = out.data() + qsizetype(y) * rowLength;
-        const float* const centre = in.data() + qsizetype(y) * rowLength;
-        for (int x = 0; x < rowLength; ++x)
-            target[x] = half[0] * centre[x];
-        for (int i = 1; i <= radius; ++i) {
-            const float* const above = in.data() + qsizetype(std::max(y - i, 0)) * rowLength;
-            const float* const below = in.data() + qsizetype(std::min(y + i, rows - 1)) * rowLength;
-            const float weight = half[i];
-            for (int x = 0; x < rowLength; ++x)
-                target[x] += weight * (above[x] + below[x]);
-        }
+        int x = 0;
+        for (; x + block <= rowLength; x += block)
+            blurBlock<block>(in.data() + x, target + x, y, rows, rowLength, half);
+        for (; x < rowLength; x += channels)
+            blurBlock<channels>(in.data() + x, target + x, y, rows, rowLength, half);
     }
 }
 
