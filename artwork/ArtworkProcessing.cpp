@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 QSize Artwork::backdropSize(QSize coverSize)
 {
@@ -33,9 +34,11 @@ std::optional<ArtworkBundle> Artwork::process(const QImage& cover)
     if (size.height() > maxBackdropHeight)
         return std::nullopt;
     const QImage small = scaled(cover, size);
+    if (small.isNull()) // out of memory
+        return std::nullopt;
     const QImage blurred = applyColorControls(gaussianBlur(small, backdropBlurSigma), backdropColorControls)
                                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (small.isNull() || blurred.isNull())
+    if (blurred.isNull())
         return std::nullopt;
     return ArtworkBundle{cover, blurred, accentColor(small), luminance(small)};
 }
