@@ -38,7 +38,9 @@ void processInBackground(std::function<std::optional<ArtworkBundle>()> work, Art
     auto* watcher = new QFutureWatcher<std::optional<ArtworkBundle>>(&network());
     QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [watcher, completion = std::move(completion)] {
         watcher->deleteLater();
-        completion(watcher->future().resultCount() > 0 ? watcher->result() : std::nullopt);
+        // Taken, not copied, so the caller holds the only reference to the images.
+        QFuture<std::optional<ArtworkBundle>> future = watcher->future();
+        completion(future.resultCount() > 0 ? future.takeResult() : std::nullopt);
     });
     watcher->setFuture(QtConcurrent::run(std::move(work)));
 }
