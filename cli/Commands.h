@@ -12,3 +12,4 @@ struct Command {
 int runParse(const QStringList& args);
 int runFrames(const QStringList& args);
 int runBeat(const QStringList& args);
+int runArtwork(const QStringList& args);

@@ -15,6 +15,7 @@ constexpr std::array commands{
     Command{"parse", "Parse LRC or lyricsfile text and print its lines as JSON", runParse},
     Command{"frames", "Print the lyric frame at each instant read from standard input", runFrames},
     Command{"beat", "Run the beat analyser over raw float32 samples and print the levels", runBeat},
+    Command{"artwork", "Load a cover image and print its accent colour and brightness", runArtwork},
 };
 
 void printUsage(QTextStream& out)
