@@ -11,3 +11,5 @@ struct Command {
 
 int runParse(const QStringList& args);
 int runFrames(const QStringList& args);
+int runMatch(const QStringList& args);
+int runLyrics(const QStringList& args);

@@ -14,6 +14,8 @@ namespace {
 constexpr std::array commands{
     Command{"parse", "Parse LRC or lyricsfile text and print its lines as JSON", runParse},
     Command{"frames", "Print the lyric frame at each instant read from standard input", runFrames},
+    Command{"match", "Run the song matching rules of the lyrics service on texts and records", runMatch},
+    Command{"lyrics", "Look up a track's lyrics through the caches and the lyrics web service", runLyrics},
 };
 
 void printUsage(QTextStream& out)
