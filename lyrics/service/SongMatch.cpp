@@ -13,8 +13,6 @@
 
 namespace {
 
-// NFKC with full case folding (ß gives ss, full-width letters their ordinary forms),
-// then canonical decomposition so that accents stand apart as non-spacing marks.
 QString normalizeWith(const UNormalizer2* normalizer, const QString& text)
 {
     QString out(text.size() + 16, Qt::Uninitialized);
@@ -38,6 +36,9 @@ bool isPlainAscii(const QString& text)
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
+// Case-, diacritic- and width-insensitive: NFKC with full case folding (ß gives ss, full-width
+// letters their ordinary forms), then canonical decomposition so that accents stand apart as
+// non-spacing marks, which are dropped.
 QString fold(const QString& text)
 {
     if (isPlainAscii(text))

@@ -2,6 +2,7 @@
 #include "LookupRaceRunner.h"
 #include "ServiceTestSupport.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -127,7 +128,7 @@ struct FakeLookup {
     Lookup lookup() const
     {
         return [*this](LookupDone done) {
-            auto* timer = new QTimer;
+            auto* timer = new QTimer(QCoreApplication::instance()); // a timer left to deleteLater still goes with the application
             timer->setSingleShot(true);
             QObject::connect(timer, &QTimer::timeout, timer, [timer, done, result = result, answered = answered] {
                 timer->deleteLater();
