@@ -13,3 +13,5 @@ int runParse(const QStringList& args);
 int runFrames(const QStringList& args);
 int runBeat(const QStringList& args);
 int runArtwork(const QStringList& args);
+int runMatch(const QStringList& args);
+int runLyrics(const QStringList& args);

@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "ExitCode.h"
 #include "JsonWriter.h"
+#include "LyricJson.h"
 
 #include "LyricTimeline.h"
 #include "LyricsParser.h"
@@ -36,20 +37,6 @@ std::optional<LyricLines> readLines(const QCommandLineParser& parser, int* exitC
         return std::nullopt;
     }
     return format == u"lrc" ? LyricsParser::parseLRC(*text) : LyricsParser::parseLyricsfile(*text);
-}
-
-QByteArray lineJson(const LyricLine& line)
-{
-    QList<QByteArray> words;
-    for (const LyricWord& word : line.words)
-        words.append(Json::ObjectWriter().field("start", word.start).field("charStart", word.charStart).field("charCount", word.charCount).finish());
-    return Json::ObjectWriter()
-        .field("index", line.index)
-        .field("start", line.start)
-        .field("end", Json::optionalNumber(line.end))
-        .field("text", line.text)
-        .field("words", Json::array(words))
-        .finish();
 }
 
 QByteArray frameJson(double t, const LyricFrame& f, std::optional<double> nextChange)

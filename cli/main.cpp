@@ -16,6 +16,8 @@ constexpr std::array commands{
     Command{"frames", "Print the lyric frame at each instant read from standard input", runFrames},
     Command{"beat", "Run the beat analyser over raw float32 samples and print the levels", runBeat},
     Command{"artwork", "Load a cover image and print its accent colour and brightness", runArtwork},
+    Command{"match", "Run the song matching rules of the lyrics service on texts and records", runMatch},
+    Command{"lyrics", "Look up a track's lyrics through the caches and the lyrics web service", runLyrics},
 };
 
 void printUsage(QTextStream& out)

@@ -15,3 +15,13 @@ function(tunewisp_add_test name)
     DISCOVERY_TIMEOUT 30
     PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 120 ${ARG_PROPERTIES})
 endfunction()
+
+# tunewisp_add_cli_test(NAME SOURCES ... [LIBS ...])
+# A test that runs the built tunewisp-cli (path in TUNEWISP_CLI) through tests/cli/CliRunner.h.
+function(tunewisp_add_cli_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  tunewisp_add_test(${name} SOURCES ${ARG_SOURCES} LIBS Qt6::Core ${ARG_LIBS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/cli)
+  target_compile_definitions(${name} PRIVATE TUNEWISP_CLI="$<TARGET_FILE:tunewisp-cli>")
+  add_dependencies(${name} tunewisp-cli)
+endfunction()

@@ -66,6 +66,10 @@ void LocalHttpServer::accept()
 {
     while (QTcpSocket* socket = m_server.nextPendingConnection()) {
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            if (socket->property("answered").toBool() && !socket->property("replied").toBool())
+                ++m_abandoned;
+        });
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
             if (socket->property("answered").toBool())
                 return;
@@ -90,6 +94,7 @@ void LocalHttpServer::accept()
                 reply += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
                 reply += "Connection: close\r\n\r\n";
                 reply += response.body;
+                target->setProperty("replied", true);
                 target->write(reply);
                 target->disconnectFromHost();
             });

@@ -38,6 +38,8 @@ public:
     QUrl baseUrl() const;
     void setHandler(Handler handler) { m_handler = std::move(handler); }
     const QList<Request>& requests() const { return m_requests; }
+    // Requests whose client closed the connection before their answer was sent.
+    int abandoned() const { return m_abandoned; }
 
 private:
     void accept();
@@ -45,4 +47,5 @@ private:
     QTcpServer m_server;
     Handler m_handler;
     QList<Request> m_requests;
+    int m_abandoned = 0;
 };

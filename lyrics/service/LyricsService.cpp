@@ -1,0 +1,171 @@
+#include "LyricsService.h"
+
+#include "LookupRaceRunner.h"
+#include "RecordState.h"
+#include "ServiceURL.h"
+
+#include <QStandardPaths>
+
+// One lookup of a track's lyrics, shared by every request that waits for it: the disk cache
+// first, then the race of the two web lookups.
+class LyricsFetch : public QObject {
+public:
+    LyricsFetch(LyricsService* service, const TrackInfo& track)
+        : QObject(service)
+        , m_service(service)
+        , m_track(track)
+    {
+    }
+
+    void start()
+    {
+        if (const std::optional<LyricsRecord> record = m_service->m_disk.read(m_track)) {
+            QMetaObject::invokeMethod(this, [this, state = stateFrom(*record)] { finish(state); }, Qt::QueuedConnection);
+            return;
+        }
+        const LyricsWebClient& web = m_service->m_web;
+        const TrackInfo& track = m_track;
+        m_abortRace = runLookupRace(
+            LyricsService::exactLookupGrace,
+            [&web, track](LookupDone done) { return web.get(track, std::move(done)); },
+            [&web, track](LookupDone done) { return web.search(track, std::move(done)); },
+            [this](const LookupRace::Outcome& outcome) { decided(outcome); }, this);
+    }
+
+    // Stops the lookup for good; nothing is stored and no one is answered.
+    void abort()
+    {
+        m_aborted = true;
+        if (m_abortRace)
+            std::exchange(m_abortRace, {})();
+        deleteLater();
+    }
+
+    const TrackInfo& track() const { return m_track; }
+    QList<LyricsService::Waiter>& waiters() { return m_waiters; }
+
+private:
+    void decided(const LookupRace::Outcome& outcome)
+    {
+        m_abortRace = {};
+        if (!outcome.record)
+            return finish(outcome.failed ? LyricsState::failed() : LyricsState::notFound());
+        m_service->m_disk.write(m_track.id, *outcome.record);
+        finish(stateFrom(*outcome.record));
+    }
+
+    void finish(const LyricsState& state)
+    {
+        if (!m_aborted)
+            m_service->fetchFinished(this, state);
+    }
+
+    LyricsService* m_service;
+    TrackInfo m_track;
+    QList<LyricsService::Waiter> m_waiters;
+    AbortLookup m_abortRace;
+    bool m_aborted = false;
+};
+
+LyricsService& LyricsService::shared()
+{
+    // Lives until the process exits, like the event loop it runs on.
+    static LyricsService* const instance = new LyricsService(ServiceURL::configured(QSettingsStore()), defaultCacheFolder());
+    return *instance;
+}
+
+QString LyricsService::defaultCacheFolder()
+{
+    const QString caches = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return caches.isEmpty() ? QString() : caches + QStringLiteral("/Tunewisp/lyrics");
+}
+
+LyricsService::LyricsService(const QUrl& baseUrl, const QString& cacheFolder, QObject* parent)
+    : QObject(parent)
+    , m_web(&m_network, baseUrl)
+    , m_disk(cacheFolder)
+{
+}
+
+LyricsService::~LyricsService()
+{
+    // Before the network manager goes: no reply may call back into a half-destroyed service.
+    for (LyricsFetch* fetch : std::as_const(m_inflight))
+        fetch->abort();
+}
+
+LyricsService::RequestId LyricsService::lyrics(const TrackInfo& track, QObject* context, Completion done)
+{
+    const RequestId id = ++m_lastRequest;
+    m_pendingRequests.insert(id, track.id);
+    Waiter waiter{id, context, context != nullptr, std::move(done)};
+
+    if (const std::optional<LyricsState> remembered = m_memory.find(track.id)) {
+        QMetaObject::invokeMethod(this, [this, waiter, state = *remembered] {
+            if (m_pendingRequests.remove(waiter.id))
+                deliver(waiter, state);
+        }, Qt::QueuedConnection);
+        return id;
+    }
+
+    LyricsFetch* fetch = m_inflight.value(track.id);
+    if (!fetch)
+        fetch = startFetch(track);
+    fetch->waiters().append(std::move(waiter));
+    return id;
+}
+
+void LyricsService::cancel(RequestId request)
+{
+    const auto pending = m_pendingRequests.constFind(request);
+    if (pending == m_pendingRequests.constEnd())
+        return;
+    const QString trackId = *pending;
+    m_pendingRequests.erase(pending);
+
+    LyricsFetch* fetch = m_inflight.value(trackId);
+    if (!fetch)
+        return;
+    fetch->waiters().removeIf([request](const Waiter& waiter) { return waiter.id == request; });
+    if (fetch->waiters().isEmpty()) {
+        m_inflight.remove(trackId);
+        fetch->abort();
+    }
+}
+
+void LyricsService::waitForCacheWrites()
+{
+    m_disk.waitForWrites();
+}
+
+LyricsFetch* LyricsService::startFetch(const TrackInfo& track)
+{
+    auto* fetch = new LyricsFetch(this, track);
+    m_inflight.insert(track.id, fetch);
+    fetch->start();
+    return fetch;
+}
+
+void LyricsService::fetchFinished(LyricsFetch* fetch, const LyricsState& state)
+{
+    const QString& trackId = fetch->track().id;
+    if (m_inflight.value(trackId) == fetch)
+        m_inflight.remove(trackId);
+    // A failure is not remembered, so the next request asks the network again.
+    if (state.kind != LyricsState::Kind::failed)
+        m_memory.remember(trackId, state);
+
+    const QList<Waiter> waiters = std::exchange(fetch->waiters(), {});
+    fetch->deleteLater();
+    for (const Waiter& waiter : waiters)
+        m_pendingRequests.remove(waiter.id);
+    for (const Waiter& waiter : waiters)
+        deliver(waiter, state);
+}
+
+void LyricsService::deliver(const Waiter& waiter, const LyricsState& state)
+{
+    if (waiter.hasContext && !waiter.context)
+        return;
+    waiter.done(state);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Lookup.h"
+#include "TrackInfo.h"
+
+#include <QUrl>
+
+class QNetworkAccessManager;
+
+// The two requests of the lyrics web service: the exact lookup (/api/get) and the fuzzy
+// search (/api/search). Completions run on the thread of the network manager.
+class LyricsWebClient {
+public:
+    static constexpr int requestTimeoutMs = 10'000;        // without a byte moving
+    static constexpr qint64 maxBodyBytes = 8 * 1024 * 1024; // larger answers fail the lookup
+
+    // The network manager must outlive every lookup started here.
+    LyricsWebClient(QNetworkAccessManager* network, const QUrl& baseUrl);
+
+    const QUrl& baseUrl() const { return m_baseUrl; }
+
+    using BodyDone = std::function<void(const std::optional<QByteArray>& body, const std::optional<LookupError>& error)>;
+
+    // GET url: the body for 200, absent for 404 (no such record), an error otherwise.
+    AbortLookup body(const QUrl& url, BodyDone done) const;
+
+    // The record stored for the track's title, artist, album and duration. An answer that
+    // does not decode counts as no record.
+    AbortLookup get(const TrackInfo& track, LookupDone done) const;
+
+    // The best match (bestMatch) among the search answers, trying the query variants in turn
+    // until one gives a match; absent when none does.
+    AbortLookup search(const TrackInfo& track, LookupDone done) const;
+
+private:
+    QNetworkAccessManager* m_network;
+    QUrl m_baseUrl;
+};

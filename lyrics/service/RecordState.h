@@ -1,0 +1,7 @@
+#pragma once
+
+#include "LyricsRecord.h"
+#include "LyricsState.h"
+
+// The lyrics state a found record stands for, read with the parser its content calls for.
+LyricsState stateFrom(const LyricsRecord& record);

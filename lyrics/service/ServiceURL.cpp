@@ -1,0 +1,65 @@
+#include "ServiceURL.h"
+
+#include <QHostAddress>
+#include <QtDebug>
+
+namespace ServiceURL {
+
+QUrl defaultURL()
+{
+    return QUrl(QStringLiteral("https://lrclib.net"));
+}
+
+namespace {
+
+bool isLoopback(const QString& host)
+{
+    if (host.compare(u"localhost", Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+} // namespace
+
+std::optional<QUrl> usable(const QString& text)
+{
+    const QUrl url(text.trimmed(), QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty() || url.hasQuery() || url.hasFragment())
+        return std::nullopt;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == u"https" || (scheme == u"http" && isLoopback(url.host())))
+        return url;
+    return std::nullopt;
+}
+
+Choice choose(const QString& fromEnvironment, const std::optional<QVariant>& fromSettings)
+{
+    QString value;
+    QString origin;
+    if (!fromEnvironment.isEmpty()) {
+        value = fromEnvironment;
+        origin = QString::fromLatin1(environmentVariable);
+    } else if (fromSettings) {
+        if (fromSettings->typeId() != QMetaType::QString)
+            return {defaultURL(), QStringLiteral("the setting %1 is not a text; using %2").arg(QLatin1StringView(settingKey), defaultURL().toString())};
+        value = fromSettings->toString();
+        origin = QStringLiteral("the setting %1").arg(QLatin1StringView(settingKey));
+    } else {
+        return {defaultURL(), {}};
+    }
+    if (const std::optional<QUrl> url = usable(value))
+        return {*url, {}};
+    return {defaultURL(), QStringLiteral("%1 '%2' is not a usable lyrics service URL (https://, or http:// to a loopback address); using %3")
+                              .arg(origin, value, defaultURL().toString())};
+}
+
+QUrl configured(const SettingsStore& settings)
+{
+    const Choice choice = choose(qEnvironmentVariable(environmentVariable), settings.value(QString::fromLatin1(settingKey)));
+    if (!choice.problem.isEmpty())
+        qWarning().noquote() << "Tunewisp:" << choice.problem;
+    return choice.url;
+}
+
+} // namespace ServiceURL

@@ -1,0 +1,186 @@
+#include "CliRunner.h"
+#include "LocalHttpServer.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using Response = LocalHttpServer::Response;
+using Request = LocalHttpServer::Request;
+
+namespace {
+
+// Runs tunewisp-cli while this process's event loop keeps serving HTTP.
+CliResult runCliServing(const QStringList& args, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    QEventLoop loop;
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    process.start(QStringLiteral(TUNEWISP_CLI), args);
+    process.closeWriteChannel();
+    loop.exec();
+    return {process.state() == QProcess::NotRunning && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+const QByteArray wordTimedRecord = R"({"id": 7, "trackName": "Shine", "artistName": "Take That", "duration": 212,
+    "hasWordSync": true, "syncedLyrics": "[00:01.00]ignored",
+    "lyricsfile": "lines:\n  - start_ms: 1000\n    end_ms: 2500\n    words:\n      - text: Hi\n        start_ms: 1000\n"})";
+
+class LyricsCli : public ::testing::Test {
+protected:
+    void serveExact(Response exact)
+    {
+        server.setHandler([exact](const Request& request) { return request.path == u"/api/get" ? exact : Response{200, "[]"}; });
+    }
+
+    QStringList args(const QStringList& extra) const
+    {
+        return QStringList{"lyrics", "--title", "Shine", "--artist", "Take That", "--duration", "212", "--base-url", server.baseUrl().toString(),
+                           "--cache-dir", cache.path()}
+            + extra;
+    }
+
+    QTemporaryDir cache;
+    LocalHttpServer server;
+};
+
+} // namespace
+
+TEST_F(LyricsCli, PrintsTheSummaryAndTimedLinesThenAnswersFromItsCache)
+{
+    serveExact({200, R"({"trackName": "Shine", "artistName": "Take That", "duration": 212,
+                         "syncedLyrics": "[00:05.25]Come on\n[01:02.00]\n[00:12.50]Shine"})"});
+    const CliResult r = runCliServing(args({}));
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("synced(3)\n[00:05.25] Come on\n[00:12.50] Shine\n[01:02.00]\n"));
+    ASSERT_FALSE(server.requests().isEmpty());
+    const Request& exact = server.requests().constFirst();
+    EXPECT_EQ(exact.query.queryItemValue("track_name"), QStringLiteral("Shine"));
+    EXPECT_EQ(exact.query.queryItemValue("duration"), QStringLiteral("212"));
+    EXPECT_TRUE(QFile::exists(QDir(cache.path()).filePath("cli_Shine_Take_That.json"))) << "default id cli:TITLE|ARTIST";
+
+    serveExact({500, ""});
+    const qsizetype before = server.requests().size();
+    const CliResult again = runCliServing(args({}));
+    EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
+    EXPECT_EQ(again.out, r.out);
+    EXPECT_EQ(server.requests().size(), before) << "the second run reads the disk cache";
+}
+
+TEST_F(LyricsCli, PrintsJsonWithWordTiming)
+{
+    serveExact({200, wordTimedRecord});
+    QStringList withoutCacheDir = args({"--json", "--no-cache"});
+    withoutCacheDir.removeAt(withoutCacheDir.indexOf("--cache-dir") + 1);
+    withoutCacheDir.removeAll("--cache-dir");
+    const CliResult r = runCliServing(withoutCacheDir);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out.trimmed(), QStringLiteral(R"({"state":"synced","wordSynced":true,"lines":[{"index":0,"start":1,"end":2.5,"text":"Hi",)"
+                                              R"("words":[{"start":1,"charStart":0,"charCount":2}]}]})"));
+    EXPECT_TRUE(QDir(cache.path()).isEmpty()) << "--no-cache writes nothing";
+}
+
+TEST_F(LyricsCli, ExitCodesFollowTheState)
+{
+    serveExact({200, R"({"plainLyrics": "words only"})"});
+    CliResult r = runCliServing(args({"--id", "plain"}));
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, QStringLiteral("plain\n"));
+
+    serveExact({200, R"({"instrumental": true})"});
+    r = runCliServing(args({"--id", "instrumental"}));
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, QStringLiteral("instrumental\n"));
+
+    serveExact({404, "{}"});
+    r = runCliServing(args({"--id", "missing", "--json"}));
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, QStringLiteral(R"({"state":"notFound","wordSynced":false,"lines":[]})" "\n"));
+
+    serveExact({503, ""});
+    r = runCliServing(args({"--id", "busy"}));
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.out, QStringLiteral("failed\n"));
+    EXPECT_TRUE(r.err.startsWith("tunewisp-cli: ")) << r.err.toStdString();
+}
+
+TEST_F(LyricsCli, TakesTheServiceFromTheEnvironment)
+{
+    serveExact({200, wordTimedRecord});
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TUNEWISP_LYRICS_URL", server.baseUrl().toString());
+    const CliResult r = runCliServing({"lyrics", "--title", "Shine", "--artist", "Take That", "--no-cache"}, environment);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("synced(1,words)\n[00:01.00] Hi\n"));
+    ASSERT_FALSE(server.requests().isEmpty());
+    EXPECT_TRUE(server.requests().constFirst().header("User-Agent").startsWith("Tunewisp/"));
+}
+
+TEST(MatchCli, RunsTheMatchingRules)
+{
+    EXPECT_EQ(runCli({"match", "normalize", "Beyoncé & JAY-Z"}).out, QStringLiteral("beyonce and jay z\n"));
+    EXPECT_EQ(runCli({"match", "base-title", "Bohemian Rhapsody (Remastered 2011)"}).out, QStringLiteral("Bohemian Rhapsody\n"));
+    EXPECT_EQ(runCli({"match", "title-score", "Songbird", "Song"}).out, QStringLiteral("0\n"));
+    EXPECT_EQ(runCli({"match", "same-artist", "Adele", "Madonna"}).out, QStringLiteral("false\n"));
+    EXPECT_EQ(runCli({"match", "artists", "Macklemore & Ryan Lewis feat. Wanz"}).out, QStringLiteral(R"(["macklemore","ryan lewis","wanz"])" "\n"));
+    EXPECT_EQ(runCli({"match", "cache-name", "spotify:track:abc123"}).out, QStringLiteral("spotify_track_abc123.json\n"));
+}
+
+TEST(MatchCli, BestPrintsTheChosenRecordOrNull)
+{
+    const QByteArray records = R"json([
+        {"id": 1, "trackName": "Shine", "artistName": "Take That", "duration": 230, "syncedLyrics": "[00:01.00]a"},
+        {"id": 2, "trackName": "Shine (Live)", "artistName": "Take That", "duration": 213.5, "syncedLyrics": "[00:01.00]b", "unknown": 1},
+        {"id": 3, "trackName": "Shine", "artistName": "Take That", "plainLyrics": "c"}])json";
+    const CliResult r = runCli({"match", "best", "--title", "Shine", "--artist", "Take That", "--duration", "212"}, records);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral(R"json({"id":2,"trackName":"Shine (Live)","artistName":"Take That","duration":213.5,"syncedLyrics":"[00:01.00]b"})json" "\n"));
+
+    const CliResult none = runCli({"match", "best", "--title", "Shine", "--artist", "Adele", "--duration", "212", "-"}, records);
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_EQ(none.out, QStringLiteral("null\n"));
+}
+
+struct CliErrorCase {
+    const char* name;
+    QStringList args;
+    QByteArray input;
+    int exitCode;
+};
+
+class LyricsServiceCliErrors : public ::testing::TestWithParam<CliErrorCase> {};
+
+TEST_P(LyricsServiceCliErrors, GiveAOneLineMessageAndTheirExitCode)
+{
+    const CliErrorCase& c = GetParam();
+    const CliResult r = runCli(c.args, c.input);
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("tunewisp-cli: "))) << r.err.toStdString();
+    EXPECT_EQ(r.err.count(u'\n'), 1) << r.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LyricsServiceCliErrors,
+    ::testing::Values(
+        CliErrorCase{"matchWithoutCheck", {"match"}, {}, 64},
+        CliErrorCase{"unknownCheck", {"match", "soundex", "x"}, {}, 64},
+        CliErrorCase{"missingArgument", {"match", "title-score", "x"}, {}, 64},
+        CliErrorCase{"bestWithoutDuration", {"match", "best", "--title", "x", "--artist", "y"}, "[]", 64},
+        CliErrorCase{"bestNotAnArray", {"match", "best", "--title", "x", "--artist", "y", "--duration", "1"}, "{}", 2},
+        CliErrorCase{"bestBadElement", {"match", "best", "--title", "x", "--artist", "y", "--duration", "1"}, R"([{"duration": "1"}])", 2},
+        CliErrorCase{"lyricsWithoutTitle", {"lyrics", "--artist", "y"}, {}, 64},
+        CliErrorCase{"lyricsBadDuration", {"lyrics", "--title", "x", "--artist", "y", "--duration", "soon"}, {}, 64},
+        CliErrorCase{"lyricsPlainHttp", {"lyrics", "--title", "x", "--artist", "y", "--base-url", "http://lyrics.example"}, {}, 64},
+        CliErrorCase{"lyricsCacheFlags", {"lyrics", "--title", "x", "--artist", "y", "--no-cache", "--cache-dir", "/tmp"}, {}, 64}),
+    [](const auto& info) { return std::string(info.param.name); });
