@@ -63,9 +63,10 @@ MprisBridge::MprisBridge(const QDBusConnection& bus, const QString& player, QObj
     : PlayerBridge(parent)
     , m_bus(bus)
     , m_players(player)
-    , m_watcher(MprisPlayers::busPrefix.toString() + u'*', bus, QDBusServiceWatcher::WatchForOwnerChange)
 {
-    connect(&m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this, &MprisBridge::ownerChanged);
+    // Every name change on the bus: Qt 6.4 cannot ask for a name prefix only.
+    m_bus.connect(busService, QStringLiteral("/org/freedesktop/DBus"), busService, QStringLiteral("NameOwnerChanged"), this,
+                  SLOT(ownerChanged(QString,QString,QString)));
     m_bus.connect(QString(), objectPath, propertiesInterface, QStringLiteral("PropertiesChanged"), this,
                   SLOT(propertiesChanged(QDBusMessage)));
     m_bus.connect(QString(), objectPath, playerInterface, QStringLiteral("Seeked"), this, SLOT(seeked(QDBusMessage)));

@@ -4,7 +4,6 @@
 #include "PlayerBridge.h"
 
 #include <QDBusConnection>
-#include <QDBusServiceWatcher>
 
 #include <functional>
 
@@ -27,6 +26,7 @@ public:
 private slots:
     void propertiesChanged(const QDBusMessage& message);
     void seeked(const QDBusMessage& message);
+    void ownerChanged(const QString& busName, const QString& oldOwner, const QString& newOwner);
 
 private:
     using ReplyHandler = std::function<void(const QDBusMessage& reply)>;
@@ -34,7 +34,6 @@ private:
     void call(const QDBusMessage& message, int timeoutMs, ReplyHandler handler);
     void listPlayers();
     void learnPlayer(const QString& busName, bool atStart);
-    void ownerChanged(const QString& busName, const QString& oldOwner, const QString& newOwner);
     void startupStepDone();
     // Runs work now when the players on the bus are known, otherwise once they are.
     void whenReady(std::function<void()> work);
@@ -42,7 +41,6 @@ private:
 
     QDBusConnection m_bus;
     MprisPlayers m_players;
-    QDBusServiceWatcher m_watcher;
     int m_startupSteps = 1; // the name list, then each first look at a player
     QList<std::function<void()>> m_waiting;
 };
