@@ -11,3 +11,4 @@ struct Command {
 
 int runParse(const QStringList& args);
 int runFrames(const QStringList& args);
+int runNow(const QStringList& args);

@@ -14,6 +14,7 @@ namespace {
 constexpr std::array commands{
     Command{"parse", "Parse LRC or lyricsfile text and print its lines as JSON", runParse},
     Command{"frames", "Print the lyric frame at each instant read from standard input", runFrames},
+    Command{"now", "Sample the music player once and print the snapshot as JSON", runNow},
 };
 
 void printUsage(QTextStream& out)

@@ -141,6 +141,10 @@ void MprisBridge::seeked(const QDBusMessage& message)
 
 void MprisBridge::call(const QDBusMessage& message, int timeoutMs, ReplyHandler handler)
 {
+    if (!m_bus.isConnected()) { // Qt would never finish the call: answer with the error ourselves
+        post([handler = std::move(handler), error = message.createErrorReply(QDBusError::Disconnected, m_bus.lastError().message())] { handler(error); });
+        return;
+    }
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message, timeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [handler = std::move(handler)](QDBusPendingCallWatcher* finished) {
         finished->deleteLater();
