@@ -8,7 +8,8 @@
 
 // Follows Spotify on macOS by running AppleScripts through osascript, one at a time on a
 // worker thread. osascript offers no playback-changed notification, so changed() is never
-// emitted: the model's polling is all there is.
+// emitted: the model's polling is all there is. Destroying a bridge waits for the script
+// that runs, and completions not yet delivered then never run.
 class OsascriptBridge final : public PlayerBridge {
     Q_OBJECT
 

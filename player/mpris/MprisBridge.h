@@ -12,6 +12,7 @@ class QDBusMessage;
 // Follows an MPRIS player over D-Bus. Presence comes from name-owner changes, so a player
 // that is not running is never called; every call is made without auto-start, so nothing
 // here ever launches a player. A quick query is one GetAll on org.mpris.MediaPlayer2.Player.
+// Completions of calls still out when a bridge is destroyed never run.
 class MprisBridge final : public PlayerBridge {
     Q_OBJECT
 
