@@ -15,3 +15,4 @@ int runBeat(const QStringList& args);
 int runArtwork(const QStringList& args);
 int runMatch(const QStringList& args);
 int runLyrics(const QStringList& args);
+int runNow(const QStringList& args);

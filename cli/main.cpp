@@ -18,6 +18,7 @@ constexpr std::array commands{
     Command{"artwork", "Load a cover image and print its accent colour and brightness", runArtwork},
     Command{"match", "Run the song matching rules of the lyrics service on texts and records", runMatch},
     Command{"lyrics", "Look up a track's lyrics through the caches and the lyrics web service", runLyrics},
+    Command{"now", "Sample the music player once and print the snapshot as JSON", runNow},
 };
 
 void printUsage(QTextStream& out)

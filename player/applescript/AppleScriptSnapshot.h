@@ -1,0 +1,18 @@
+#pragma once
+
+#include "AppleScriptList.h"
+#include "SpotifySnapshot.h"
+
+#include <optional>
+
+// The answers of the quick and track scripts as snapshot parts.
+namespace AppleScript {
+
+// {state} or {state, position in seconds, track id}. Any shape without a usable state word
+// and track id reads as stopped.
+SpotifySnapshot snapshot(const AppleScriptList& quick, Instant sampledAt);
+
+// {id, name, artist, album, duration in ms, artwork URL}; absent for fewer items or no id.
+std::optional<TrackInfo> track(const AppleScriptList& list);
+
+} // namespace AppleScript

@@ -1,0 +1,41 @@
+#include "AppleScriptText.h"
+
+#include <QStringList>
+
+namespace AppleScript {
+
+const QString quickScript = QStringList{
+    QStringLiteral("with timeout of 2 seconds"),
+    QStringLiteral("tell application id \"com.spotify.client\""),
+    QStringLiteral("    set s to player state as string"),
+    QStringLiteral("    if s is \"stopped\" then return {s}"),
+    QStringLiteral("    return {s, player position, id of current track}"),
+    QStringLiteral("end tell"),
+    QStringLiteral("end timeout"),
+}.join(u'\n');
+
+const QString trackScript = QStringList{
+    QStringLiteral("with timeout of 3 seconds"),
+    QStringLiteral("tell application id \"com.spotify.client\""),
+    QStringLiteral("    set t to current track"),
+    QStringLiteral("    set au to \"\""),
+    QStringLiteral("    try"),
+    QStringLiteral("        set au to artwork url of t"),
+    QStringLiteral("    end try"),
+    QStringLiteral("    return {id of t, name of t, artist of t, album of t, duration of t, au}"),
+    QStringLiteral("end tell"),
+    QStringLiteral("end timeout"),
+}.join(u'\n');
+
+std::optional<QString> commandScript(const QString& commandWord)
+{
+    if (commandWord != u"playpause" && commandWord != u"next track" && commandWord != u"previous track")
+        return std::nullopt;
+    return QStringList{
+        QStringLiteral("with timeout of 3 seconds"),
+        QStringLiteral("tell application id \"com.spotify.client\" to ") + commandWord,
+        QStringLiteral("end timeout"),
+    }.join(u'\n');
+}
+
+} // namespace AppleScript

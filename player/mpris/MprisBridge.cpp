@@ -1,0 +1,231 @@
+#include "MprisBridge.h"
+
+#include "MprisMetadata.h"
+
+#include <QDBusArgument>
+#include <QDBusError>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusVariant>
+
+namespace {
+
+const QString objectPath = QStringLiteral("/org/mpris/MediaPlayer2");
+const QString playerInterface = QStringLiteral("org.mpris.MediaPlayer2.Player");
+const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
+const QString busService = QStringLiteral("org.freedesktop.DBus");
+constexpr int queryTimeoutMs = 2000;
+constexpr int commandTimeoutMs = 3000;
+
+QDBusMessage playerCall(const QString& busName, const QString& interface, const QString& method)
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(busName, objectPath, interface, method);
+    message.setAutoStartService(false);
+    return message;
+}
+
+QDBusMessage busCall(const QString& method)
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(busService, QStringLiteral("/org/freedesktop/DBus"), busService, method);
+    message.setAutoStartService(false);
+    return message;
+}
+
+// Dictionaries inside variants arrive as QDBusArgument; read them (and theirs) into QVariantMap.
+QVariant plainValue(const QVariant& value)
+{
+    if (value.metaType() == QMetaType::fromType<QDBusVariant>())
+        return plainValue(value.value<QDBusVariant>().variant());
+    if (value.metaType() != QMetaType::fromType<QDBusArgument>())
+        return value;
+    const auto argument = value.value<QDBusArgument>();
+    if (argument.currentType() != QDBusArgument::MapType)
+        return value;
+    QVariantMap map = qdbus_cast<QVariantMap>(argument);
+    for (auto it = map.begin(); it != map.end(); ++it)
+        *it = plainValue(*it);
+    return map;
+}
+
+QVariantMap dictionary(const QVariant& value)
+{
+    return plainValue(value).toMap();
+}
+
+bool isError(const QDBusMessage& reply)
+{
+    return reply.type() != QDBusMessage::ReplyMessage;
+}
+
+} // namespace
+
+MprisBridge::MprisBridge(const QDBusConnection& bus, const QString& player, QObject* parent)
+    : PlayerBridge(parent)
+    , m_bus(bus)
+    , m_players(player)
+{
+    // Every name change on the bus: Qt 6.4 cannot ask for a name prefix only.
+    m_bus.connect(busService, QStringLiteral("/org/freedesktop/DBus"), busService, QStringLiteral("NameOwnerChanged"), this,
+                  SLOT(ownerChanged(QString,QString,QString)));
+    m_bus.connect(QString(), objectPath, propertiesInterface, QStringLiteral("PropertiesChanged"), this,
+                  SLOT(propertiesChanged(QDBusMessage)));
+    m_bus.connect(QString(), objectPath, playerInterface, QStringLiteral("Seeked"), this, SLOT(seeked(QDBusMessage)));
+    listPlayers();
+}
+
+void MprisBridge::poll(const std::optional<QString>& knownID, SnapshotCompletion completion)
+{
+    whenReady([this, knownID, completion = std::move(completion)]() mutable {
+        const std::optional<QString> busName = m_players.followed();
+        if (!busName) {
+            post([completion = std::move(completion)] { completion(SpotifySnapshot::notRunning(wallClockNow())); });
+            return;
+        }
+        QDBusMessage message = playerCall(*busName, propertiesInterface, QStringLiteral("GetAll"));
+        message << playerInterface;
+        const Instant started = wallClockNow();
+        call(message, queryTimeoutMs, [this, busName = *busName, knownID, started, completion = std::move(completion)](const QDBusMessage& reply) {
+            const Instant finished = wallClockNow();
+            if (isError(reply)) {
+                const QString error = reply.errorName();
+                if (error == u"org.freedesktop.DBus.Error.AccessDenied")
+                    completion(SpotifySnapshot::refused(finished));
+                else if (error == u"org.freedesktop.DBus.Error.ServiceUnknown" || error == u"org.freedesktop.DBus.Error.NameHasNoOwner")
+                    completion(SpotifySnapshot::notRunning(finished)); // it quit while we asked
+                else
+                    completion(SpotifySnapshot::failure(finished));
+                return;
+            }
+            const QVariantMap properties = dictionary(reply.arguments().value(0));
+            m_players.statusSeen(busName, properties.value(QStringLiteral("PlaybackStatus")).toString());
+            completion(Mpris::snapshot(properties, knownID, started + (finished - started) / 2));
+        });
+    });
+}
+
+void MprisBridge::run(const QString& commandWord, Completion completion)
+{
+    whenReady([this, method = Mpris::methodForCommand(commandWord), completion = std::move(completion)]() mutable {
+        const std::optional<QString> busName = m_players.followed();
+        if (!busName || method.isEmpty()) {
+            post(std::move(completion));
+            return;
+        }
+        call(playerCall(*busName, playerInterface, method), commandTimeoutMs,
+             [completion = std::move(completion)](const QDBusMessage&) { completion(); });
+    });
+}
+
+bool MprisBridge::isRunning() const
+{
+    return !m_players.isEmpty();
+}
+
+void MprisBridge::propertiesChanged(const QDBusMessage& message)
+{
+    const QString busName = m_players.busNameOfOwner(message.service());
+    if (busName.isEmpty() || message.arguments().value(0).toString() != playerInterface)
+        return;
+    const QVariantMap changes = dictionary(message.arguments().value(1));
+    const auto status = changes.constFind(QStringLiteral("PlaybackStatus"));
+    if (status != changes.constEnd())
+        m_players.statusSeen(busName, status->toString());
+    emit changed();
+}
+
+void MprisBridge::seeked(const QDBusMessage& message)
+{
+    if (!m_players.busNameOfOwner(message.service()).isEmpty())
+        emit changed();
+}
+
+void MprisBridge::call(const QDBusMessage& message, int timeoutMs, ReplyHandler handler)
+{
+    if (!m_bus.isConnected()) { // Qt would never finish the call: answer with the error ourselves
+        post([handler = std::move(handler), error = message.createErrorReply(QDBusError::Disconnected, m_bus.lastError().message())] { handler(error); });
+        return;
+    }
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message, timeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [handler = std::move(handler)](QDBusPendingCallWatcher* finished) {
+        finished->deleteLater();
+        handler(finished->reply());
+    });
+}
+
+void MprisBridge::listPlayers()
+{
+    call(busCall(QStringLiteral("ListNames")), queryTimeoutMs, [this](const QDBusMessage& reply) {
+        const QStringList names = isError(reply) ? QStringList() : reply.arguments().value(0).toStringList();
+        // Changes that arrived before this answer are part of it.
+        m_players.keepOnly(names);
+        for (const QString& name : names) {
+            if (m_players.matches(name) && !m_players.contains(name))
+                learnPlayer(name, true);
+        }
+        startupStepDone();
+    });
+}
+
+// Finds a player's connection (to recognise its signals) and its current status (to choose
+// among several players).
+void MprisBridge::learnPlayer(const QString& busName, bool atStart)
+{
+    m_players.appeared(busName, QString());
+    if (atStart)
+        m_startupSteps += 2;
+    QDBusMessage owner = busCall(QStringLiteral("GetNameOwner"));
+    owner << busName;
+    call(owner, queryTimeoutMs, [this, busName, atStart](const QDBusMessage& reply) {
+        if (!isError(reply) && m_players.contains(busName))
+            m_players.appeared(busName, reply.arguments().value(0).toString());
+        if (atStart)
+            startupStepDone();
+    });
+    QDBusMessage status = playerCall(busName, propertiesInterface, QStringLiteral("Get"));
+    status << playerInterface << QStringLiteral("PlaybackStatus");
+    call(status, queryTimeoutMs, [this, busName, atStart](const QDBusMessage& reply) {
+        if (!isError(reply))
+            m_players.statusSeen(busName, plainValue(reply.arguments().value(0)).toString());
+        if (atStart)
+            startupStepDone();
+    });
+}
+
+void MprisBridge::ownerChanged(const QString& busName, const QString& oldOwner, const QString& newOwner)
+{
+    if (!m_players.matches(busName))
+        return;
+    if (!oldOwner.isEmpty()) {
+        m_players.vanished(busName);
+        if (newOwner.isEmpty())
+            emit terminated();
+    }
+    if (!newOwner.isEmpty()) {
+        learnPlayer(busName, false);
+        m_players.appeared(busName, newOwner);
+        if (oldOwner.isEmpty())
+            emit launched();
+    }
+}
+
+void MprisBridge::startupStepDone()
+{
+    if (--m_startupSteps > 0)
+        return;
+    const QList<std::function<void()>> waiting = std::exchange(m_waiting, {});
+    for (const auto& work : waiting)
+        work();
+}
+
+void MprisBridge::whenReady(std::function<void()> work)
+{
+    if (m_startupSteps > 0)
+        m_waiting.append(std::move(work));
+    else
+        work();
+}
+
+void MprisBridge::post(std::function<void()> work)
+{
+    QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "MprisPlayers.h"
+#include "PlayerBridge.h"
+
+#include <QDBusConnection>
+
+#include <functional>
+
+class QDBusMessage;
+
+// Follows an MPRIS player over D-Bus. Presence comes from name-owner changes, so a player
+// that is not running is never called; every call is made without auto-start, so nothing
+// here ever launches a player. A quick query is one GetAll on org.mpris.MediaPlayer2.Player.
+// Completions of calls still out when a bridge is destroyed never run.
+class MprisBridge final : public PlayerBridge {
+    Q_OBJECT
+
+public:
+    // player: as for the "player" setting ("spotify", "vlc", ..., or "any").
+    MprisBridge(const QDBusConnection& bus, const QString& player, QObject* parent = nullptr);
+
+    void poll(const std::optional<QString>& knownID, SnapshotCompletion completion) override;
+    void run(const QString& commandWord, Completion completion) override;
+    bool isRunning() const override;
+
+private slots:
+    void propertiesChanged(const QDBusMessage& message);
+    void seeked(const QDBusMessage& message);
+    void ownerChanged(const QString& busName, const QString& oldOwner, const QString& newOwner);
+
+private:
+    using ReplyHandler = std::function<void(const QDBusMessage& reply)>;
+
+    void call(const QDBusMessage& message, int timeoutMs, ReplyHandler handler);
+    void listPlayers();
+    void learnPlayer(const QString& busName, bool atStart);
+    void startupStepDone();
+    // Runs work now when the players on the bus are known, otherwise once they are.
+    void whenReady(std::function<void()> work);
+    void post(std::function<void()> work);
+
+    QDBusConnection m_bus;
+    MprisPlayers m_players;
+    int m_startupSteps = 1; // the name list, then each first look at a player
+    QList<std::function<void()>> m_waiting;
+};

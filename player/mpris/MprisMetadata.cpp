@@ -1,0 +1,123 @@
+#include "MprisMetadata.h"
+
+#include <QDBusObjectPath>
+
+namespace Mpris {
+
+namespace {
+
+// /com/spotify/track/ID → spotify:track:ID; any other text unchanged.
+QString spotifyURI(const QString& text)
+{
+    static constexpr QStringView prefix = u"/com/spotify/";
+    if (!text.startsWith(prefix))
+        return text;
+    const QStringList parts = text.mid(prefix.size()).split(u'/');
+    if (parts.size() != 2 || parts[0].isEmpty() || parts[1].isEmpty())
+        return text;
+    return QStringLiteral("spotify:%1:%2").arg(parts[0], parts[1]);
+}
+
+QString text(const QVariant& value)
+{
+    return value.typeId() == QMetaType::QString ? value.toString() : QString();
+}
+
+QString artistText(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", "));
+    return text(value); // some players send one string instead of a list
+}
+
+} // namespace
+
+std::optional<QString> trackID(const QVariant& trackid)
+{
+    QString id;
+    if (trackid.metaType() == QMetaType::fromType<QDBusObjectPath>())
+        id = trackid.value<QDBusObjectPath>().path();
+    else
+        id = text(trackid);
+    if (id.isEmpty() || id == noTrackPath)
+        return std::nullopt;
+    return spotifyURI(id);
+}
+
+std::optional<double> secondsFromMicroseconds(const QVariant& microseconds)
+{
+    switch (microseconds.typeId()) {
+    case QMetaType::Short:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return static_cast<double>(microseconds.toLongLong()) / 1e6;
+    case QMetaType::UChar:
+    case QMetaType::UShort:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return static_cast<double>(microseconds.toULongLong()) / 1e6;
+    case QMetaType::Double:
+        return microseconds.toDouble() / 1e6;
+    default:
+        return std::nullopt;
+    }
+}
+
+QString artworkURL(const QString& url)
+{
+    static constexpr QStringView deadHost = u"https://open.spotify.com/image/";
+    if (url.startsWith(deadHost))
+        return QStringLiteral("https://i.scdn.co/image/") + url.mid(deadHost.size());
+    return url;
+}
+
+PlaybackState playbackState(const QVariant& status)
+{
+    if (status.typeId() != QMetaType::QString)
+        return PlaybackState::stopped;
+    const QString word = status.toString();
+    if (word == u"Playing")
+        return PlaybackState::playing;
+    if (word == u"Stopped")
+        return PlaybackState::stopped;
+    return PlaybackState::paused;
+}
+
+TrackInfo track(const QVariantMap& metadata, const QString& id)
+{
+    return TrackInfo{
+        .id = id,
+        .name = text(metadata.value(QStringLiteral("xesam:title"))),
+        .artist = artistText(metadata.value(QStringLiteral("xesam:artist"))),
+        .album = text(metadata.value(QStringLiteral("xesam:album"))),
+        .duration = sanitizedPosition(secondsFromMicroseconds(metadata.value(QStringLiteral("mpris:length"))).value_or(0)),
+        .artworkURL = artworkURL(text(metadata.value(QStringLiteral("mpris:artUrl")))),
+    };
+}
+
+SpotifySnapshot snapshot(const QVariantMap& properties, const std::optional<QString>& knownID, Instant sampledAt)
+{
+    const PlaybackState state = playbackState(properties.value(QStringLiteral("PlaybackStatus")));
+    const QVariantMap metadata = properties.value(QStringLiteral("Metadata")).toMap();
+    const std::optional<QString> id = trackID(metadata.value(QStringLiteral("mpris:trackid")));
+    if (state == PlaybackState::stopped || !id)
+        return SpotifySnapshot::stopped(sampledAt);
+    const double position = secondsFromMicroseconds(properties.value(QStringLiteral("Position"))).value_or(0);
+    std::optional<TrackInfo> details;
+    if (id != knownID)
+        details = track(metadata, *id);
+    return SpotifySnapshot::active(state, position, *id, std::move(details), sampledAt);
+}
+
+QString methodForCommand(const QString& commandWord)
+{
+    if (commandWord == u"playpause")
+        return QStringLiteral("PlayPause");
+    if (commandWord == u"next track")
+        return QStringLiteral("Next");
+    if (commandWord == u"previous track")
+        return QStringLiteral("Previous");
+    return {};
+}
+
+} // namespace Mpris

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "SpotifySnapshot.h"
+
+#include <QVariantMap>
+
+#include <optional>
+
+// How an MPRIS player's answers become snapshots. Properties and metadata arrive as plain
+// QVariant values: nested dictionaries already read into QVariantMap, object paths as
+// QDBusObjectPath, string arrays as QStringList.
+namespace Mpris {
+
+inline constexpr QStringView noTrackPath = u"/org/mpris/MediaPlayer2/TrackList/NoTrack";
+
+// The usable id in mpris:trackid. Spotify's object paths /com/spotify/KIND/ID become
+// spotify:KIND:ID, so ads and episodes keep their kind; other ids are taken as text.
+// Absent when missing, empty or NoTrack.
+std::optional<QString> trackID(const QVariant& trackid);
+
+// A time in microseconds as seconds. Players differ in the integer type they send, and some
+// send a double; anything else is absent.
+std::optional<double> secondsFromMicroseconds(const QVariant& microseconds);
+
+// Spotify still sends art URLs on open.spotify.com/image, a host that no longer serves them;
+// the same image lives on i.scdn.co.
+QString artworkURL(const QString& url);
+
+// "Playing" → playing, "Stopped" or no status → stopped, any other word → paused.
+PlaybackState playbackState(const QVariant& status);
+
+TrackInfo track(const QVariantMap& metadata, const QString& id);
+
+// One GetAll answer of org.mpris.MediaPlayer2.Player as a snapshot. Track details are
+// attached only when the id differs from knownID.
+SpotifySnapshot snapshot(const QVariantMap& properties, const std::optional<QString>& knownID, Instant sampledAt);
+
+// The Player method behind a command word ("playpause" → PlayPause); empty for any other word.
+QString methodForCommand(const QString& commandWord);
+
+} // namespace Mpris

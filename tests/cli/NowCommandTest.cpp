@@ -1,0 +1,65 @@
+// tunewisp-cli now against our test MPRIS player on a private session bus.
+#include "CliRunner.h"
+#include "SessionBusEnvironment.h"
+#include "SettingsStore.h"
+#include "TestPlayerProcess.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const auto* const environment = testing::AddGlobalTestEnvironment(new SessionBusEnvironment);
+
+TEST(NowCommand, PrintsTheSnapshotOfThePlayingTrack)
+{
+    TestPlayerProcess player("spotify", {"--no-seeked"});
+    ASSERT_TRUE(player.isReady());
+    ASSERT_TRUE(player.setMetadata(trackMetadata("spotify:track:x", "Song \"One\"", QStringList{"A", "B"}, "Album", qulonglong(215'500'000),
+                                                 "https://open.spotify.com/image/h")));
+    ASSERT_TRUE(player.setPosition(int(12'300'000)));
+    ASSERT_TRUE(player.setPlaybackStatus("Playing"));
+
+    const CliResult result = runCli({"now"});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out.toStdString(),
+              R"({"state":"playing","position":12.3,"trackID":"spotify:track:x","track":{"id":"spotify:track:x","name":"Song \"One\"",)"
+              R"("artist":"A, B","album":"Album","duration":215.5,"artworkURL":"https://i.scdn.co/image/h"},"permissionDenied":false,"failed":false})"
+              "\n");
+}
+
+TEST(NowCommand, FollowsThePlayerSettingUnlessTheOptionNamesAnother)
+{
+    TestPlayerProcess player("vlc");
+    ASSERT_TRUE(player.isReady());
+    ASSERT_TRUE(player.setMetadata(trackMetadata("/vlc/1", "Song", QStringList{"A"}, "Album", qlonglong(1'000'000), "")));
+    ASSERT_TRUE(player.setPlaybackStatus("Paused"));
+
+    const QString notRunning = R"({"state":"notRunning","position":0,"trackID":null,"track":null,"permissionDenied":false,"failed":false})"
+                               "\n";
+    EXPECT_EQ(runCli({"now"}).out, notRunning); // spotify, the default
+    QSettingsStore().setValue("player", "vlc");
+    EXPECT_TRUE(runCli({"now"}).out.startsWith(R"({"state":"paused","position":0,"trackID":"/vlc/1",)"));
+    EXPECT_EQ(runCli({"now", "--player", "spotify"}).out, notRunning);
+    EXPECT_TRUE(runCli({"now", "--player", "any"}).out.startsWith(R"({"state":"paused")"));
+    QSettingsStore().remove("player");
+}
+
+TEST(NowCommand, RefusedQueryExitsWithFailure)
+{
+    TestPlayerProcess player("spotify");
+    ASSERT_TRUE(player.isReady());
+    ASSERT_TRUE(player.setReplyError("org.freedesktop.DBus.Error.AccessDenied"));
+    const CliResult result = runCli({"now"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.out, R"({"state":"stopped","position":0,"trackID":null,"track":null,"permissionDenied":true,"failed":false})"
+                          "\n");
+}
+
+TEST(NowCommand, RejectsBadArguments)
+{
+    EXPECT_EQ(runCli({"now", "--player"}).exitCode, 64);
+    EXPECT_EQ(runCli({"now", "--player", " "}).exitCode, 64);
+    EXPECT_EQ(runCli({"now", "extra"}).exitCode, 64);
+}
+
+} // namespace
