@@ -2,7 +2,7 @@
 
 #include "LyricStep.h"
 #include "LyricsLookup.h"
-#include "LyricsSummary.h"
+#include "LyricsStateSummary.h"
 #include "PollInterval.h"
 #include "QmlValues.h"
 
@@ -458,7 +458,7 @@ void PlayerModel::command(Command command)
 
 QString PlayerModel::lyricsSummary() const
 {
-    return ::lyricsSummary(m_lyrics);
+    return lyricsStateSummary(m_lyrics);
 }
 
 QVariant PlayerModel::trackValue() const { return ::trackValue(m_track); }

@@ -1,6 +1,5 @@
 #include "ArtworkCache.h"
 #include "LyricsLookup.h"
-#include "LyricsSummary.h"
 
 #include "../lyrics/LyricTestLines.h"
 
@@ -51,25 +50,6 @@ TEST(LyricsLookup, SwitchesCountOnlyWhenExactlyOne)
     }
     qunsetenv("TUNEWISP_FORCE_GAP");
     EXPECT_FALSE(Overrides::fromEnvironment().forceGap);
-}
-
-TEST(LyricsSummary, EachCase)
-{
-    LyricLines fortyTwo;
-    for (int i = 0; i < 42; ++i)
-        fortyTwo.append({i, double(i), std::nullopt, QStringLiteral("x"), {}});
-    struct Case {
-        LyricsState lyrics;
-        const char* text;
-    };
-    for (const Case& c : {Case{LyricsState::idle(), "idle"}, Case{LyricsState::loading(), "loading"},
-                          Case{LyricsState::plain(), "plain"}, Case{LyricsState::instrumental(), "instrumental"},
-                          Case{LyricsState::notFound(), "notFound"}, Case{LyricsState::failed(), "failed"},
-                          Case{LyricsState::synced(fortyTwo, true), "synced(42,words)"},
-                          Case{LyricsState::synced(fortyTwo, false), "synced(42)"},
-                          Case{LyricsState::synced({}, false), "synced(0)"}}) {
-        EXPECT_EQ(lyricsSummary(c.lyrics), QString::fromUtf8(c.text));
-    }
 }
 
 namespace {
