@@ -16,3 +16,4 @@ int runArtwork(const QStringList& args);
 int runMatch(const QStringList& args);
 int runLyrics(const QStringList& args);
 int runNow(const QStringList& args);
+int runFollow(const QStringList& args);

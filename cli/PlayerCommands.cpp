@@ -4,14 +4,45 @@
 #include "ExitCode.h"
 #include "JsonWriter.h"
 
+#include "DefaultServices.h"
+#include "FollowText.h"
 #include "MprisPlayers.h"
 #include "PlayerBridgeFactory.h"
+#include "QuitOnSignal.h"
 #include "SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTextStream>
+#include <QTimer>
 
 namespace {
+
+const QCommandLineOption playerOption(QStringLiteral("player"),
+                                      QStringLiteral("MPRIS player to follow: spotify, vlc, mpv, ... or any (default: the \"player\" setting, else spotify)."),
+                                      QStringLiteral("NAME"));
+
+// Parses a command that takes only --player. Returns false with *code set when it should stop.
+bool parsePlayerCommand(QCommandLineParser& parser, const QStringList& args, int* code)
+{
+    parser.addOption(playerOption);
+    if (!CommandLine::parse(parser, args, code))
+        return false;
+    if (!parser.positionalArguments().isEmpty()) {
+        *code = CommandLine::fail(exitUsage, QStringLiteral("%1 takes no arguments, got '%2'").arg(args.value(0), parser.positionalArguments().join(u' ')));
+        return false;
+    }
+    if (parser.isSet(playerOption) && parser.value(playerOption).trimmed().isEmpty()) {
+        *code = CommandLine::fail(exitUsage, QStringLiteral("--player needs a name"));
+        return false;
+    }
+    return true;
+}
+
+std::optional<QString> playerOverride(const QCommandLineParser& parser)
+{
+    return parser.isSet(playerOption) ? std::optional<QString>(parser.value(playerOption)) : std::nullopt;
+}
 
 QByteArray trackJson(const std::optional<TrackInfo>& track)
 {
@@ -46,20 +77,12 @@ int runNow(const QStringList& args)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Sample the music player once and print the snapshot as JSON. The exit code is 2 when the query failed or was refused."));
-    const QCommandLineOption playerOption(QStringLiteral("player"),
-                                          QStringLiteral("MPRIS player to follow: spotify, vlc, mpv, ... or any (default: the \"player\" setting, else spotify)."),
-                                          QStringLiteral("NAME"));
-    parser.addOption(playerOption);
     int code = exitOk;
-    if (!CommandLine::parse(parser, args, &code))
+    if (!parsePlayerCommand(parser, args, &code))
         return code;
-    if (!parser.positionalArguments().isEmpty())
-        return CommandLine::fail(exitUsage, QStringLiteral("now takes no arguments, got '%1'").arg(parser.positionalArguments().join(u' ')));
-    if (parser.isSet(playerOption) && parser.value(playerOption).trimmed().isEmpty())
-        return CommandLine::fail(exitUsage, QStringLiteral("--player needs a name"));
 
-    const QString player = Mpris::playerName(parser.isSet(playerOption) ? std::optional<QVariant>(parser.value(playerOption))
-                                                                        : QSettingsStore().value(QStringLiteral("player")));
+    const std::optional<QString> chosen = playerOverride(parser);
+    const QString player = Mpris::playerName(chosen ? std::optional<QVariant>(*chosen) : QSettingsStore().value(QStringLiteral("player")));
     const std::unique_ptr<PlayerBridge> bridge = createPlayerBridge(player);
     QEventLoop loop;
     SpotifySnapshot snapshot;
@@ -70,4 +93,38 @@ int runNow(const QStringList& args)
     loop.exec();
     QTextStream(stdout) << snapshotJson(snapshot) << '\n';
     return snapshot.failed || snapshot.permissionDenied ? exitFailure : exitOk;
+}
+
+int runFollow(const QStringList& args)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Follow the music player and print each lyric line as it is sung: \"[mm:ss] line\", \"[mm:ss] …\" in "
+        "instrumental gaps, and a message in brackets when the player stops or there are no lyrics. Ctrl-C ends it."));
+    int code = exitOk;
+    if (!parsePlayerCommand(parser, args, &code))
+        return code;
+
+    DefaultServices services(playerOverride(parser));
+    PlayerModel model(services.services());
+    QTextStream out(stdout);
+    FollowText shown;
+    const auto show = [&] {
+        const double position = model.rawPosition(wallClockNow()) + model.offset();
+        const FollowText now = followText(model.state(), model.track(), model.lyrics(), position);
+        if (now.key == shown.key)
+            return;
+        shown = now;
+        out << now.text << Qt::endl;
+    };
+    for (const auto changed : {&PlayerModel::stateChanged, &PlayerModel::trackChanged, &PlayerModel::lyricsChanged,
+                               &PlayerModel::lyricStepChanged, &PlayerModel::clockChanged})
+        QObject::connect(&model, changed, &model, show);
+
+    quitOnTerminationSignals();
+    model.start();
+    // A player that is not running changes nothing in the model: say so once the first sample is in.
+    QTimer::singleShot(std::chrono::seconds(1), &model, show);
+    QCoreApplication::exec();
+    return exitOk;
 }

@@ -19,6 +19,7 @@ constexpr std::array commands{
     Command{"match", "Run the song matching rules of the lyrics service on texts and records", runMatch},
     Command{"lyrics", "Look up a track's lyrics through the caches and the lyrics web service", runLyrics},
     Command{"now", "Sample the music player once and print the snapshot as JSON", runNow},
+    Command{"follow", "Follow the music player and print each lyric line as it is sung", runFollow},
 };
 
 void printUsage(QTextStream& out)

@@ -1,0 +1,21 @@
+#include "DefaultServices.h"
+
+#include "LyricsService.h"
+#include "MprisPlayers.h"
+#include "PlayerBridgeFactory.h"
+
+DefaultServices::DefaultServices(const std::optional<QString>& playerOverride)
+    : m_bridge(createPlayerBridge(Mpris::playerName(playerOverride ? QVariant(*playerOverride) : m_settings.value(QStringLiteral("player")))))
+    , m_lyrics(LyricsService::shared())
+{
+}
+
+PlayerModel::Services DefaultServices::services(AudioCapture* audioCapture)
+{
+    return {.defaults = m_settings,
+            .bridge = *m_bridge,
+            .lyricsLoader = m_lyrics,
+            .artworkLoader = m_artwork,
+            .audioCapture = audioCapture,
+            .wake = &m_wake};
+}

@@ -1,0 +1,62 @@
+#include "FollowText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const TrackInfo song{"spotify:track:1", "Song", "Artist", "Album", 60, ""};
+
+LyricsState syncedSong()
+{
+    LyricLines lines;
+    lines.append({0, 10, std::nullopt, QStringLiteral("First"), {}});
+    lines.append({1, 14, std::nullopt, QStringLiteral("Second"), {}});
+    lines.append({2, 40, std::nullopt, QStringLiteral("Late"), {}});
+    return LyricsState::synced(lines, false);
+}
+
+} // namespace
+
+TEST(FollowText, StatusMessages)
+{
+    struct Case {
+        PlaybackState state;
+        std::optional<TrackInfo> track;
+        LyricsState lyrics;
+        const char* text;
+    };
+    for (const Case& c : {Case{PlaybackState::notRunning, std::nullopt, {}, "(the player is not running)"},
+                          Case{PlaybackState::stopped, std::nullopt, {}, "(stopped)"},
+                          Case{PlaybackState::paused, song, syncedSong(), "(paused)"},
+                          Case{PlaybackState::playing, std::nullopt, {}, "(playing, waiting for the track's details)"},
+                          Case{PlaybackState::playing, song, LyricsState::loading(), "(looking for the lyrics of \"Song\" by Artist)"},
+                          Case{PlaybackState::playing, song, LyricsState::notFound(), "(no lyrics for \"Song\" by Artist)"},
+                          Case{PlaybackState::playing, song, LyricsState::plain(), "(only unsynced lyrics for \"Song\" by Artist)"},
+                          Case{PlaybackState::playing, song, LyricsState::instrumental(), "(\"Song\" by Artist is instrumental)"},
+                          Case{PlaybackState::playing, song, LyricsState::failed(), "(the lyrics lookup failed; trying again soon)"}}) {
+        EXPECT_EQ(followText(c.state, c.track, c.lyrics, 20).text, QString::fromUtf8(c.text));
+    }
+}
+
+TEST(FollowText, LinesAndGapsChangeKeyOnlyWhenTheFrameChanges)
+{
+    const LyricsState lyrics = syncedSong();
+    const auto at = [&](double position) { return followText(PlaybackState::playing, song, lyrics, position); };
+
+    EXPECT_EQ(at(3).text, QStringLiteral("[00:03] …"));
+    EXPECT_EQ(at(3).key, at(9).key);
+    EXPECT_EQ(at(9.8).text, QStringLiteral("[00:10] First")); // current from the lead on, stamped with its start
+    EXPECT_EQ(at(11).key, at(9.8).key);
+    EXPECT_EQ(at(15).text, QStringLiteral("[00:14] Second"));
+    EXPECT_EQ(at(30).text, QStringLiteral("[00:30] …")); // the trailing gap after a short line
+    EXPECT_NE(at(30).key, at(15).key);
+    EXPECT_EQ(at(41).text, QStringLiteral("[00:40] Late"));
+}
+
+TEST(FollowText, MinutesAndSeconds)
+{
+    EXPECT_EQ(minutesAndSeconds(0), QStringLiteral("00:00"));
+    EXPECT_EQ(minutesAndSeconds(65.9), QStringLiteral("01:05"));
+    EXPECT_EQ(minutesAndSeconds(-3), QStringLiteral("00:00"));
+    EXPECT_EQ(minutesAndSeconds(6000), QStringLiteral("100:00"));
+}
