@@ -141,14 +141,3 @@ void webExactThenSearchOneAfterTheOther(benchmark::State& state)
 BENCHMARK(webExactThenSearchOneAfterTheOther)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(8);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

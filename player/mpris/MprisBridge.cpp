@@ -98,7 +98,7 @@ void MprisBridge::poll(const std::optional<QString>& knownID, SnapshotCompletion
             }
             const QVariantMap properties = dictionary(reply.arguments().value(0));
             m_players.statusSeen(busName, properties.value(QStringLiteral("PlaybackStatus")).toString());
-            completion(Mpris::snapshot(properties, knownID, started + (finished - started) / 2));
+            completion(Mpris::snapshot(properties, knownID, started + (finished - started) / 2, &m_revisions));
         });
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MprisPlayers.h"
+#include "TrackRevisions.h"
 #include "PlayerBridge.h"
 
 #include <QDBusConnection>
@@ -42,6 +43,7 @@ private:
 
     QDBusConnection m_bus;
     MprisPlayers m_players;
+    TrackRevisions m_revisions;
     int m_startupSteps = 1; // the name list, then each first look at a player
     QList<std::function<void()>> m_waiting;
 };

@@ -95,13 +95,16 @@ TrackInfo track(const QVariantMap& metadata, const QString& id)
     };
 }
 
-SpotifySnapshot snapshot(const QVariantMap& properties, const std::optional<QString>& knownID, Instant sampledAt)
+SpotifySnapshot snapshot(const QVariantMap& properties, const std::optional<QString>& knownID, Instant sampledAt,
+                         TrackRevisions* revisions)
 {
     const PlaybackState state = playbackState(properties.value(QStringLiteral("PlaybackStatus")));
     const QVariantMap metadata = properties.value(QStringLiteral("Metadata")).toMap();
-    const std::optional<QString> id = trackID(metadata.value(QStringLiteral("mpris:trackid")));
+    std::optional<QString> id = trackID(metadata.value(QStringLiteral("mpris:trackid")));
     if (state == PlaybackState::stopped || !id)
         return SpotifySnapshot::stopped(sampledAt);
+    if (revisions)
+        id = revisions->idFor(*id, metadata);
     const double position = secondsFromMicroseconds(properties.value(QStringLiteral("Position"))).value_or(0);
     std::optional<TrackInfo> details;
     if (id != knownID)

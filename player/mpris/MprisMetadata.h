@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SpotifySnapshot.h"
+#include "TrackRevisions.h"
 
 #include <QVariantMap>
 
@@ -32,8 +33,10 @@ PlaybackState playbackState(const QVariant& status);
 TrackInfo track(const QVariantMap& metadata, const QString& id);
 
 // One GetAll answer of org.mpris.MediaPlayer2.Player as a snapshot. Track details are
-// attached only when the id differs from knownID.
-SpotifySnapshot snapshot(const QVariantMap& properties, const std::optional<QString>& knownID, Instant sampledAt);
+// attached only when the id differs from knownID. With revisions, the track id gets a revision
+// when the player changed the details under the same id.
+SpotifySnapshot snapshot(const QVariantMap& properties, const std::optional<QString>& knownID, Instant sampledAt,
+                         TrackRevisions* revisions = nullptr);
 
 // The Player method behind a command word ("playpause" → PlayPause); empty for any other word.
 QString methodForCommand(const QString& commandWord);

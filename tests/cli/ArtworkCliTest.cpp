@@ -103,11 +103,7 @@ TEST_P(CliArtworkErrors, GiveAOneLineMessageAndTheirExitCode)
     QStringList args = GetParam().args;
     args.replaceInStrings(QStringLiteral("{dir}"), dir.path());
 
-    const CliResult r = runCli(args);
-    EXPECT_EQ(r.exitCode, GetParam().exitCode) << r.err.toStdString();
-    EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
-    EXPECT_TRUE(r.err.startsWith(QStringLiteral("tunewisp-cli: "))) << r.err.toStdString();
-    EXPECT_EQ(r.err.count(u'\n'), 1) << r.err.toStdString();
+    EXPECT_ONE_LINE_ERROR(runCli(args), GetParam().exitCode);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 // Runs the built tunewisp-cli with arguments and standard input, and collects what it printed.
 struct CliResult {
     int exitCode = -1;
@@ -21,3 +23,14 @@ inline CliResult runCli(const QStringList& args, const QByteArray& input = {})
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
 }
+
+// How every command reports bad input: nothing on standard output, one line on standard error
+// that starts with "tunewisp-cli: ", and the given exit code.
+#define EXPECT_ONE_LINE_ERROR(result, code)                                                  \
+    do {                                                                                     \
+        const CliResult& r_ = (result);                                                      \
+        EXPECT_EQ(r_.exitCode, (code)) << r_.err.toStdString();                              \
+        EXPECT_TRUE(r_.out.isEmpty()) << r_.out.toStdString();                               \
+        EXPECT_TRUE(r_.err.startsWith(QStringLiteral("tunewisp-cli: "))) << r_.err.toStdString(); \
+        EXPECT_EQ(r_.err.count(u'\n'), 1) << r_.err.toStdString();                           \
+    } while (false)

@@ -74,11 +74,7 @@ class CliErrors : public ::testing::TestWithParam<ErrorCase> {};
 TEST_P(CliErrors, GiveAOneLineMessageAndTheirExitCode)
 {
     const ErrorCase& c = GetParam();
-    const CliResult r = runCli(c.args, c.input);
-    EXPECT_EQ(r.exitCode, c.exitCode) << r.err.toStdString();
-    EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
-    EXPECT_TRUE(r.err.startsWith(QStringLiteral("tunewisp-cli: "))) << r.err.toStdString();
-    EXPECT_EQ(r.err.count(u'\n'), 1) << r.err.toStdString();
+    EXPECT_ONE_LINE_ERROR(runCli(c.args, c.input), c.exitCode);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -171,3 +171,20 @@ TEST(MprisCommands, MapsTheThreeCommandWordsOnly)
 }
 
 } // namespace
+
+TEST(TrackRevisions, DetailsChangingUnderOneIdMakeANewRevision)
+{
+    TrackRevisions revisions;
+    const QVariantMap fileName{{"xesam:title", "song.flac"}};
+    const QVariantMap tagged{{"xesam:title", "Test Tone"}, {"xesam:artist", QStringList{"Tunewisp"}}};
+    QVariantMap taggedWithLength = tagged;
+    taggedWithLength.insert("mpris:length", qlonglong(12'000'000));
+
+    EXPECT_EQ(revisions.idFor("/0", fileName), "/0");
+    EXPECT_EQ(revisions.idFor("/0", fileName), "/0");
+    EXPECT_EQ(revisions.idFor("/0", tagged), "/0#2");
+    EXPECT_EQ(revisions.idFor("/0", tagged), "/0#2");
+    EXPECT_EQ(revisions.idFor("/0", taggedWithLength), "/0#3");
+    EXPECT_EQ(revisions.idFor("/1", taggedWithLength), "/1"); // another id starts afresh
+    EXPECT_EQ(revisions.idFor("/0", fileName), "/0");
+}

@@ -122,7 +122,8 @@ TEST_F(RealMpv, BridgeFollowsStatePositionTrackAndCommands)
     ASSERT_TRUE(next.track);
     EXPECT_EQ(next.track->name, "second.wav");
     runAndWait(bridge, "previous track");
-    pollUntil(bridge, [&](const SpotifySnapshot& s) { return s.trackID == firstID; }, *next.trackID);
+    // Back on the first file; its id may differ from the first time (see TrackRevisions).
+    pollUntil(bridge, [&](const SpotifySnapshot& s) { return s.track && s.track->name == "Test Tone"; }, *next.trackID);
 }
 
 } // namespace
