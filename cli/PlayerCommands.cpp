@@ -6,7 +6,6 @@
 
 #include "DefaultServices.h"
 #include "FollowText.h"
-#include "MprisPlayers.h"
 #include "PlayerBridgeFactory.h"
 #include "QuitOnSignal.h"
 #include "SettingsStore.h"
@@ -81,9 +80,7 @@ int runNow(const QStringList& args)
     if (!parsePlayerCommand(parser, args, &code))
         return code;
 
-    const std::optional<QString> chosen = playerOverride(parser);
-    const QString player = Mpris::playerName(chosen ? std::optional<QVariant>(*chosen) : QSettingsStore().value(QStringLiteral("player")));
-    const std::unique_ptr<PlayerBridge> bridge = createPlayerBridge(player);
+    const std::unique_ptr<PlayerBridge> bridge = createPlayerBridge(followedPlayer(QSettingsStore(), playerOverride(parser)));
     QEventLoop loop;
     SpotifySnapshot snapshot;
     bridge->poll(std::nullopt, [&](const SpotifySnapshot& answer) {

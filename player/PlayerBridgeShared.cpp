@@ -18,9 +18,14 @@ std::unique_ptr<PlayerBridge> createPlayerBridge(const QString& player)
 #endif
 }
 
+QString followedPlayer(const SettingsStore& settings, const std::optional<QString>& chosen)
+{
+    return Mpris::playerName(chosen ? std::optional<QVariant>(*chosen) : settings.value(QStringLiteral("player")));
+}
+
 PlayerBridge& PlayerBridge::shared()
 {
     // Lives until the process exits, like the event loop it serves.
-    static PlayerBridge* const bridge = createPlayerBridge(Mpris::playerName(QSettingsStore().value(QStringLiteral("player")))).release();
+    static PlayerBridge* const bridge = createPlayerBridge(followedPlayer(QSettingsStore())).release();
     return *bridge;
 }

@@ -1,11 +1,10 @@
 #include "DefaultServices.h"
 
 #include "LyricsService.h"
-#include "MprisPlayers.h"
 #include "PlayerBridgeFactory.h"
 
 DefaultServices::DefaultServices(const std::optional<QString>& playerOverride)
-    : m_bridge(createPlayerBridge(Mpris::playerName(playerOverride ? QVariant(*playerOverride) : m_settings.value(QStringLiteral("player")))))
+    : m_bridge(createPlayerBridge(followedPlayer(m_settings, playerOverride)))
     , m_lyrics(LyricsService::shared())
 {
 }
