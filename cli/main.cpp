@@ -53,8 +53,13 @@ int main(int argc, char* argv[])
         return exitOk;
     }
     for (const Command& command : commands) {
-        if (name == QLatin1String(command.name))
-            return command.run(args);
+        if (name == QLatin1String(command.name)) {
+            const int code = command.run(args);
+            // Commands wait in local event loops, which may end before the objects they scheduled
+            // for deletion are gone: delete those now rather than leave them to the process's end.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return code;
+        }
     }
     QTextStream err(stderr);
     err << (name.isEmpty() ? QStringLiteral("tunewisp-cli: missing command") : QStringLiteral("tunewisp-cli: unknown command '%1'").arg(name))
