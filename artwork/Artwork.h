@@ -20,8 +20,8 @@ using Completion = std::function<void(std::optional<ArtworkBundle>)>;
 
 constexpr int backdropWidth = 180;
 constexpr double backdropBlurSigma = 16;
-// The backdrop is drawn square (cropped), so a cover thinner than 1:10 is not worth a
-// backdrop thousands of pixels tall.
+// The backdrop is drawn square (cropped), so a cover thinner than 1:10 gives only its middle
+// rows to the backdrop instead of an image thousands of pixels tall.
 constexpr int maxBackdropHeight = 10 * backdropWidth;
 constexpr qint64 maxDownloadBytes = 20 * 1024 * 1024;
 constexpr qint64 maxPixels = 50'000'000;
@@ -40,14 +40,15 @@ std::optional<QUrl> artworkUrl(const QString& urlText);
 std::optional<QImage> decode(const QByteArray& body);
 
 // The size of the backdrop for a cover of coverSize: backdropWidth wide with the aspect kept,
-// at least 1 pixel tall.
+// from 1 to maxBackdropHeight pixels tall.
 QSize backdropSize(QSize coverSize);
 
 // cover scaled to size, as premultiplied ARGB32 in sRGB.
 QImage scaled(const QImage& cover, QSize size);
 
-// The bundle derived from a decoded cover: absent for a null cover or one too thin for a
-// backdrop of at most maxBackdropHeight.
+// The bundle derived from a decoded cover: absent only for a null cover (or when memory runs
+// out). The accent and brightness describe the whole cover; the backdrop of a cover taller than
+// 1:10 is its middle part.
 std::optional<ArtworkBundle> process(const QImage& cover);
 
 } // namespace Artwork

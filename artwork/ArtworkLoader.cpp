@@ -1,6 +1,8 @@
 #include "Artwork.h"
+#include "ArtworkLog.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
@@ -10,20 +12,42 @@
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <memory>
+
 namespace {
 
 // The platform's usual request time-out: without one a server that stops sending would keep
 // the load waiting forever.
 constexpr int transferTimeoutMs = 60'000;
 
-// One network session for artwork, separate from the lyrics service's. A child of the
-// application, so it lives on the main thread and pending loads end with the application.
+// Qt's HTTP thread finishes tearing a request down (an abort above all) a moment after the main
+// thread has heard the request end. A program that ends right then would take the manager and
+// that thread down half-way and leak what the request held.
+constexpr std::chrono::milliseconds httpTeardown{100};
+QElapsedTimer lastRequestEnded;
+
+QPointer<QNetworkAccessManager>& manager()
+{
+    static QPointer<QNetworkAccessManager> instance;
+    return instance;
+}
+
+// At the application's end, once the last request had its teardown time.
+void destroyNetwork()
+{
+    if (lastRequestEnded.isValid() && !lastRequestEnded.hasExpired(httpTeardown.count()))
+        QThread::msleep(std::chrono::milliseconds(httpTeardown.count() - lastRequestEnded.elapsed()).count());
+    delete manager().data();
+}
+
+// One network session for artwork, separate from the lyrics service's, on the main thread.
 QNetworkAccessManager& network()
 {
-    static QPointer<QNetworkAccessManager> manager;
-    if (!manager)
-        manager = new QNetworkAccessManager(QCoreApplication::instance());
-    return *manager;
+    if (!manager()) {
+        manager() = new QNetworkAccessManager(QCoreApplication::instance());
+        qAddPostRoutine(destroyNetwork);
+    }
+    return *manager();
 }
 
 void deliverLater(Artwork::Completion completion, std::optional<ArtworkBundle> result)
@@ -32,16 +56,25 @@ void deliverLater(Artwork::Completion completion, std::optional<ArtworkBundle> r
         &network(), [completion = std::move(completion), result = std::move(result)] { completion(result); }, Qt::QueuedConnection);
 }
 
-// Runs work on a worker thread and hands its result to completion on the main thread.
+// Runs work on a worker thread and hands its result to completion on the main thread. The
+// watcher is gone before completion runs (queued on the manager), so a caller whose event
+// loop ends in completion leaves nothing behind.
 void processInBackground(std::function<std::optional<ArtworkBundle>()> work, Artwork::Completion completion)
 {
-    auto* watcher = new QFutureWatcher<std::optional<ArtworkBundle>>(&network());
-    QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [watcher, completion = std::move(completion)] {
-        watcher->deleteLater();
-        // Taken, not copied, so the caller holds the only reference to the images.
-        QFuture<std::optional<ArtworkBundle>> future = watcher->future();
-        completion(future.resultCount() > 0 ? future.takeResult() : std::nullopt);
-    });
+    using Watcher = QFutureWatcher<std::optional<ArtworkBundle>>;
+    auto* watcher = new Watcher(&network());
+    QObject::connect(watcher, &QFutureWatcherBase::finished, &network(), [watcher = QPointer(watcher), completion = std::move(completion)] {
+        if (!watcher)
+            return;
+        std::optional<ArtworkBundle> result;
+        {
+            const std::unique_ptr<Watcher> finished(watcher.data());
+            // Taken, not copied, so the caller holds the only reference to the images.
+            QFuture<std::optional<ArtworkBundle>> future = finished->future();
+            result = future.resultCount() > 0 ? future.takeResult() : std::nullopt;
+        }
+        completion(std::move(result));
+    }, Qt::QueuedConnection);
     watcher->setFuture(QtConcurrent::run(std::move(work)));
 }
 
@@ -73,14 +106,18 @@ void download(const QUrl& url, Artwork::Completion completion)
         if (received > Artwork::maxDownloadBytes || total > Artwork::maxDownloadBytes)
             reply->abort();
     });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, completion = std::move(completion)] {
-        reply->deleteLater();
-        if (reply->error() != QNetworkReply::NoError) {
-            completion(std::nullopt);
+    // Queued on the manager, so the reply is deleted before completion runs.
+    QObject::connect(reply, &QNetworkReply::finished, &network(), [reply = QPointer(reply), completion = std::move(completion)] {
+        if (!reply)
             return;
+        const std::unique_ptr<QNetworkReply> finished(reply.data());
+        lastRequestEnded.start();
+        if (finished->error() != QNetworkReply::NoError) {
+            qCDebug(artworkLog).noquote() << "no cover from" << finished->url().toDisplayString() << "because" << finished->errorString();
+            return completion(std::nullopt);
         }
-        processInBackground([body = reply->readAll()] { return bundleFrom(body); }, completion);
-    });
+        processInBackground([body = finished->readAll()] { return bundleFrom(body); }, completion);
+    }, Qt::QueuedConnection);
 }
 
 } // namespace

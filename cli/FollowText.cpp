@@ -41,7 +41,10 @@ FollowText followText(PlaybackState state, const std::optional<TrackInfo>& track
     case Kind::plain: return status(QStringLiteral("plain:") + id, QStringLiteral("only unsynced lyrics for ") + describe(*track));
     case Kind::instrumental: return status(QStringLiteral("instrumental:") + id, describe(*track) + QStringLiteral(" is instrumental"));
     case Kind::notFound: return status(QStringLiteral("notFound:") + id, QStringLiteral("no lyrics for ") + describe(*track));
-    case Kind::failed: return status(QStringLiteral("failed:") + id, QStringLiteral("the lyrics lookup failed; trying again soon"));
+    case Kind::failed:
+        return status(QStringLiteral("failed:") + id,
+                      lyrics.reason.isEmpty() ? QStringLiteral("the lyrics lookup failed; trying again soon")
+                                              : QStringLiteral("the lyrics lookup failed: %1; trying again soon").arg(lyrics.reason));
     case Kind::synced: break;
     }
 

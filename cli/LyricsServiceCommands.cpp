@@ -290,7 +290,7 @@ int runLyrics(const QStringList& args)
     switch (state.kind) {
     case LyricsState::Kind::notFound: return exitNothingFound;
     case LyricsState::Kind::failed:
-        return CommandLine::fail(exitFailure, QStringLiteral("the lyrics service at %1 could not be reached or answered with an error").arg(url.toString()));
+        return CommandLine::fail(exitFailure, QStringLiteral("the lyrics service at %1 failed: %2").arg(url.toString(), state.reason));
     default: return exitOk;
     }
 }

@@ -5,6 +5,7 @@
 #include <tunewisp/Version.h>
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QTextStream>
 
 #include <array>
@@ -40,6 +41,9 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tunewisp-cli"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(tunewisp::version));
+    // A command says why it failed in its own one-line message; the subsystems' log lines are
+    // for QT_LOGGING_RULES="tunewisp.*=true", which overrides this.
+    QLoggingCategory::setFilterRules(QStringLiteral("tunewisp.*=false"));
 
     const QStringList args = app.arguments().mid(1);
     const QString name = args.value(0);

@@ -2,7 +2,8 @@ include(GoogleTest)
 
 # tunewisp_add_test(NAME SOURCES ... LIBS ... [LABEL unit|integration] [PROPERTIES ...])
 # Builds a GoogleTest program on the shared test entry point and registers each of its
-# tests with CTest. Unit tests also run under the sanitizer preset.
+# tests with CTest. Unit tests also run under the sanitizer preset, which builds only them
+# (the unit_tests target).
 function(tunewisp_add_test name)
   cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS;PROPERTIES" ${ARGN})
   if(NOT ARG_LABEL)
@@ -10,6 +11,9 @@ function(tunewisp_add_test name)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE tunewisp_test_main ${ARG_LIBS})
+  if(ARG_LABEL STREQUAL "unit")
+    add_dependencies(unit_tests ${name})
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 30

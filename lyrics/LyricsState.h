@@ -11,20 +11,21 @@ struct LyricsState {
     Kind kind = Kind::idle;
     LyricLines lines;        // only for synced
     bool wordSynced = false; // only for synced: at least one line has words
+    QString reason;          // only for failed: why, as the log and the user read it
 
     static LyricsState idle() { return {}; }
     static LyricsState loading() { return {Kind::loading, {}, false}; }
     static LyricsState plain() { return {Kind::plain, {}, false}; }
     static LyricsState instrumental() { return {Kind::instrumental, {}, false}; }
     static LyricsState notFound() { return {Kind::notFound, {}, false}; }
-    static LyricsState failed() { return {Kind::failed, {}, false}; }
+    static LyricsState failed(QString reason = {}) { return {Kind::failed, {}, false, std::move(reason)}; }
     static LyricsState synced(LyricLines lines, bool wordSynced) { return {Kind::synced, std::move(lines), wordSynced}; }
 
     bool isSynced() const { return kind == Kind::synced; }
 
     bool operator==(const LyricsState& other) const
     {
-        return kind == other.kind && wordSynced == other.wordSynced
+        return kind == other.kind && wordSynced == other.wordSynced && reason == other.reason
             && std::equal(lines.begin(), lines.end(), other.lines.begin(), other.lines.end());
     }
 };

@@ -120,9 +120,12 @@ void PlayerModel::spotifyEvent()
 
 void PlayerModel::apply(const SpotifySnapshot& snapshot)
 {
+    // One sample is one change: observers hear of it once every field has its new value, so a
+    // new track never shows with the state the player had before.
+    const ChangeBatch batch(*this);
     if (m_needsPermission != snapshot.permissionDenied) {
         m_needsPermission = snapshot.permissionDenied;
-        emit needsPermissionChanged();
+        announce(&PlayerModel::needsPermissionChanged);
     }
     if (snapshot.failed)
         return;
@@ -142,14 +145,36 @@ void PlayerModel::apply(const SpotifySnapshot& snapshot)
 
     if (stateDiffers) {
         m_state = snapshot.state;
-        emit stateChanged();
+        announce(&PlayerModel::stateChanged);
     }
 
     if (corrected) {
         ++m_clock;
-        emit clockChanged();
+        announce(&PlayerModel::clockChanged);
         scheduleLyricStep();
     }
+}
+
+void PlayerModel::announce(Notification signal)
+{
+    if (m_batchDepth == 0)
+        (this->*signal)();
+    else if (!m_pendingNotifications.contains(signal))
+        m_pendingNotifications.append(signal);
+}
+
+PlayerModel::ChangeBatch::ChangeBatch(PlayerModel& model)
+    : m_model(model)
+{
+    ++m_model.m_batchDepth;
+}
+
+PlayerModel::ChangeBatch::~ChangeBatch()
+{
+    if (--m_model.m_batchDepth > 0)
+        return;
+    for (const Notification signal : std::exchange(m_model.m_pendingNotifications, {}))
+        (m_model.*signal)();
 }
 
 void PlayerModel::tick()
@@ -272,7 +297,7 @@ void PlayerModel::trackChangedTo(const std::optional<TrackInfo>& newTrack)
 
     if (m_track != t) {
         m_track = t;
-        emit trackChanged();
+        announce(&PlayerModel::trackChanged);
     }
 
     if (m_lyricsTask) {
@@ -355,7 +380,7 @@ void PlayerModel::setLyrics(LyricsState lyrics)
     m_lyrics = std::move(lyrics);
     scheduleLyricStep();
     if (changed)
-        emit lyricsChanged();
+        announce(&PlayerModel::lyricsChanged);
 }
 
 void PlayerModel::setArt(std::optional<ArtworkBundle> art)
@@ -363,7 +388,7 @@ void PlayerModel::setArt(std::optional<ArtworkBundle> art)
     if (art == m_art)
         return;
     m_art = std::move(art);
-    emit artChanged();
+    announce(&PlayerModel::artChanged);
 }
 
 void PlayerModel::remember(const ArtworkBundle& bundle, const QString& trackID)

@@ -187,6 +187,23 @@ signals:
     void closeRequested();
 
 private:
+    using Notification = void (PlayerModel::*)();
+
+    // Holds back the change signals announced while it lives and sends each once at its end.
+    class ChangeBatch {
+    public:
+        explicit ChangeBatch(PlayerModel& model);
+        ~ChangeBatch();
+        ChangeBatch(const ChangeBatch&) = delete;
+        ChangeBatch& operator=(const ChangeBatch&) = delete;
+
+    private:
+        PlayerModel& m_model;
+    };
+
+    // Emits signal now, or at the end of the change batch that is open.
+    void announce(Notification signal);
+
     Instant now() const { return m_clockSource->now(); }
     bool demoMode() const { return m_demoPlayer != nullptr; }
     std::optional<QString> currentTrackID() const;
@@ -212,6 +229,8 @@ private:
     DemoSongHook* m_demoSong;
 
     PlaybackState m_state = PlaybackState::notRunning;
+    int m_batchDepth = 0;
+    QList<Notification> m_pendingNotifications;
     std::optional<TrackInfo> m_track;
     LyricsState m_lyrics;
     int m_clock = 0;

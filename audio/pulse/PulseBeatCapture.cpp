@@ -1,6 +1,9 @@
 #include "PulseBeatCapture.h"
 
+#include "AudioLog.h"
+
 #include <pulse/context.h>
+#include <pulse/error.h>
 #include <pulse/introspect.h>
 #include <pulse/operation.h>
 #include <pulse/stream.h>
@@ -13,8 +16,11 @@ namespace {
 
 // How long to wait for the server's answer before giving up until the next check.
 constexpr pa_usec_t replyTimeout = 3 * PA_USEC_PER_SEC;
-// Fragments of about 10 ms: the server otherwise delivers the monitor in chunks of seconds.
-constexpr pa_usec_t fragmentLength = 10 * PA_USEC_PER_MSEC;
+// Fragments of about 20 ms: the server otherwise delivers the monitor in chunks of seconds. A
+// fragment is analysed when it arrives, which is when its newest audio left the player, so the
+// output latency alone delays the levels whatever the fragment's length; 20 ms still gives about
+// one level update per drawn frame at half the wake-ups (and CPU) of 10 ms.
+constexpr pa_usec_t fragmentLength = 20 * PA_USEC_PER_MSEC;
 
 std::string property(const pa_proplist* properties, const char* key)
 {
@@ -85,6 +91,7 @@ void PulseBeatCapture::ensureRunningLocked()
     const std::vector<SinkInput> streams = PlayerStreams::of(*all, m_player);
     const std::optional<CaptureTarget> target = PlayerStreams::target(streams);
     if (!target) {
+        m_lastFailure.clear();
         stopLocked();
         return;
     }
@@ -102,11 +109,11 @@ bool PulseBeatCapture::connectLocked()
     if (!m_loop) {
         m_loop = pa_threaded_mainloop_new();
         if (!m_loop)
-            return false;
+            return failed("cannot make the sound server connection's thread");
         if (pa_threaded_mainloop_start(m_loop) < 0) {
             pa_threaded_mainloop_free(m_loop);
             m_loop = nullptr;
-            return false;
+            return failed("cannot start the sound server connection's thread");
         }
     }
     {
@@ -119,14 +126,29 @@ bool PulseBeatCapture::connectLocked()
     LoopLock lock(m_loop);
     m_context = pa_context_new(pa_threaded_mainloop_get_api(m_loop), "Tunewisp");
     if (!m_context)
-        return false;
+        return failed("cannot make a sound server connection");
     pa_context_set_state_callback(
         m_context, [](pa_context*, void* loop) { signalLoop(static_cast<pa_threaded_mainloop*>(loop)); }, m_loop);
     // Never spawn a sound server of our own: follow the one the user runs.
-    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
-        return false;
-    return waitLocked([this] { return !PA_CONTEXT_IS_GOOD(pa_context_get_state(m_context)) || pa_context_get_state(m_context) == PA_CONTEXT_READY; })
+    const bool ready = pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) == 0
+        && waitLocked([this] { return !PA_CONTEXT_IS_GOOD(pa_context_get_state(m_context)) || pa_context_get_state(m_context) == PA_CONTEXT_READY; })
         && pa_context_get_state(m_context) == PA_CONTEXT_READY;
+    return ready || failed("cannot connect to the sound server: " + contextError());
+}
+
+std::string PulseBeatCapture::contextError() const
+{
+    return pa_strerror(pa_context_errno(m_context));
+}
+
+bool PulseBeatCapture::failed(const std::string& reason)
+{
+    // Checks repeat every few seconds: say each new reason once, not every time.
+    if (reason != m_lastFailure) {
+        m_lastFailure = reason;
+        qCWarning(audioLog).noquote() << QString::fromStdString(reason);
+    }
+    return false;
 }
 
 void PulseBeatCapture::disconnectLocked()
@@ -160,16 +182,20 @@ std::optional<std::vector<SinkInput>> PulseBeatCapture::sinkInputsLocked()
 
     LoopLock lock(m_loop);
     pa_operation* operation = pa_context_get_sink_input_info_list(m_context, collect, &listing);
-    if (!operation)
+    if (!operation) {
+        failed("cannot list the sound server's streams: " + contextError());
         return std::nullopt;
+    }
     pa_operation_set_state_callback(
         operation, [](pa_operation*, void* loop) { signalLoop(static_cast<pa_threaded_mainloop*>(loop)); }, m_loop);
     waitLocked([operation] { return pa_operation_get_state(operation) != PA_OPERATION_RUNNING; });
     // Cancelling also guarantees the callback never sees the listing again after this returns.
     pa_operation_cancel(operation);
     pa_operation_unref(operation);
-    if (!listing.complete)
+    if (!listing.complete) {
+        failed("the sound server did not list its streams in time");
         return std::nullopt;
+    }
     return std::move(listing.streams);
 }
 
@@ -182,8 +208,10 @@ void PulseBeatCapture::startLocked(const CaptureTarget& target, const SinkInput&
         // so the server does not resample.
         spec = {PA_SAMPLE_FLOAT32NE, 48000, 2};
         m_stream = pa_stream_new(m_context, "Tunewisp Beat", &spec, nullptr);
-        if (!m_stream)
+        if (!m_stream) {
+            failed("cannot make a record stream: " + contextError());
             return;
+        }
         pa_stream_set_state_callback(m_stream, onStreamState, this);
         pa_stream_set_read_callback(m_stream, onStreamRead, this);
         const std::uint32_t fragment = std::uint32_t(pa_usec_to_bytes(fragmentLength, &spec));
@@ -197,6 +225,7 @@ void PulseBeatCapture::startLocked(const CaptureTarget& target, const SinkInput&
             // Set under the lock, so a failure reported from now on is never overwritten.
             m_streamAlive = true;
         } else {
+            failed("cannot record the player's stream: " + contextError());
             spec.rate = 0;
         }
     }
@@ -208,6 +237,7 @@ void PulseBeatCapture::startLocked(const CaptureTarget& target, const SinkInput&
     m_beat.setOutputDelay(PlayerStreams::outputLatency(stream));
     m_tapped = target;
     m_running = true;
+    m_lastFailure.clear();
 }
 
 void PulseBeatCapture::stopLocked()

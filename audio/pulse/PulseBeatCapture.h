@@ -50,6 +50,9 @@ private:
     std::optional<std::vector<SinkInput>> sinkInputsLocked();
     void startLocked(const CaptureTarget& target, const SinkInput& stream);
     void stopLocked();
+    // Logs reason unless it is the one logged last; returns false for the caller to pass on.
+    bool failed(const std::string& reason);
+    std::string contextError() const;
     // Waits on the main loop (whose lock the caller holds) until done() or a time-out; true when done.
     template <typename Done>
     bool waitLocked(Done done);
@@ -68,4 +71,5 @@ private:
     std::atomic<bool> m_streamAlive{false};
     // Counts the streams torn down; buffers are tagged with it when they arrive.
     std::atomic<std::uint64_t> m_generation{0};
+    std::string m_lastFailure; // the failure logged last, until a check succeeds
 };

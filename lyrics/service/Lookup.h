@@ -2,6 +2,8 @@
 
 #include "LyricsRecord.h"
 
+#include <QString>
+
 #include <functional>
 #include <optional>
 
@@ -15,10 +17,15 @@ struct LookupError {
 
     Kind kind = Kind::server;
     int status = 0;
+    QString reason; // for the log and the user: "HTTP 503 from lrclib.net", "timed out after 10 s"
 
-    static LookupError server(int status) { return {Kind::server, status}; }
-    static LookupError transport() { return {Kind::transport, 0}; }
-    static LookupError tooLarge() { return {Kind::tooLarge, 0}; }
+    static LookupError server(int status, const QString& host)
+    {
+        return {Kind::server, status,
+                status ? QStringLiteral("HTTP %1 from %2").arg(status).arg(host) : QStringLiteral("%1 gave an answer that is not HTTP").arg(host)};
+    }
+    static LookupError transport(const QString& reason) { return {Kind::transport, 0, reason}; }
+    static LookupError tooLarge(const QString& host) { return {Kind::tooLarge, 0, QStringLiteral("the answer from %1 is too large").arg(host)}; }
 
     bool operator==(const LookupError&) const = default;
 };

@@ -5,9 +5,9 @@ namespace {
 using Outcome = LookupRace::Outcome;
 using Step = LookupRace::Step;
 
-Step decide(const std::optional<LyricsRecord>& record, bool failed)
+Step decide(const Outcome& outcome)
 {
-    return {Outcome{record, failed}, false};
+    return {outcome, false};
 }
 
 Step wait()
@@ -25,30 +25,42 @@ bool winsOutright(const std::optional<LyricsRecord>& exact)
 Step LookupRace::handle(const Event& event)
 {
     switch (event.kind) {
-    case Event::Kind::exact: return exactFinished(event.record, event.failed);
-    case Event::Kind::fuzzy: return fuzzyFinished(event.record, event.failed);
+    case Event::Kind::exact: noteFailure(event); return exactFinished(event.record);
+    case Event::Kind::fuzzy: noteFailure(event); return fuzzyFinished(event.record);
     case Event::Kind::graceOver: return graceOver();
     }
     return wait();
 }
 
-Step LookupRace::exactFinished(const std::optional<LyricsRecord>& record, bool failed)
+void LookupRace::noteFailure(const Event& event)
+{
+    if (event.failed && !m_anyFailed) {
+        m_anyFailed = true;
+        m_firstFailure = event.reason;
+    }
+}
+
+Outcome LookupRace::decision(const std::optional<LyricsRecord>& record) const
+{
+    const bool failed = !record && m_anyFailed;
+    return {record, failed, failed ? m_firstFailure : QString()};
+}
+
+Step LookupRace::exactFinished(const std::optional<LyricsRecord>& record)
 {
     if (winsOutright(record))
-        return decide(record, false);
-    m_anyFailed = m_anyFailed || failed;
+        return decide({record});
     if (m_fuzzyRecord)
-        return decide(m_fuzzyRecord, false);
+        return decide({m_fuzzyRecord});
     if (m_fuzzyDone)
-        return decide(record, !record && m_anyFailed);
+        return decide(decision(record));
     m_exactRecord = record;
     m_exactDone = true;
     return wait();
 }
 
-Step LookupRace::fuzzyFinished(const std::optional<LyricsRecord>& record, bool failed)
+Step LookupRace::fuzzyFinished(const std::optional<LyricsRecord>& record)
 {
-    m_anyFailed = m_anyFailed || failed;
     if (!record) {
         if (m_exactDone)
             return {fallBackToExact(), false};
@@ -56,7 +68,7 @@ Step LookupRace::fuzzyFinished(const std::optional<LyricsRecord>& record, bool f
         return wait();
     }
     if (m_exactDone)
-        return decide(record, false);
+        return decide({record});
     m_fuzzyRecord = record;
     m_fuzzyDone = true;
     return {std::nullopt, true};
@@ -65,7 +77,7 @@ Step LookupRace::fuzzyFinished(const std::optional<LyricsRecord>& record, bool f
 Step LookupRace::graceOver() const
 {
     if (m_fuzzyRecord)
-        return decide(m_fuzzyRecord, false);
+        return decide({m_fuzzyRecord});
     if (m_exactDone && m_fuzzyDone)
         return {fallBackToExact(), false};
     return wait();
@@ -73,11 +85,10 @@ Step LookupRace::graceOver() const
 
 LookupRace::Outcome LookupRace::fallBackToExact() const
 {
-    return {m_exactRecord, !m_exactRecord && m_anyFailed};
+    return decision(m_exactRecord);
 }
 
 LookupRace::Outcome LookupRace::noEventsLeft() const
 {
-    const std::optional<LyricsRecord>& record = m_fuzzyRecord ? m_fuzzyRecord : m_exactRecord;
-    return {record, !record && m_anyFailed};
+    return decision(m_fuzzyRecord ? m_fuzzyRecord : m_exactRecord);
 }

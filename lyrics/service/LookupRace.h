@@ -2,6 +2,8 @@
 
 #include "LyricsRecord.h"
 
+#include <QString>
+
 #include <optional>
 
 // The referee of the race between the exact lookup and the fuzzy search of one track.
@@ -15,6 +17,7 @@ public:
     struct Outcome {
         std::optional<LyricsRecord> record;
         bool failed = false; // nothing found, and at least one lookup ended in an error
+        QString reason;      // when failed: why the first failed lookup did
 
         bool operator==(const Outcome&) const = default;
     };
@@ -25,6 +28,7 @@ public:
         Kind kind;
         std::optional<LyricsRecord> record; // exact and fuzzy: what the lookup found
         bool failed = false;                // exact and fuzzy: the lookup ended in an error
+        QString reason;                     // and why
     };
 
     struct Step {
@@ -38,14 +42,17 @@ public:
     Outcome noEventsLeft() const;
 
 private:
-    Step exactFinished(const std::optional<LyricsRecord>& record, bool failed);
-    Step fuzzyFinished(const std::optional<LyricsRecord>& record, bool failed);
+    Step exactFinished(const std::optional<LyricsRecord>& record);
+    Step fuzzyFinished(const std::optional<LyricsRecord>& record);
     Step graceOver() const;
     Outcome fallBackToExact() const;
+    Outcome decision(const std::optional<LyricsRecord>& record) const;
+    void noteFailure(const Event& event);
 
     std::optional<LyricsRecord> m_exactRecord;
     std::optional<LyricsRecord> m_fuzzyRecord;
     bool m_exactDone = false;
     bool m_fuzzyDone = false;
     bool m_anyFailed = false;
+    QString m_firstFailure;
 };

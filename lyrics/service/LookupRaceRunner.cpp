@@ -8,6 +8,11 @@
 
 namespace {
 
+LookupRace::Event raceEvent(LookupRace::Event::Kind kind, const LookupResult& result)
+{
+    return {kind, result.record, result.error.has_value(), result.error ? result.error->reason : QString()};
+}
+
 class RaceRun : public QObject {
 public:
     RaceRun(double graceSeconds, std::function<void(const LookupRace::Outcome&)> decided, QObject* parent)
@@ -26,11 +31,11 @@ public:
     {
         m_abortExact = exact([this](const LookupResult& result) {
             m_abortExact = {};
-            handle({LookupRace::Event::Kind::exact, result.record, result.error.has_value()});
+            handle(raceEvent(LookupRace::Event::Kind::exact, result));
         });
         m_abortFuzzy = fuzzy([this](const LookupResult& result) {
             m_abortFuzzy = {};
-            handle({LookupRace::Event::Kind::fuzzy, result.record, result.error.has_value()});
+            handle(raceEvent(LookupRace::Event::Kind::fuzzy, result));
         });
     }
 

@@ -1,6 +1,7 @@
 #include "LyricsService.h"
 
 #include "LookupRaceRunner.h"
+#include "LyricsLog.h"
 #include "RecordState.h"
 #include "ServiceURL.h"
 
@@ -48,8 +49,12 @@ private:
     void decided(const LookupRace::Outcome& outcome)
     {
         m_abortRace = {};
-        if (!outcome.record)
-            return finish(outcome.failed ? LyricsState::failed() : LyricsState::notFound());
+        if (!outcome.record) {
+            if (!outcome.failed)
+                return finish(LyricsState::notFound());
+            qCWarning(lyricsLog).noquote() << "no lyrics for" << m_track.id << "because the lookup failed:" << outcome.reason;
+            return finish(LyricsState::failed(outcome.reason));
+        }
         m_service->m_disk.write(m_track.id, *outcome.record);
         finish(stateFrom(*outcome.record));
     }

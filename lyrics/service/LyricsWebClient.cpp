@@ -2,6 +2,7 @@
 
 #include "BestMatch.h"
 #include "LyricsQuery.h"
+#include "LyricsLog.h"
 #include "UserAgent.h"
 
 #include <QNetworkAccessManager>
@@ -22,24 +23,49 @@ bool isTransportError(QNetworkReply::NetworkError error)
     return error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
 }
 
-// The status rules: 200 gives the body, 404 no record, every other status an error.
-void finish(QNetworkReply* reply, bool tooLarge, const LyricsWebClient::BodyDone& done)
+QString hostOf(const QUrl& url)
 {
+    return url.port() < 0 ? url.host() : QStringLiteral("%1:%2").arg(url.host()).arg(url.port());
+}
+
+QString transportReason(const QNetworkReply& reply, int timeoutMs)
+{
+    const QString host = hostOf(reply.url());
+    switch (reply.error()) {
+    case QNetworkReply::ConnectionRefusedError: return QStringLiteral("connection refused by %1").arg(host);
+    case QNetworkReply::HostNotFoundError: return QStringLiteral("host %1 not found").arg(host);
+    // The transfer time-out ends the request the way an abort does; the client's own aborts
+    // never get here.
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError: return QStringLiteral("%1 timed out after %2 s").arg(host).arg(timeoutMs / 1000.0);
+    default: return QStringLiteral("%1: %2").arg(host, reply.errorString());
+    }
+}
+
+struct Answer {
+    std::optional<QByteArray> body;
+    std::optional<LookupError> error;
+};
+
+// The status rules: 200 gives the body, 404 no record, every other status an error.
+Answer read(QNetworkReply& reply, bool tooLarge, int timeoutMs)
+{
+    const QString host = hostOf(reply.url());
     if (tooLarge)
-        return done(std::nullopt, LookupError::tooLarge());
-    if (isTransportError(reply->error()))
-        return done(std::nullopt, LookupError::transport());
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        return {std::nullopt, LookupError::tooLarge(host)};
+    if (isTransportError(reply.error()))
+        return {std::nullopt, LookupError::transport(transportReason(reply, timeoutMs))};
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid())
-        return done(std::nullopt, LookupError::server(0));
+        return {std::nullopt, LookupError::server(0, host)};
     if (status.toInt() == statusNotFound)
-        return done(std::nullopt, std::nullopt);
+        return {};
     if (status.toInt() != statusFound)
-        return done(std::nullopt, LookupError::server(status.toInt()));
-    const QByteArray body = reply->readAll();
+        return {std::nullopt, LookupError::server(status.toInt(), host)};
+    QByteArray body = reply.readAll();
     if (body.size() > LyricsWebClient::maxBodyBytes)
-        return done(std::nullopt, LookupError::tooLarge());
-    done(body, std::nullopt);
+        return {std::nullopt, LookupError::tooLarge(host)};
+    return {std::move(body), std::nullopt};
 }
 
 // The search's variants, tried one after the other.
@@ -96,16 +122,17 @@ private:
 
 } // namespace
 
-LyricsWebClient::LyricsWebClient(QNetworkAccessManager* network, const QUrl& baseUrl)
+LyricsWebClient::LyricsWebClient(QNetworkAccessManager* network, const QUrl& baseUrl, int timeoutMs)
     : m_network(network)
     , m_baseUrl(baseUrl)
+    , m_timeoutMs(timeoutMs)
 {
 }
 
 AbortLookup LyricsWebClient::body(const QUrl& url, BodyDone done) const
 {
     QNetworkRequest request(url);
-    request.setTransferTimeout(requestTimeoutMs);
+    request.setTransferTimeout(m_timeoutMs);
     request.setHeader(QNetworkRequest::UserAgentHeader, userAgent());
     QNetworkReply* reply = m_network->get(request);
 
@@ -120,11 +147,20 @@ AbortLookup LyricsWebClient::body(const QUrl& url, BodyDone done) const
             reply->abort();
         }
     });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, progress, done = std::move(done)] {
-        reply->deleteLater();
-        if (!progress->aborted)
-            finish(reply, progress->tooLarge, done);
-    });
+    // Queued on the manager, so the reply is deleted before done runs: a caller whose event loop
+    // ends in done leaves no request behind.
+    QObject::connect(reply, &QNetworkReply::finished, m_network, [reply = QPointer(reply), progress, done = std::move(done), timeoutMs = m_timeoutMs] {
+        if (!reply)
+            return;
+        std::unique_ptr<QNetworkReply> finished(reply.data());
+        if (progress->aborted)
+            return;
+        const Answer answer = read(*finished, progress->tooLarge, timeoutMs);
+        finished.reset();
+        if (answer.error)
+            qCDebug(lyricsLog).noquote() << "request failed:" << answer.error->reason;
+        done(answer.body, answer.error);
+    }, Qt::QueuedConnection);
     return [guard = QPointer<QNetworkReply>(reply), progress] {
         progress->aborted = true;
         if (guard)

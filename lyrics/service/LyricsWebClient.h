@@ -14,8 +14,9 @@ public:
     static constexpr int requestTimeoutMs = 10'000;        // without a byte moving
     static constexpr qint64 maxBodyBytes = 8 * 1024 * 1024; // larger answers fail the lookup
 
-    // The network manager must outlive every lookup started here.
-    LyricsWebClient(QNetworkAccessManager* network, const QUrl& baseUrl);
+    // The network manager must outlive every lookup started here. A request that moves no byte
+    // for timeoutMs fails.
+    LyricsWebClient(QNetworkAccessManager* network, const QUrl& baseUrl, int timeoutMs = requestTimeoutMs);
 
     const QUrl& baseUrl() const { return m_baseUrl; }
 
@@ -35,4 +36,5 @@ public:
 private:
     QNetworkAccessManager* m_network;
     QUrl m_baseUrl;
+    int m_timeoutMs;
 };

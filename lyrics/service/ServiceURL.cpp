@@ -1,7 +1,8 @@
 #include "ServiceURL.h"
 
+#include "LyricsLog.h"
+
 #include <QHostAddress>
-#include <QtDebug>
 
 namespace ServiceURL {
 
@@ -58,7 +59,7 @@ QUrl configured(const SettingsStore& settings)
 {
     const Choice choice = choose(qEnvironmentVariable(environmentVariable), settings.value(QString::fromLatin1(settingKey)));
     if (!choice.problem.isEmpty())
-        qWarning().noquote() << "Tunewisp:" << choice.problem;
+        qCWarning(lyricsLog).noquote() << choice.problem;
     return choice.url;
 }
 

@@ -38,7 +38,8 @@ bool isPlainAscii(const QString& text)
 
 // Case-, diacritic- and width-insensitive: NFKC with full case folding (ß gives ss, full-width
 // letters their ordinary forms), then canonical decomposition so that accents stand apart as
-// non-spacing marks, which are dropped.
+// non-spacing marks, which are dropped. What remains is composed again, so Hangul syllables stay
+// syllables and the folded text reads as the same script.
 QString fold(const QString& text)
 {
     if (isPlainAscii(text))
@@ -46,6 +47,7 @@ QString fold(const QString& text)
     UErrorCode error = U_ZERO_ERROR;
     static const UNormalizer2* const compatibilityCaseFold = unorm2_getNFKCCasefoldInstance(&error);
     static const UNormalizer2* const decompose = unorm2_getNFDInstance(&error);
+    static const UNormalizer2* const compose = unorm2_getNFCInstance(&error);
     const QString decomposed = normalizeWith(decompose, normalizeWith(compatibilityCaseFold, text));
 
     QString out;
@@ -56,7 +58,7 @@ QString fold(const QString& text)
         if (u_charType(UChar32(c)) != U_NON_SPACING_MARK)
             out.append(QStringView(QChar::fromUcs4(c)));
     }
-    return out;
+    return normalizeWith(compose, out);
 }
 
 bool isApostrophe(char32_t c)

@@ -1,5 +1,6 @@
 #include "MprisBridge.h"
 
+#include "MprisLog.h"
 #include "MprisMetadata.h"
 
 #include <QDBusArgument>
@@ -62,11 +63,12 @@ bool isError(const QDBusMessage& reply)
 MprisBridge::MprisBridge(const QDBusConnection& bus, const QString& player, QObject* parent)
     : PlayerBridge(parent)
     , m_bus(bus)
+    // A trailing '*' subscribes with an arg0namespace match rule: the bus sends the name changes
+    // under the MPRIS prefix only.
+    , m_playerNames(QStringLiteral("org.mpris.MediaPlayer2*"), m_bus)
     , m_players(player)
 {
-    // Every name change on the bus: Qt 6.4 cannot ask for a name prefix only.
-    m_bus.connect(busService, QStringLiteral("/org/freedesktop/DBus"), busService, QStringLiteral("NameOwnerChanged"), this,
-                  SLOT(ownerChanged(QString,QString,QString)));
+    connect(&m_playerNames, &QDBusServiceWatcher::serviceOwnerChanged, this, &MprisBridge::ownerChanged);
     m_bus.connect(QString(), objectPath, propertiesInterface, QStringLiteral("PropertiesChanged"), this,
                   SLOT(propertiesChanged(QDBusMessage)));
     m_bus.connect(QString(), objectPath, playerInterface, QStringLiteral("Seeked"), this, SLOT(seeked(QDBusMessage)));
@@ -88,6 +90,7 @@ void MprisBridge::poll(const std::optional<QString>& knownID, SnapshotCompletion
             const Instant finished = wallClockNow();
             if (isError(reply)) {
                 const QString error = reply.errorName();
+                logFailure(QStringLiteral("asking %1 for its state failed: %2 (%3)").arg(busName, error, reply.errorMessage()));
                 if (error == u"org.freedesktop.DBus.Error.AccessDenied")
                     completion(SpotifySnapshot::refused(finished));
                 else if (error == u"org.freedesktop.DBus.Error.ServiceUnknown" || error == u"org.freedesktop.DBus.Error.NameHasNoOwner")
@@ -96,6 +99,7 @@ void MprisBridge::poll(const std::optional<QString>& knownID, SnapshotCompletion
                     completion(SpotifySnapshot::failure(finished));
                 return;
             }
+            m_lastFailure.clear();
             const QVariantMap properties = dictionary(reply.arguments().value(0));
             m_players.statusSeen(busName, properties.value(QStringLiteral("PlaybackStatus")).toString());
             completion(Mpris::snapshot(properties, knownID, started + (finished - started) / 2, &m_revisions));
@@ -112,7 +116,11 @@ void MprisBridge::run(const QString& commandWord, Completion completion)
             return;
         }
         call(playerCall(*busName, playerInterface, method), commandTimeoutMs,
-             [completion = std::move(completion)](const QDBusMessage&) { completion(); });
+             [busName = *busName, method, completion = std::move(completion)](const QDBusMessage& reply) {
+                 if (isError(reply))
+                     qCWarning(mprisLog).noquote() << QStringLiteral("%1 refused %2: %3 (%4)").arg(busName, method, reply.errorName(), reply.errorMessage());
+                 completion();
+             });
     });
 }
 
@@ -155,6 +163,8 @@ void MprisBridge::call(const QDBusMessage& message, int timeoutMs, ReplyHandler 
 void MprisBridge::listPlayers()
 {
     call(busCall(QStringLiteral("ListNames")), queryTimeoutMs, [this](const QDBusMessage& reply) {
+        if (isError(reply))
+            qCWarning(mprisLog).noquote() << QStringLiteral("cannot list the players on the session bus: %1 (%2)").arg(reply.errorName(), reply.errorMessage());
         const QStringList names = isError(reply) ? QStringList() : reply.arguments().value(0).toStringList();
         // Changes that arrived before this answer are part of it.
         m_players.keepOnly(names);
@@ -223,6 +233,15 @@ void MprisBridge::whenReady(std::function<void()> work)
         m_waiting.append(std::move(work));
     else
         work();
+}
+
+void MprisBridge::logFailure(const QString& reason)
+{
+    // A failing player is asked again every second: say each new reason once.
+    if (reason == m_lastFailure)
+        return;
+    m_lastFailure = reason;
+    qCWarning(mprisLog).noquote() << reason;
 }
 
 void MprisBridge::post(std::function<void()> work)

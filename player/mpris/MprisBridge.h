@@ -5,6 +5,7 @@
 #include "PlayerBridge.h"
 
 #include <QDBusConnection>
+#include <QDBusServiceWatcher>
 
 #include <functional>
 
@@ -40,10 +41,13 @@ private:
     // Runs work now when the players on the bus are known, otherwise once they are.
     void whenReady(std::function<void()> work);
     void post(std::function<void()> work);
+    void logFailure(const QString& reason);
 
     QDBusConnection m_bus;
+    QDBusServiceWatcher m_playerNames; // owner changes of org.mpris.MediaPlayer2.* only
     MprisPlayers m_players;
     TrackRevisions m_revisions;
     int m_startupSteps = 1; // the name list, then each first look at a player
     QList<std::function<void()>> m_waiting;
+    QString m_lastFailure; // logged last, until a query succeeds
 };

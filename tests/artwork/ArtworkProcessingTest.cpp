@@ -28,7 +28,8 @@ TEST_P(BackdropSize, Is180WideWithTheCoversAspect)
 INSTANTIATE_TEST_SUITE_P(Covers, BackdropSize,
                          ::testing::Values(SizeCase{{640, 640}, {180, 180}}, SizeCase{{1, 1}, {180, 180}}, SizeCase{{1, 3}, {180, 540}},
                                            SizeCase{{400, 100}, {180, 45}}, SizeCase{{3000, 2000}, {180, 120}},
-                                           SizeCase{{1000, 1}, {180, 1}}, SizeCase{{0, 0}, {180, 1}}));
+                                           SizeCase{{1000, 1}, {180, 1}}, SizeCase{{0, 0}, {180, 1}},
+                                           SizeCase{{1, 10}, {180, 1800}}, SizeCase{{1, 100000}, {180, 1800}}));
 
 namespace {
 
@@ -98,21 +99,60 @@ TEST(Process, ScalesACoverOnePixelWideUpBy180)
     EXPECT_NEAR(corner.blueF(), expected[2], 1 / 255.0);
 }
 
-struct ThinCase {
+namespace {
+
+struct ShapeCase {
     QSize cover;
-    bool present;
+    QSize backdrop;
 };
 
-class ThinCover : public ::testing::TestWithParam<ThinCase> {};
+class CoverShape : public ::testing::TestWithParam<ShapeCase> {};
 
-TEST_P(ThinCover, GivesABackdropUpToTenTimesTallerThanWide)
+// The first three quarters of the pixels, in reading order, are white and the rest black: the
+// whole cover averages to brightness 0.75, while any middle slice of a tall one is white only.
+QImage threeQuartersWhite(QSize size)
 {
-    EXPECT_EQ(Artwork::process(TestCovers::solid(Qt::blue, GetParam().cover.width(), GetParam().cover.height())).has_value(), GetParam().present);
+    QImage cover(size, QImage::Format_RGB32);
+    const qint64 pixels = qint64(size.width()) * size.height();
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            cover.setPixel(x, y, (qint64(y) * size.width() + x) * 4 < pixels * 3 ? 0xffffffff : 0xff000000);
+    return cover;
 }
 
-INSTANTIATE_TEST_SUITE_P(Covers, ThinCover,
-                         ::testing::Values(ThinCase{{1, 10}, true}, ThinCase{{1, 11}, false}, ThinCase{{100, 1000}, true},
-                                           ThinCase{{100, 1006}, false}, ThinCase{{1, 100000}, false}));
+} // namespace
+
+TEST_P(CoverShape, EveryCoverGivesArtworkWithABoundedBackdrop)
+{
+    const std::optional<ArtworkBundle> bundle = Artwork::process(threeQuartersWhite(GetParam().cover));
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(bundle->blurred.size(), GetParam().backdrop);
+    EXPECT_NEAR(bundle->brightness, 0.75, 0.02) << "the brightness of the whole cover";
+    EXPECT_NEAR(bundle->accent.hsvSaturationF(), 0.385, 0.01) << "white is the most vivid colour";
+    EXPECT_NEAR(bundle->accent.valueF(), 1.0, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Covers, CoverShape,
+                         ::testing::Values(ShapeCase{{1, 40}, {180, 1800}}, ShapeCase{{40, 1}, {180, 5}},
+                                           ShapeCase{{1, 100000}, {180, 1800}}, ShapeCase{{640, 640}, {180, 180}},
+                                           ShapeCase{{100, 1006}, {180, 1800}}));
+
+TEST(Process, TheBackdropOfAVeryTallCoverIsItsMiddle)
+{
+    // White above, a red band in the middle, black below.
+    QImage cover(2, 400, QImage::Format_RGB32);
+    cover.fill(Qt::white);
+    for (int y = 200; y < 400; ++y)
+        cover.setPixel(0, y, 0xff000000), cover.setPixel(1, y, 0xff000000);
+    for (int y = 195; y < 205; ++y)
+        cover.setPixel(0, y, 0xffff0000), cover.setPixel(1, y, 0xffff0000);
+    const std::optional<ArtworkBundle> bundle = Artwork::process(cover);
+    ASSERT_TRUE(bundle);
+    const QColor middle = bundle->blurred.pixelColor(90, 900);
+    EXPECT_GT(middle.red(), 2 * middle.blue()) << "the red band sits in the middle of the backdrop";
+    EXPECT_GT(bundle->blurred.pixelColor(90, 10).lightness(), 200) << "white above it";
+    EXPECT_LT(bundle->blurred.pixelColor(90, 1790).lightness(), 40) << "black below it";
+}
 
 TEST(Process, GivesAbsentForANullCover)
 {

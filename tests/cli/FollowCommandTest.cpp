@@ -73,6 +73,7 @@ TEST(FollowCommand, PrintsTheLinesOfARealPlayersSongInTimeAndEndsOnSignal)
     output += QString::fromUtf8(follow.readAllStandardOutput());
 
     const QStringList lines = output.trimmed().split(u'\n');
+    EXPECT_EQ(lines.value(0), QStringLiteral("(paused)")) << "the state the player is in from the first line on";
     const qsizetype first = lines.indexOf("[00:01] First line");
     ASSERT_GE(first, 0) << output.toStdString();
     EXPECT_EQ(lines.mid(first, 3), (QStringList{"[00:01] First line", "[00:02] Second line", "[00:04] Third line"}));

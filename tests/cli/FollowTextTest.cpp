@@ -33,7 +33,9 @@ TEST(FollowText, StatusMessages)
                           Case{PlaybackState::playing, song, LyricsState::notFound(), "(no lyrics for \"Song\" by Artist)"},
                           Case{PlaybackState::playing, song, LyricsState::plain(), "(only unsynced lyrics for \"Song\" by Artist)"},
                           Case{PlaybackState::playing, song, LyricsState::instrumental(), "(\"Song\" by Artist is instrumental)"},
-                          Case{PlaybackState::playing, song, LyricsState::failed(), "(the lyrics lookup failed; trying again soon)"}}) {
+                          Case{PlaybackState::playing, song, LyricsState::failed(), "(the lyrics lookup failed; trying again soon)"},
+                          Case{PlaybackState::playing, song, LyricsState::failed(QStringLiteral("HTTP 503 from lrclib.net")),
+                               "(the lyrics lookup failed: HTTP 503 from lrclib.net; trying again soon)"}}) {
         EXPECT_EQ(followText(c.state, c.track, c.lyrics, 20).text, QString::fromUtf8(c.text));
     }
 }

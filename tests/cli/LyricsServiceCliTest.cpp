@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -112,6 +113,24 @@ TEST_F(LyricsCli, ExitCodesFollowTheState)
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_EQ(r.out, QStringLiteral("failed\n"));
     EXPECT_TRUE(r.err.startsWith("tunewisp-cli: ")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("HTTP 503 from 127.0.0.1:%1").arg(server.baseUrl().port()))) << r.err.toStdString();
+}
+
+TEST_F(LyricsCli, TakesTheServiceFromTheSettingsFileWrittenByHand)
+{
+    serveExact({200, wordTimedRecord});
+    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Tunewisp");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile settings(folder + QStringLiteral("/Tunewisp.conf"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[General]\nlyricsServiceURL=" + server.baseUrl().toString().toUtf8() + "\n");
+    settings.close();
+
+    const CliResult r = runCliServing({"lyrics", "--title", "Shine", "--artist", "Take That", "--no-cache"});
+    QFile::remove(settings.fileName());
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("synced(1,words)\n[00:01.00] Hi\n"));
+    EXPECT_FALSE(server.requests().isEmpty());
 }
 
 TEST_F(LyricsCli, TakesTheServiceFromTheEnvironment)

@@ -4,6 +4,9 @@
 #include "SettingsStore.h"
 #include "TestPlayerProcess.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,6 +45,26 @@ TEST(NowCommand, FollowsThePlayerSettingUnlessTheOptionNamesAnother)
     EXPECT_EQ(runCli({"now", "--player", "spotify"}).out, notRunning);
     EXPECT_TRUE(runCli({"now", "--player", "any"}).out.startsWith(R"({"state":"paused")"));
     QSettingsStore().remove("player");
+}
+
+TEST(NowCommand, FollowsThePlayerNamedInTheSettingsFileWrittenByHand)
+{
+    TestPlayerProcess player("mpv");
+    ASSERT_TRUE(player.isReady());
+    ASSERT_TRUE(player.setMetadata(trackMetadata("/mpv/1", "Song", QStringList{"A"}, "Album", qlonglong(1'000'000), "")));
+    ASSERT_TRUE(player.setPlaybackStatus("Playing"));
+
+    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Tunewisp");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile settings(folder + QStringLiteral("/Tunewisp.conf"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[General]\nplayer=mpv\n");
+    settings.close();
+
+    const CliResult result = runCli({"now"});
+    QFile::remove(settings.fileName());
+    EXPECT_TRUE(result.out.startsWith(R"({"state":"playing",)")) << result.out.toStdString();
+    EXPECT_TRUE(result.out.contains(R"("trackID":"/mpv/1")")) << result.out.toStdString();
 }
 
 TEST(NowCommand, RefusedQueryExitsWithFailure)

@@ -1,8 +1,10 @@
 #include "ModelFakes.h"
 #include "PlayerModel.h"
+#include "SettingsStore.h"
 
 #include "../lyrics/LyricTestLines.h"
 
+#include <QFile>
 #include <QMetaEnum>
 #include <QSignalSpy>
 
@@ -734,4 +736,22 @@ TEST_F(PlayerModelTest, PropertiesReadAsQmlValues)
     EXPECT_EQ(state.value<PlaybackState>(), playing);
     EXPECT_STREQ(QMetaEnum::fromType<PlaybackState>().valueToKey(state.toInt()), "playing");
     EXPECT_EQ(model->property("textSize").value<TextSize>(), TextSize::window);
+}
+
+TEST(PlayerModelSettings, ASettingChangedThroughTheModelIsInTheDocumentedFile)
+{
+    QSettingsStore defaults;
+    FakeBridge bridge;
+    FakeLyricsLoader lyrics;
+    FakeArtworkLoader artwork;
+    PlayerModel model({.defaults = defaults, .bridge = bridge, .lyricsLoader = lyrics, .artworkLoader = artwork});
+    model.setStyle(FloaterStyle::glass);
+    model.setOffset(1.5);
+
+    QFile file(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Tunewisp/Tunewisp.conf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.startsWith("[General]\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\nstyle=glass\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\nsyncOffset=1.5\n")) << text.toStdString();
 }

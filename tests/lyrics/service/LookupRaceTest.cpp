@@ -190,14 +190,14 @@ TEST(RaceRunner, GraceEndsASlowExactLookupAndAbortsIt)
     EXPECT_FALSE(*exactSlow.answered);
 }
 
-TEST(RaceRunner, AnExactErrorAndAFuzzyMissFail)
+TEST(RaceRunner, AnExactErrorAndAFuzzyMissFailWithTheErrorsReason)
 {
     QObject owner;
-    const FakeLookup exactTimedOut{20, {std::nullopt, LookupError::transport()}};
+    const FakeLookup exactTimedOut{20, {std::nullopt, LookupError::transport(QStringLiteral("lrclib.net timed out after 10 s"))}};
     const FakeLookup fuzzyMiss{40, LookupResult()};
     const auto result = race(60, exactTimedOut, fuzzyMiss, &owner);
     ASSERT_TRUE(QTest::qWaitFor([&] { return result->outcome.has_value(); }, 20000));
-    EXPECT_EQ(*result->outcome, (Outcome{std::nullopt, true}));
+    EXPECT_EQ(*result->outcome, (Outcome{std::nullopt, true, QStringLiteral("lrclib.net timed out after 10 s")}));
 }
 
 TEST(RaceRunner, AbortingOrDeletingTheOwnerStopsBothLookups)

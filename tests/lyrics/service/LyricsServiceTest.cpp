@@ -119,7 +119,7 @@ TEST_F(LyricsServiceTest, NothingFoundIsRememberedInMemoryButNotOnDisk)
 TEST_F(LyricsServiceTest, AFailureIsNotRememberedSoTheNextRequestTriesAgain)
 {
     serve([] { return status(503); }, [] { return answer(QList<LyricsRecord>{}); });
-    EXPECT_EQ(ask(service), LyricsState::failed());
+    EXPECT_EQ(ask(service), LyricsState::failed(QStringLiteral("HTTP 503 from 127.0.0.1:%1").arg(server.baseUrl().port())));
     EXPECT_EQ(requestsTo("/api/get"), 1);
     serve([] { return answer(exactRecord()); }, [] { return answer(QList<LyricsRecord>{}); });
     EXPECT_EQ(ask(service), stateFrom(exactRecord()));
@@ -130,7 +130,7 @@ TEST_F(LyricsServiceTest, AnOversizedAnswerFails)
 {
     const QByteArray huge = ServiceTest::json(exactRecord()).replace("\"id\"", QByteArray(9 * 1024 * 1024, ' ') + "\"id\"");
     serve([&huge] { return Response{200, huge}; }, [] { return answer(QList<LyricsRecord>{}); });
-    EXPECT_EQ(ask(service), LyricsState::failed());
+    EXPECT_EQ(ask(service), LyricsState::failed(QStringLiteral("the answer from 127.0.0.1:%1 is too large").arg(server.baseUrl().port())));
 }
 
 TEST_F(LyricsServiceTest, ConcurrentRequestsForOneTrackShareOneLookup)

@@ -30,6 +30,8 @@ protected:
 
     static Items items(const Request& request) { return request.query.queryItems(QUrl::FullyDecoded); }
 
+    QString host() const { return QStringLiteral("127.0.0.1:%1").arg(server.baseUrl().port()); }
+
     LocalHttpServer server;
     QNetworkAccessManager network;
     LyricsWebClient client{&network, server.baseUrl()};
@@ -39,7 +41,8 @@ struct StatusCase {
     const char* name;
     int status;
     QByteArray body;
-    LookupResult expected;
+    std::optional<LyricsRecord> record;
+    bool fails = false; // with "HTTP <status> from <host>"
 };
 
 class GetStatus : public WebClientTest, public ::testing::WithParamInterface<StatusCase> {};
@@ -68,19 +71,23 @@ TEST_P(GetStatus, FollowsTheStatusRules)
 {
     const StatusCase& c = GetParam();
     server.setHandler([&c](const Request&) { return Response{c.status, c.body}; });
-    EXPECT_EQ(get(), c.expected);
+    const LookupResult result = get();
+    EXPECT_EQ(result.record, c.record);
+    EXPECT_EQ(result.error, c.fails ? std::optional(LookupError::server(c.status, host())) : std::nullopt);
+    if (c.fails)
+        EXPECT_EQ(result.error->reason, QStringLiteral("HTTP %1 from %2").arg(c.status).arg(host()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, GetStatus,
-    ::testing::Values(StatusCase{"found", 200, ServiceTest::json(ServiceTest::syncedRecord()), {ServiceTest::syncedRecord(), std::nullopt}},
-                      StatusCase{"malformedIsNoRecord", 200, "{\"duration\": \"long\"}", {}},
-                      StatusCase{"htmlIsNoRecord", 200, "<html></html>", {}},
-                      StatusCase{"notFound", 404, "{\"message\": \"Failed to find specified track\"}", {}},
-                      StatusCase{"serverError", 500, "", {std::nullopt, LookupError::server(500)}},
-                      StatusCase{"busyIsNotRetried", 503, "", {std::nullopt, LookupError::server(503)}},
-                      StatusCase{"noContentIsAnError", 204, "", {std::nullopt, LookupError::server(204)}},
-                      StatusCase{"badRequest", 400, "", {std::nullopt, LookupError::server(400)}}),
+    ::testing::Values(StatusCase{"found", 200, ServiceTest::json(ServiceTest::syncedRecord()), ServiceTest::syncedRecord()},
+                      StatusCase{"malformedIsNoRecord", 200, "{\"duration\": \"long\"}"},
+                      StatusCase{"htmlIsNoRecord", 200, "<html></html>"},
+                      StatusCase{"notFound", 404, "{\"message\": \"Failed to find specified track\"}"},
+                      StatusCase{"serverError", 500, "", std::nullopt, true},
+                      StatusCase{"busyIsNotRetried", 503, "", std::nullopt, true},
+                      StatusCase{"noContentIsAnError", 204, "", std::nullopt, true},
+                      StatusCase{"badRequest", 400, "", std::nullopt, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WebClientTest, SearchTriesTheQueryVariantAfterAnEmptyAnswer)
@@ -122,7 +129,7 @@ TEST_F(WebClientTest, SearchTreatsABadElementAsAnEmptyAnswerAnd404AsNone)
 TEST_F(WebClientTest, SearchGivesUpOnAServerError)
 {
     server.setHandler([](const Request&) { return Response{500, ""}; });
-    EXPECT_EQ(search(), (LookupResult{std::nullopt, LookupError::server(500)}));
+    EXPECT_EQ(search(), (LookupResult{std::nullopt, LookupError::server(500, host())}));
     EXPECT_EQ(server.requests().size(), 1) << "the q variant is not tried after an error";
 }
 
@@ -139,8 +146,8 @@ TEST_F(WebClientTest, AnAnswerOverTheSizeCapFailsAndIsCut)
 {
     QByteArray huge = "[" + QByteArray(9 * 1024 * 1024, ' ') + "]";
     server.setHandler([&huge](const Request&) { return Response{200, huge}; });
-    EXPECT_EQ(get(), (LookupResult{std::nullopt, LookupError::tooLarge()}));
-    EXPECT_EQ(search(), (LookupResult{std::nullopt, LookupError::tooLarge()}));
+    EXPECT_EQ(get(), (LookupResult{std::nullopt, LookupError::tooLarge(host())}));
+    EXPECT_EQ(search(), (LookupResult{std::nullopt, LookupError::tooLarge(host())}));
 }
 
 TEST_F(WebClientTest, AnUnreachableServiceIsATransportError)
@@ -153,13 +160,17 @@ TEST_F(WebClientTest, AnUnreachableServiceIsATransportError)
     std::optional<LookupResult> result;
     unreachable.search(ServiceTest::track(), [&result](const LookupResult& r) { result = r; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 30000));
-    EXPECT_EQ(*result, (LookupResult{std::nullopt, LookupError::transport()}));
+    EXPECT_EQ(*result, (LookupResult{std::nullopt, LookupError::transport(QStringLiteral("connection refused by 127.0.0.1:%1").arg(url.port()))}));
 }
 
-TEST_F(WebClientTest, ASilentServiceTimesOutAfterTenSeconds)
+TEST_F(WebClientTest, ASilentServiceTimesOut)
 {
     server.setHandler([](const Request&) { return Response{200, "{}", "application/json", 60'000}; });
-    EXPECT_EQ(get(), (LookupResult{std::nullopt, LookupError::transport()}));
+    LyricsWebClient impatient(&network, server.baseUrl(), 300);
+    std::optional<LookupResult> result;
+    impatient.get(ServiceTest::track(), [&result](const LookupResult& r) { result = r; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 30000));
+    EXPECT_EQ(*result, (LookupResult{std::nullopt, LookupError::transport(host() + QStringLiteral(" timed out after 0.3 s"))}));
 }
 
 TEST_F(WebClientTest, AnAbortedLookupNeverCallsBackAndClosesItsConnection)

@@ -1,0 +1,3 @@
+#include "ArtworkLog.h"
+
+Q_LOGGING_CATEGORY(artworkLog, "tunewisp.artwork", QtInfoMsg)

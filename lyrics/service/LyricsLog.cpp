@@ -1,0 +1,3 @@
+#include "LyricsLog.h"
+
+Q_LOGGING_CATEGORY(lyricsLog, "tunewisp.lyrics", QtInfoMsg)
