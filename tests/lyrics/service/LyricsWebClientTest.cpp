@@ -74,8 +74,9 @@ TEST_P(GetStatus, FollowsTheStatusRules)
     const LookupResult result = get();
     EXPECT_EQ(result.record, c.record);
     EXPECT_EQ(result.error, c.fails ? std::optional(LookupError::server(c.status, host())) : std::nullopt);
-    if (c.fails)
+    if (c.fails) {
         EXPECT_EQ(result.error->reason, QStringLiteral("HTTP %1 from %2").arg(c.status).arg(host()));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
