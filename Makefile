@@ -1,7 +1,8 @@
 # The two commands a user needs are `make run` and `make test`; the rest are their steps.
-.PHONY: deps configure build test test-asan run bench fuzz clean
+.PHONY: deps configure build test test-asan run install bench fuzz clean
 
 CMAKE_CI_FLAGS := $(if $(CI),-DTUNEWISP_WERROR=ON)
+PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 300
 
 deps:
@@ -23,7 +24,10 @@ test-asan: deps
 	@scripts/run-tests ctest --preset asan
 
 run: build
-	@build/bin/tunewisp-cli --help
+	@build/bin/tunewisp
+
+install: build
+	@cmake --install build --prefix $(PREFIX)
 
 bench: build
 	@for b in build/bin/bench_*; do echo "== $$b"; "$$b" --benchmark_counters_tabular=true || exit 1; done

@@ -1,0 +1,307 @@
+#include "AppDelegate.h"
+
+#include "AppLog.h"
+#include "Autostart.h"
+#include "DiagnosticsLines.h"
+#include "GeometryText.h"
+#include "LaunchSwitches.h"
+#include "MenuRendering.h"
+#include "ModelFields.h"
+#include "PanelPlacement.h"
+#include "PanelSettings.h"
+#include "PlayerBridgeFactory.h"
+#include "RecordCadence.h"
+#include "StateRecord.h"
+#include "StatusMenu.h"
+#include "VersionText.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QMessageBox>
+#include <QVariantAnimation>
+#include <QQmlContext>
+#include <QScreen>
+
+namespace {
+
+const QString visibleKey = QStringLiteral("visible");
+
+} // namespace
+
+AppDelegate::AppDelegate(const QProcessEnvironment& environment, QObject* parent)
+    : QObject(parent)
+    , m_environment(environment)
+    , m_capture(AudioBeat::shared(), followedPlayer(QSettingsStore()).toStdString())
+    , m_model(m_services.services(&m_capture))
+    , m_clickThrough(PlayerSettings::readFlag(m_settings.value(PanelSettings::clickThroughKey), false))
+{
+}
+
+AppDelegate::~AppDelegate()
+{
+    terminate();
+}
+
+void AppDelegate::launch(RemoteControl& remote)
+{
+    m_log.start(wallClockNow());
+    // 1. Nothing on Linux keeps a background process from being scheduled: no activity to begin.
+    // 2. The panel sets its own cursors (FloaterPanel), whether or not it is focused.
+    buildPanel(); // 3
+    // 4. The demo backdrop comes with demo mode.
+    m_tray = std::make_unique<TrayItem>([this](QMenu& menu) { fillMenu(menu); }); // 5
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        qCInfo(appLog) << "no system tray on this desktop: the panel's right-click menu and Alt+Super+L reach every setting";
+    // 6. A key another program holds stays with it; the menus still toggle the panel.
+    connect(&m_hotKey, &X11HotKey::pressed, this, [this] {
+        appendAction(MenuAction::toggleVisible);
+        m_shown ? hide() : show();
+    });
+    if (!m_hotKey.registerKey())
+        qCInfo(appLog) << "Alt+Super+L is not available as a global hot key here; tunewisp --toggle does the same";
+    // 7. The close button.
+    connect(&m_model, &PlayerModel::closeRequested, this, [this] {
+        m_log.append(QStringLiteral("ACTION close (floater button)\n"));
+        hide();
+    });
+    m_model.start(); // 8
+    if (LaunchSwitches::forceHover(m_environment)) // 9
+        m_model.setHovering(true);
+    if (LaunchSwitches::showAtLaunch(m_settings.value(visibleKey))) // 10
+        show();
+    // 11. Diagnostics.
+    m_diagnosticsTimer.setInterval(Diagnostics::recordTick);
+    connect(&m_diagnosticsTimer, &QTimer::timeout, this, &AppDelegate::writeDiagnostics);
+    m_diagnosticsTimer.start();
+
+    connect(&remote, &RemoteControl::showRequested, this, &AppDelegate::show);
+    connect(&remote, &RemoteControl::hideRequested, this, &AppDelegate::hide);
+    connect(&remote, &RemoteControl::toggleRequested, this, &AppDelegate::toggleVisible);
+    connect(&remote, &RemoteControl::quitRequested, qApp, &QCoreApplication::quit);
+}
+
+void AppDelegate::terminate()
+{
+    if (std::exchange(m_terminated, true))
+        return;
+    m_diagnosticsTimer.stop();
+    m_capture.stopNow();
+    m_hotKey.unregisterKey();
+}
+
+QList<QRect> AppDelegate::screenAreas() const
+{
+    QList<QRect> areas;
+    if (QScreen* primary = QGuiApplication::primaryScreen())
+        areas.append(primary->availableGeometry());
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen != QGuiApplication::primaryScreen())
+            areas.append(screen->availableGeometry());
+    }
+    return areas;
+}
+
+void AppDelegate::buildPanel()
+{
+    m_panel = std::make_unique<FloaterPanel>(LaunchSwitches::demo(m_environment));
+    m_panel->setPanelResizeMode(ResizeModes::readResizeMode(m_settings.value(PanelSettings::resizeModeKey)));
+    m_panel->setClickThrough(m_clickThrough);
+    const QSize size = PanelSettings::savedSize(m_settings.value(PanelSettings::sizeKey)).value_or(PanelSettings::defaultSize);
+    const QPoint origin = PanelPlacement::initialOrigin(PanelSettings::savedOrigin(m_settings.value(PanelSettings::originKey)), size, screenAreas());
+    m_panel->setGeometry(QRect(origin, size));
+
+    m_line = std::make_unique<CurrentLine>(m_model);
+    m_panel->rootContext()->setContextProperty(QStringLiteral("model"), &m_model);
+    m_panel->rootContext()->setContextProperty(QStringLiteral("currentLine"), m_line.get());
+    m_panel->rootContext()->setContextProperty(QStringLiteral("panel"), m_panel.get());
+    m_panel->setSource(QUrl(QStringLiteral("qrc:/Tunewisp/PlaceholderView.qml")));
+    if (m_panel->status() == QQuickView::Error) {
+        for (const QQmlError& error : m_panel->errors())
+            qCWarning(appLog).noquote() << error.toString();
+    }
+
+    connect(m_panel.get(), &FloaterPanel::hoverChanged, this, [this](bool inside) {
+        if (!m_clickThrough)
+            m_model.setHovering(inside);
+    });
+    connect(m_panel.get(), &FloaterPanel::contextMenuRequested, this, [this](const QPoint& at) {
+        if (!m_contextMenu) {
+            m_contextMenu = new QMenu();
+            connect(m_contextMenu, &QMenu::aboutToShow, this, [this] { fillMenu(*m_contextMenu); });
+            connect(this, &QObject::destroyed, m_contextMenu, &QObject::deleteLater);
+        }
+        m_contextMenu->popup(at);
+    });
+    connect(m_panel.get(), &FloaterPanel::frameChangedByUser, this, &AppDelegate::storeFrame);
+}
+
+void AppDelegate::storeFrame()
+{
+    const QRect frame = m_panel->geometry();
+    m_settings.setValue(PanelSettings::sizeKey, GeometryText::fromSize(frame.size()));
+    m_settings.setValue(PanelSettings::originKey, GeometryText::fromPoint(frame.topLeft()));
+}
+
+void AppDelegate::show()
+{
+    ++m_visibilityGeneration;
+    m_shown = true;
+    m_model.setVisible(true);
+    if (!m_panel->isVisible()) {
+        m_panel->setOpacity(0);
+        m_panel->show();
+    }
+    m_panel->raise();
+    m_panel->fadeTo(true);
+    m_settings.setValue(visibleKey, true);
+}
+
+void AppDelegate::hide()
+{
+    const qint64 generation = ++m_visibilityGeneration;
+    m_shown = false;
+    m_model.setVisible(false);
+    m_model.setHovering(false);
+    // A show during the fade wins: only the fade of the latest hide takes the panel away.
+    m_panel->fadeTo(false, [this, generation] {
+        if (generation == m_visibilityGeneration)
+            m_panel->hide();
+    });
+    m_settings.setValue(visibleKey, false);
+}
+
+void AppDelegate::toggleVisible()
+{
+    appendAction(MenuAction::toggleVisible);
+    m_shown ? hide() : show();
+}
+
+void AppDelegate::setClickThrough(bool on)
+{
+    m_clickThrough = on;
+    m_settings.setValue(PanelSettings::clickThroughKey, on);
+    m_panel->setClickThrough(on);
+    if (on)
+        m_model.setHovering(false);
+}
+
+void AppDelegate::appendAction(MenuAction action, const std::optional<QString>& value)
+{
+    m_log.append(Diagnostics::actionLine(actionName(action), value));
+}
+
+void AppDelegate::fillMenu(QMenu& menu)
+{
+    StatusMenu::State state;
+    state.track = m_model.track();
+    state.shown = m_shown;
+    state.clickThrough = m_clickThrough;
+    state.karaoke = m_model.karaoke();
+    state.beats = m_model.beats();
+    state.textSize = m_model.textSize();
+    state.resizeMode = ResizeModes::name(m_panel->panelResizeMode());
+    state.style = m_model.style();
+    state.offset = m_model.offset();
+    state.needsPermission = m_model.needsPermission();
+    state.openAtLogin = Autostart::isEnabled();
+    state.versionText = versionText();
+    ::fillMenu(menu, StatusMenu::entries(state), [this](MenuAction action, const std::optional<QString>& value) { act(action, value); });
+}
+
+void AppDelegate::act(MenuAction action, const std::optional<QString>& value)
+{
+    switch (action) {
+    case MenuAction::none: return;
+    case MenuAction::toggleVisible: return toggleVisible();
+    case MenuAction::openAutomationSettings:
+        QMessageBox::information(nullptr, QStringLiteral("Tunewisp"),
+                                 QStringLiteral("The music player refused to answer Tunewisp over the session bus.\n\n"
+                                                "When Tunewisp runs in a sandbox such as Flatpak, allow it to talk to the player, "
+                                                "for example with:\n\nflatpak override --user --talk-name=org.mpris.MediaPlayer2.* <Tunewisp's app id>"));
+        return;
+    case MenuAction::quit: QCoreApplication::quit(); return;
+    default: break;
+    }
+    appendAction(action, value);
+    switch (action) {
+    case MenuAction::toggleClickThrough: setClickThrough(!m_clickThrough); break;
+    case MenuAction::toggleKaraoke: m_model.setKaraoke(!m_model.karaoke()); break;
+    case MenuAction::toggleBeats: m_model.setBeats(!m_model.beats()); break;
+    case MenuAction::pickTextSize:
+        if (const std::optional<TextSize> size = StatusMenu::pickedTextSize(value))
+            m_model.setTextSize(*size);
+        break;
+    case MenuAction::pickResizeMode:
+        if (value && (*value == u"both" || *value == u"width" || *value == u"height" || *value == u"locked")) {
+            m_panel->setPanelResizeMode(ResizeModes::readResizeMode(QVariant(*value)));
+            m_settings.setValue(PanelSettings::resizeModeKey, *value);
+        }
+        break;
+    case MenuAction::pickStyle:
+        if (const std::optional<FloaterStyle> style = StatusMenu::pickedStyle(value))
+            m_model.setStyle(*style);
+        break;
+    case MenuAction::nudgeEarlier: m_model.setOffset(m_model.offset() + StatusMenu::nudgeStep); break;
+    case MenuAction::nudgeLater: m_model.setOffset(m_model.offset() - StatusMenu::nudgeStep); break;
+    case MenuAction::resetOffset: m_model.setOffset(0); break;
+    case MenuAction::resetPosition: moveToBottomCenter(); break;
+    case MenuAction::resetSize: resetSize(); break;
+    case MenuAction::toggleLogin: toggleLogin(); break;
+    default: break;
+    }
+}
+
+void AppDelegate::animateFrame(const QRect& target, int milliseconds)
+{
+    // QWindow's geometry is no animatable property: the animation sets it on every step.
+    auto* animation = new QVariantAnimation(m_panel.get());
+    animation->setDuration(milliseconds);
+    animation->setEasingCurve(QEasingCurve::InOutQuad);
+    animation->setStartValue(m_panel->geometry());
+    animation->setEndValue(target);
+    connect(animation, &QVariantAnimation::valueChanged, m_panel.get(), [this](const QVariant& frame) { m_panel->setGeometry(frame.toRect()); });
+    connect(animation, &QVariantAnimation::finished, this, &AppDelegate::storeFrame);
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void AppDelegate::moveToBottomCenter()
+{
+    animateFrame(QRect(PanelPlacement::bottomCenter(m_panel->size(), screenAreas()), m_panel->size()), 300);
+}
+
+void AppDelegate::resetSize()
+{
+    // The horizontal centre and the bottom edge stay; the size becomes the default.
+    const QRect frame = m_panel->geometry();
+    const QSize size = PanelSettings::defaultSize;
+    animateFrame(QRect(frame.center().x() + 1 - size.width() / 2, frame.bottom() + 1 - size.height(), size.width(), size.height()), 250);
+}
+
+void AppDelegate::toggleLogin()
+{
+    if (const std::optional<QString> error = Autostart::setEnabled(!Autostart::isEnabled(), QCoreApplication::applicationFilePath()))
+        m_log.append(Diagnostics::loginItemErrorLine(*error));
+}
+
+void AppDelegate::writeDiagnostics()
+{
+    const Instant now = wallClockNow();
+    if (!Diagnostics::recordDue(now, m_lastDiagnostics, m_shown, m_model.state()))
+        return;
+    m_lastDiagnostics = now;
+    Diagnostics::StateFields fields = Diagnostics::modelFields(m_model, now);
+    fields.visible = m_panel->isExposed() && m_panel->opacity() > 0;
+    fields.activeSpace = m_panel->isVisible();
+    fields.onscreen = m_panel->isVisible();
+    fields.tap = m_capture.isRunning();
+    const AudioBeat::Levels levels = AudioBeat::shared().levels();
+    fields.audio = levels.level;
+    fields.beat = levels.beat;
+    fields.signal = Diagnostics::signalHeard(now, levels.updated, levels.lastLoud);
+    fields.resize = ResizeModes::name(m_panel->panelResizeMode());
+    fields.clickThrough = m_clickThrough;
+    fields.size = m_panel->size();
+    m_log.appendRecord(Diagnostics::stateRecord(fields));
+    m_model.resetMaxClockJump();
+}

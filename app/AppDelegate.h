@@ -1,0 +1,75 @@
+#pragma once
+
+#include "CurrentLine.h"
+#include "DefaultServices.h"
+#include "DiagnosticsLog.h"
+#include "FloaterPanel.h"
+#include "MenuEntry.h"
+#include "PulseBeatCapture.h"
+#include "RemoteControl.h"
+#include "TrayItem.h"
+#include "X11HotKey.h"
+
+#include <QProcessEnvironment>
+#include <QTimer>
+
+#include <memory>
+
+class QMenu;
+
+// The application: owns the model and its services, the panel, the tray item, the hot key and
+// the diagnostics timer; runs the launch and the termination; carries out every menu action.
+class AppDelegate final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit AppDelegate(const QProcessEnvironment& environment, QObject* parent = nullptr);
+    ~AppDelegate() override;
+
+    // After the event loop exists and before it runs. remote must outlive the delegate.
+    void launch(RemoteControl& remote);
+    // When the event loop has ended, before the application object goes.
+    void terminate();
+
+    void show();
+    void hide();
+    void toggleVisible();
+    void act(MenuAction action, const std::optional<QString>& value);
+
+    bool isShown() const { return m_shown; }
+    bool clickThrough() const { return m_clickThrough; }
+    void setClickThrough(bool on);
+    PlayerModel& model() { return m_model; }
+    FloaterPanel* panel() { return m_panel.get(); }
+
+private:
+    void buildPanel();
+    void fillMenu(QMenu& menu);
+    void appendAction(MenuAction action, const std::optional<QString>& value = std::nullopt);
+    void storeFrame();
+    void animateFrame(const QRect& target, int milliseconds);
+    void moveToBottomCenter();
+    void resetSize();
+    void toggleLogin();
+    void writeDiagnostics();
+    QList<QRect> screenAreas() const;
+
+    QProcessEnvironment m_environment;
+    DefaultServices m_services;
+    PulseBeatCapture m_capture;
+    PlayerModel m_model;
+    QSettingsStore m_settings;
+    DiagnosticsLog m_log;
+    // The line outlives the panel, whose QML reads it until the end.
+    std::unique_ptr<CurrentLine> m_line;
+    std::unique_ptr<FloaterPanel> m_panel;
+    std::unique_ptr<TrayItem> m_tray;
+    QMenu* m_contextMenu = nullptr;
+    X11HotKey m_hotKey;
+    QTimer m_diagnosticsTimer;
+    Instant m_lastDiagnostics = distantPast;
+    bool m_shown = false;
+    qint64 m_visibilityGeneration = 0;
+    bool m_clickThrough = false;
+    bool m_terminated = false;
+};

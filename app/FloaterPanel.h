@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ResizeDrag.h"
+#include "ResizeMode.h"
+
+#include <QPropertyAnimation>
+#include <QQuickView>
+
+#include <optional>
+
+// The overlay's window: frameless, translucent, above other windows, on every desktop, never
+// taking the keyboard focus, with no taskbar or pager entry. Its outer pixels resize it within
+// the chosen ResizeMode; everything else goes to the QML content.
+class FloaterPanel final : public QQuickView {
+    Q_OBJECT
+
+public:
+    // ordinaryWindow: an ordinary window instead (the demo records it with the desktop).
+    explicit FloaterPanel(bool ordinaryWindow, QWindow* parent = nullptr);
+
+    // Which edges the user may drag (QQuickView has a resizeMode of its own).
+    ResizeModes::ResizeMode panelResizeMode() const { return m_resizeMode; }
+    void setPanelResizeMode(ResizeModes::ResizeMode mode) { m_resizeMode = mode; }
+
+    // Clicks pass through to the windows below.
+    void setClickThrough(bool on);
+
+    // Fades the opacity to 1 (0.25 s) or 0 (0.2 s), then calls done; where the window system
+    // cannot fade, the change is immediate. A new fade replaces one that runs, and the replaced
+    // one's done is not called.
+    void fadeTo(bool shown, std::function<void()> done = {});
+
+    // Moves under the window system's control; the QML drag surface calls it on a press.
+    Q_INVOKABLE void startMove() { startSystemMove(); }
+    // The QML content reports the pointer entering and leaving it.
+    Q_INVOKABLE void reportHover(bool inside) { emit hoverChanged(inside); }
+
+signals:
+    void hoverChanged(bool inside);
+    void contextMenuRequested(const QPoint& globalPosition);
+    // The user moved or resized the panel.
+    void frameChangedByUser();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void markStickyAndSkipped();
+    void showCursorFor(QPointF windowPoint);
+
+    ResizeModes::ResizeMode m_resizeMode = ResizeModes::ResizeMode::both;
+    std::optional<ResizeDrag> m_drag;
+    bool m_resizeCursorShown = false;
+    QPropertyAnimation m_fade;
+    std::function<void()> m_fadeDone;
+};

@@ -1,0 +1,37 @@
+#include "LaunchSwitches.h"
+
+#include "PlayerSettings.h"
+
+namespace LaunchSwitches {
+
+bool demo(const QProcessEnvironment& environment)
+{
+    return environment.value(QStringLiteral("TUNEWISP_DEMO")) == u"1";
+}
+
+bool forceHover(const QProcessEnvironment& environment)
+{
+    return environment.value(QStringLiteral("TUNEWISP_FORCE_HOVER")) == u"1";
+}
+
+bool selfTest(const QProcessEnvironment& environment)
+{
+    return environment.value(QStringLiteral("TUNEWISP_SELFTEST")) == u"1";
+}
+
+bool menuProbe(const QProcessEnvironment& environment)
+{
+    return environment.value(QStringLiteral("TUNEWISP_SELFTEST")) == u"menu";
+}
+
+bool runThroughXWayland(const QProcessEnvironment& environment)
+{
+    return !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty() && environment.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty();
+}
+
+bool showAtLaunch(const std::optional<QVariant>& storedVisible)
+{
+    return PlayerSettings::readFlag(storedVisible, true);
+}
+
+} // namespace LaunchSwitches

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QVariant>
+
+#include <optional>
+
+// The development switches and launch decisions, read from the environment. A switch compares as
+// a whole string: "1" turns TUNEWISP_DEMO on, "01", "1 " and "true" do not.
+namespace LaunchSwitches {
+
+bool demo(const QProcessEnvironment& environment);       // TUNEWISP_DEMO=1: an ordinary window
+bool forceHover(const QProcessEnvironment& environment); // TUNEWISP_FORCE_HOVER=1
+bool selfTest(const QProcessEnvironment& environment);   // TUNEWISP_SELFTEST=1
+bool menuProbe(const QProcessEnvironment& environment);  // TUNEWISP_SELFTEST=menu
+
+// A Wayland client can neither keep itself on top nor place itself, so the overlay runs through
+// XWayland unless the user chose a Qt platform.
+bool runThroughXWayland(const QProcessEnvironment& environment);
+
+// Whether to show the panel at launch from the stored "visible": only a stored false hides it.
+bool showAtLaunch(const std::optional<QVariant>& storedVisible);
+
+} // namespace LaunchSwitches

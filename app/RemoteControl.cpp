@@ -1,0 +1,43 @@
+#include "RemoteControl.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+
+const QString RemoteControl::serviceName = QStringLiteral("io.github.tunewisp.Overlay");
+const QString RemoteControl::objectPath = QStringLiteral("/io/github/tunewisp/Overlay");
+
+RemoteControl::RemoteControl(QObject* parent)
+    : QObject(parent)
+{
+}
+
+bool RemoteControl::claim(QDBusConnection bus, QString* error)
+{
+    if (!bus.isConnected()) {
+        *error = QStringLiteral("no session bus: %1").arg(bus.lastError().message());
+        return false;
+    }
+    if (!bus.registerObject(objectPath, this, QDBusConnection::ExportScriptableSlots)) {
+        *error = QStringLiteral("cannot offer %1 on the session bus").arg(objectPath);
+        return false;
+    }
+    // Without queueing: when the name is taken, the running overlay keeps it and we hand over.
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
+        bus.interface()->registerService(serviceName, QDBusConnectionInterface::DontQueueService, QDBusConnectionInterface::DontAllowReplacement);
+    if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered)
+        return true;
+    bus.unregisterObject(objectPath);
+    *error = reply.isValid() ? QStringLiteral("another overlay runs") : reply.error().message();
+    return false;
+}
+
+std::optional<QString> RemoteControl::send(QDBusConnection bus, const QString& method)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(serviceName, objectPath, QStringLiteral("io.github.tunewisp.Overlay"), method);
+    call.setAutoStartService(false);
+    const QDBusMessage reply = bus.call(call, QDBus::Block, 5000);
+    if (reply.type() == QDBusMessage::ReplyMessage)
+        return std::nullopt;
+    return reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage();
+}

@@ -1,0 +1,36 @@
+#include "TrayItem.h"
+
+#include "MicMark.h"
+
+#include <QApplication>
+#include <QPalette>
+
+TrayItem::TrayItem(std::function<void(QMenu&)> fill, QObject* parent)
+    : QObject(parent)
+    , m_fill(std::move(fill))
+{
+    connect(&m_menu, &QMenu::aboutToShow, this, [this] { m_fill(m_menu); });
+    m_icon.setContextMenu(&m_menu);
+    m_icon.setToolTip(QStringLiteral("Tunewisp"));
+    // A left click opens the same menu, as the right click does.
+    connect(&m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger)
+            m_menu.popup(QCursor::pos());
+    });
+    updateIcon();
+    qApp->installEventFilter(this);
+    m_icon.show();
+}
+
+// The mark takes the desktop's text colour, so it reads on light and dark panels alike.
+void TrayItem::updateIcon()
+{
+    m_icon.setIcon(MicMark::icon(QApplication::palette().color(QPalette::WindowText)));
+}
+
+bool TrayItem::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
+        updateIcon();
+    return QObject::eventFilter(watched, event);
+}

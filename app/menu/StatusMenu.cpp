@@ -1,0 +1,181 @@
+#include "StatusMenu.h"
+
+#include "DecimalText.h"
+
+#include <array>
+#include <utility>
+
+namespace StatusMenu {
+namespace {
+
+constexpr std::array textSizes{TextSize::window, TextSize::small, TextSize::medium, TextSize::large};
+constexpr std::array styles{FloaterStyle::album, FloaterStyle::glass};
+
+QString title(TextSize size)
+{
+    switch (size) {
+    case TextSize::window: return QStringLiteral("Scale with Window");
+    case TextSize::small: return QStringLiteral("Small");
+    case TextSize::medium: return QStringLiteral("Medium");
+    case TextSize::large: return QStringLiteral("Large");
+    }
+    return {};
+}
+
+QString title(FloaterStyle style)
+{
+    switch (style) {
+    case FloaterStyle::album: return QStringLiteral("Album Colors");
+    case FloaterStyle::glass: return QStringLiteral("Frosted Glass");
+    }
+    return {};
+}
+
+// The panel's resize modes in the order it declares them, with their stored names.
+const std::array<std::pair<QString, QString>, 4>& resizeModes()
+{
+    static const std::array<std::pair<QString, QString>, 4> modes{{
+        {QStringLiteral("both"), QStringLiteral("Width & Height")},
+        {QStringLiteral("width"), QStringLiteral("Width Only")},
+        {QStringLiteral("height"), QStringLiteral("Height Only")},
+        {QStringLiteral("locked"), QStringLiteral("Locked")},
+    }};
+    return modes;
+}
+
+MenuEntry item(QString title, MenuAction action)
+{
+    return MenuEntry{.title = std::move(title), .action = action};
+}
+
+MenuEntry toggle(QString title, MenuAction action, bool on)
+{
+    return MenuEntry{.title = std::move(title), .checkable = true, .checked = on, .action = action};
+}
+
+MenuEntry pick(QString title, MenuAction action, QString value, bool chosen)
+{
+    return MenuEntry{.title = std::move(title), .checkable = true, .checked = chosen, .action = action, .value = std::move(value)};
+}
+
+MenuEntry submenu(QString title, std::vector<MenuEntry> children)
+{
+    return MenuEntry{.title = std::move(title), .children = std::move(children)};
+}
+
+MenuEntry disabled(QString title)
+{
+    return MenuEntry{.title = std::move(title), .enabled = false};
+}
+
+std::vector<MenuEntry> textSizeMenu(TextSize current)
+{
+    std::vector<MenuEntry> menu;
+    for (const TextSize size : textSizes) {
+        menu.push_back(pick(title(size), MenuAction::pickTextSize, PlayerSettings::name(size), size == current));
+        // Scaling with the window is the odd one out among the fixed sizes.
+        if (size == TextSize::window)
+            menu.push_back(MenuEntry::separator());
+    }
+    return menu;
+}
+
+std::vector<MenuEntry> resizeMenu(const QString& current)
+{
+    std::vector<MenuEntry> menu;
+    for (const auto& [name, modeTitle] : resizeModes())
+        menu.push_back(pick(modeTitle, MenuAction::pickResizeMode, name, name == current));
+    return menu;
+}
+
+std::vector<MenuEntry> styleMenu(FloaterStyle current)
+{
+    std::vector<MenuEntry> menu;
+    for (const FloaterStyle style : styles)
+        menu.push_back(pick(title(style), MenuAction::pickStyle, PlayerSettings::name(style), style == current));
+    return menu;
+}
+
+std::vector<MenuEntry> offsetMenu(double offset)
+{
+    return {
+        item(QStringLiteral("Show Lyrics Earlier (+0.25s)"), MenuAction::nudgeEarlier),
+        // U+2212, a true minus sign, to match the plus above it.
+        item(QStringLiteral("Show Lyrics Later (−0.25s)"), MenuAction::nudgeLater),
+        MenuEntry::separator(),
+        item(offsetReadout(offset), MenuAction::resetOffset),
+    };
+}
+
+template <typename Enum, std::size_t count>
+std::optional<Enum> named(const std::array<Enum, count>& cases, const std::optional<QString>& value)
+{
+    if (!value)
+        return std::nullopt;
+    for (const Enum c : cases) {
+        if (PlayerSettings::name(c) == *value)
+            return c;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::vector<MenuEntry> entries(const State& state)
+{
+    std::vector<MenuEntry> menu;
+    if (state.track) {
+        menu.push_back(disabled(trackTitle(*state.track)));
+        menu.push_back(MenuEntry::separator());
+    }
+
+    MenuEntry showHide = item(state.shown ? QStringLiteral("Hide Lyrics") : QStringLiteral("Show Lyrics"), MenuAction::toggleVisible);
+    showHide.keyHint = toggleVisibleKeys;
+    menu.push_back(std::move(showHide));
+
+    menu.push_back(toggle(QStringLiteral("Click-Through"), MenuAction::toggleClickThrough, state.clickThrough));
+    menu.push_back(toggle(QStringLiteral("Karaoke Sweep"), MenuAction::toggleKaraoke, state.karaoke));
+    menu.push_back(toggle(QStringLiteral("Beat Visualizer"), MenuAction::toggleBeats, state.beats));
+
+    menu.push_back(submenu(QStringLiteral("Text Size"), textSizeMenu(state.textSize)));
+    menu.push_back(submenu(QStringLiteral("Resize"), resizeMenu(state.resizeMode)));
+    menu.push_back(submenu(QStringLiteral("Style"), styleMenu(state.style)));
+    menu.push_back(submenu(QStringLiteral("Sync Offset"), offsetMenu(state.offset)));
+
+    menu.push_back(item(QStringLiteral("Move to Bottom Center"), MenuAction::resetPosition));
+    menu.push_back(item(QStringLiteral("Reset Size"), MenuAction::resetSize));
+    menu.push_back(MenuEntry::separator());
+
+    if (state.needsPermission)
+        menu.push_back(item(QStringLiteral("Open Automation Settings…"), MenuAction::openAutomationSettings));
+    menu.push_back(toggle(QStringLiteral("Open at Login"), MenuAction::toggleLogin, state.openAtLogin));
+    menu.push_back(MenuEntry::separator());
+
+    menu.push_back(disabled(QStringLiteral("Tunewisp ") + state.versionText));
+    MenuEntry quit = item(QStringLiteral("Quit Tunewisp"), MenuAction::quit);
+    quit.keyHint = quitKeys;
+    menu.push_back(std::move(quit));
+    return menu;
+}
+
+QString trackTitle(const TrackInfo& track)
+{
+    return track.name + QStringLiteral(" — ") + track.artist;
+}
+
+QString offsetReadout(double offset)
+{
+    return QStringLiteral("Reset (now ") + decimalText(offset, 2, true) + QStringLiteral("s)");
+}
+
+std::optional<TextSize> pickedTextSize(const std::optional<QString>& value)
+{
+    return named(textSizes, value);
+}
+
+std::optional<FloaterStyle> pickedStyle(const std::optional<QString>& value)
+{
+    return named(styles, value);
+}
+
+} // namespace StatusMenu

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "StateRecord.h"
+
+class PlayerModel;
+
+namespace Diagnostics {
+
+// A state record's fields as far as the player model knows them, at `now`; the panel's, the
+// analyser's and the shell's fields keep their defaults for the caller to fill in. The caller
+// resets the model's largest clock jump once the record is written.
+StateFields modelFields(const PlayerModel& model, Instant now);
+
+} // namespace Diagnostics

@@ -1,0 +1,106 @@
+#include "Autostart.h"
+#include "LaunchSwitches.h"
+#include "MicMark.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QProcessEnvironment environmentWith(const QString& name, const QString& value)
+{
+    QProcessEnvironment environment;
+    environment.insert(name, value);
+    return environment;
+}
+
+} // namespace
+
+TEST(LaunchSwitches, CompareAsWholeStrings)
+{
+    struct Case {
+        const char* name;
+        const char* value;
+        bool demo, forceHover, selfTest, menuProbe;
+    };
+    for (const Case& c : {Case{"TUNEWISP_DEMO", "1", true, false, false, false}, Case{"TUNEWISP_DEMO", "01", false, false, false, false},
+                          Case{"TUNEWISP_DEMO", "1 ", false, false, false, false}, Case{"TUNEWISP_FORCE_HOVER", "1", false, true, false, false},
+                          Case{"TUNEWISP_FORCE_HOVER", "true", false, false, false, false},
+                          Case{"TUNEWISP_SELFTEST", "1", false, false, true, false}, Case{"TUNEWISP_SELFTEST", "menu", false, false, false, true},
+                          Case{"TUNEWISP_SELFTEST", "Menu", false, false, false, false}}) {
+        const QProcessEnvironment environment = environmentWith(QString::fromLatin1(c.name), QString::fromLatin1(c.value));
+        SCOPED_TRACE(std::string(c.name) + "=" + c.value);
+        EXPECT_EQ(LaunchSwitches::demo(environment), c.demo);
+        EXPECT_EQ(LaunchSwitches::forceHover(environment), c.forceHover);
+        EXPECT_EQ(LaunchSwitches::selfTest(environment), c.selfTest);
+        EXPECT_EQ(LaunchSwitches::menuProbe(environment), c.menuProbe);
+    }
+}
+
+TEST(LaunchSwitches, XWaylandOnlyOnWaylandWithoutAChosenPlatform)
+{
+    QProcessEnvironment wayland = environmentWith("WAYLAND_DISPLAY", "wayland-0");
+    EXPECT_TRUE(LaunchSwitches::runThroughXWayland(wayland));
+    wayland.insert("QT_QPA_PLATFORM", "wayland");
+    EXPECT_FALSE(LaunchSwitches::runThroughXWayland(wayland));
+    EXPECT_FALSE(LaunchSwitches::runThroughXWayland(environmentWith("DISPLAY", ":0")));
+}
+
+TEST(LaunchSwitches, OnlyAStoredFalseHidesThePanelAtLaunch)
+{
+    EXPECT_TRUE(LaunchSwitches::showAtLaunch(std::nullopt));
+    EXPECT_TRUE(LaunchSwitches::showAtLaunch(QVariant(true)));
+    EXPECT_TRUE(LaunchSwitches::showAtLaunch(QVariant(QStringLiteral("yes"))));
+    EXPECT_FALSE(LaunchSwitches::showAtLaunch(QVariant(false)));
+    EXPECT_FALSE(LaunchSwitches::showAtLaunch(QVariant(QStringLiteral("false"))));
+}
+
+TEST(Autostart, TheEntryStartsTheProgramUnlessHidden)
+{
+    const QString entry = Autostart::desktopEntry(QStringLiteral("/opt/my apps/tunewisp"));
+    EXPECT_TRUE(entry.contains(QStringLiteral("Exec=\"/opt/my apps/tunewisp\"\n")));
+    EXPECT_TRUE(Autostart::enablesLogin(entry));
+    EXPECT_FALSE(Autostart::enablesLogin(entry + QStringLiteral("Hidden=true\n")));
+    EXPECT_FALSE(Autostart::enablesLogin(entry + QStringLiteral("Hidden = True\n")));
+    EXPECT_TRUE(Autostart::enablesLogin(entry + QStringLiteral("Hidden=false\n")));
+}
+
+TEST(Autostart, SwitchesTheFileInTheUsersAutostartFolder)
+{
+    EXPECT_EQ(Autostart::filePath(), qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/autostart/tunewisp.desktop"));
+    EXPECT_FALSE(Autostart::isEnabled());
+    EXPECT_FALSE(Autostart::setEnabled(true, QStringLiteral("/usr/local/bin/tunewisp")));
+    EXPECT_TRUE(Autostart::isEnabled());
+    EXPECT_FALSE(Autostart::setEnabled(false, QStringLiteral("/usr/local/bin/tunewisp")));
+    EXPECT_FALSE(QFile::exists(Autostart::filePath()));
+    EXPECT_FALSE(Autostart::isEnabled());
+}
+
+TEST(MicMark, DrawsHeadHandleAndCableWithTheGapCutOut)
+{
+    // At 240 × 240 one design unit is ten pixels.
+    QImage image(240, 240, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.scale(10, 10);
+    MicMark::draw(painter, QColor(0, 0, 0, 128), 0.75, 1.4);
+    painter.end();
+
+    const auto alphaAt = [&](double x, double y) { return qAlpha(image.pixel(int(x * 10), int(y * 10))); };
+    EXPECT_NEAR(alphaAt(17, 6), 128, 2) << "the head, at the colour's own alpha";
+    EXPECT_NEAR(alphaAt(8, 15.5), 128, 2) << "the handle";
+    EXPECT_EQ(alphaAt(11, 8.8), 0) << "the gap between head and handle";
+    EXPECT_NEAR(alphaAt(11.2, 21.8), 96, 3) << "the cable at alpha × 0.75";
+    EXPECT_EQ(alphaAt(22, 2), 0);
+}
+
+TEST(MicMark, IsDrawnAtTheDevicePixelRatio)
+{
+    const QImage sharp = MicMark::image(18, 2.0, Qt::black);
+    EXPECT_EQ(sharp.size(), QSize(36, 36));
+    EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
+    EXPECT_GT(qAlpha(sharp.pixel(int(17 * 1.5), int(6 * 1.5))), 200);
+}

@@ -1,0 +1,275 @@
+// The overlay as a user meets it: the real program under Xvfb with a private session bus.
+#include "SessionBusEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// One X server for the whole program.
+class XvfbEnvironment : public testing::Environment {
+public:
+    static inline QString display;
+
+    void SetUp() override
+    {
+        // A display number of this process's own: test programs run side by side, and a display
+        // number freed by one that just ended may still be in its server's teardown.
+        for (int attempt = 0; attempt < 20 && display.isEmpty(); ++attempt) {
+            const QString candidate = QStringLiteral(":%1").arg(100 + (QCoreApplication::applicationPid() * 7 + attempt * 13) % 800);
+            m_server.start(QStringLiteral("Xvfb"), {candidate, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x800x24"),
+                                                    QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+            if (!m_server.waitForStarted(10000))
+                continue;
+            qputenv("DISPLAY", candidate.toLatin1());
+            const bool ready = QTest::qWaitFor([this] {
+                if (m_server.state() != QProcess::Running)
+                    return true;
+                QProcess probe;
+                probe.start(QStringLiteral("xdotool"), {QStringLiteral("getdisplaygeometry")});
+                return probe.waitForFinished(5000) && probe.exitCode() == 0;
+            }, 10000);
+            if (ready && m_server.state() == QProcess::Running)
+                display = candidate;
+            else
+                m_server.kill(), m_server.waitForFinished(5000);
+        }
+        ASSERT_FALSE(display.isEmpty()) << "no Xvfb display could be started";
+    }
+
+    void TearDown() override
+    {
+        m_server.terminate();
+        m_server.waitForFinished(5000);
+    }
+
+private:
+    QProcess m_server;
+};
+
+const auto* const bus = testing::AddGlobalTestEnvironment(new SessionBusEnvironment);
+const auto* const x11 = testing::AddGlobalTestEnvironment(new XvfbEnvironment);
+
+QString run(const QString& program, const QStringList& arguments, int* exitCode = nullptr)
+{
+    QProcess tool;
+    tool.start(program, arguments);
+    tool.waitForFinished(20000);
+    if (exitCode)
+        *exitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+// The X window of the panel, once it is mapped; empty when it does not come.
+QString panelWindow()
+{
+    QString id;
+    const bool found = QTest::qWaitFor([&] {
+        id = run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Tunewisp$"}).split(u'\n', Qt::SkipEmptyParts).value(0);
+        return !id.isEmpty();
+    }, 15000);
+    return found ? id : QString();
+}
+
+bool isMapped(const QString& window)
+{
+    return run(QStringLiteral("xwininfo"), {"-id", window}).contains(QStringLiteral("Map State: IsViewable"));
+}
+
+// Waits until the window's position and size are the given ones (the overlay may still be working
+// through the pointer events); the last geometry it saw when they do not come.
+QString waitForFrame(const QString& window, int x, int width)
+{
+    QString geometry;
+    const bool reached = QTest::qWaitFor([&] {
+        geometry = run(QStringLiteral("xwininfo"), {"-id", window});
+        return geometry.contains(QStringLiteral("Absolute upper-left X:  %1\n").arg(x)) && geometry.contains(QStringLiteral("Width: %1\n").arg(width));
+    }, 5000);
+    return reached ? QString() : geometry;
+}
+
+int actionsLogged(const char* action)
+{
+    QFile log(qEnvironmentVariable("XDG_STATE_HOME") + QStringLiteral("/Tunewisp/Tunewisp.log"));
+    return log.open(QIODevice::ReadOnly) ? int(log.readAll().count(QByteArray("ACTION ") + action + '\n')) : 0;
+}
+
+class Overlay : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QDir(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Tunewisp")).removeRecursively();
+    }
+
+    void start(const QStringList& arguments = {})
+    {
+        m_overlay.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_overlay.start(QStringLiteral(TUNEWISP_APP), arguments);
+        ASSERT_TRUE(m_overlay.waitForStarted(10000));
+    }
+
+    void quit()
+    {
+        int code = -1;
+        run(QStringLiteral(TUNEWISP_APP), {"--quit"}, &code);
+        EXPECT_EQ(code, 0);
+        EXPECT_TRUE(m_overlay.waitForFinished(10000));
+        EXPECT_EQ(m_overlay.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(m_overlay.exitCode(), 0);
+    }
+
+    void TearDown() override
+    {
+        if (m_overlay.state() != QProcess::NotRunning) {
+            m_overlay.kill();
+            m_overlay.waitForFinished(5000);
+        }
+    }
+
+    QProcess m_overlay;
+};
+
+} // namespace
+
+TEST_F(Overlay, ShowsAFloatingPanelOnEveryDesktopAndTakesRequestsFromASecondStart)
+{
+    start();
+    const QString window = panelWindow();
+    ASSERT_FALSE(window.isEmpty()) << "no panel on screen";
+    const QString properties = run(QStringLiteral("xprop"), {"-id", window, "_NET_WM_STATE", "_NET_WM_DESKTOP", "_NET_WM_WINDOW_TYPE"});
+    for (const char* expected : {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_STICKY", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER",
+                                 "_NET_WM_DESKTOP(CARDINAL) = 4294967295"})
+        EXPECT_TRUE(properties.contains(QLatin1String(expected))) << expected << "\n" << properties.toStdString();
+    const QString geometry = run(QStringLiteral("xwininfo"), {"-id", window});
+    EXPECT_TRUE(geometry.contains(QStringLiteral("Width: 600")) && geometry.contains(QStringLiteral("Height: 92"))) << geometry.toStdString();
+    EXPECT_TRUE(geometry.contains(QStringLiteral("Absolute upper-left X:  340"))) << "centred on the 1280 wide screen\n" << geometry.toStdString();
+
+    int code = -1;
+    run(QStringLiteral(TUNEWISP_APP), {"--hide"}, &code);
+    EXPECT_EQ(code, 0) << "the second start hands over and exits";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !isMapped(window); }, 5000)) << "--hide takes the panel away";
+    run(QStringLiteral(TUNEWISP_APP), {}, &code);
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return isMapped(window); }, 5000)) << "a plain second start shows the running overlay";
+    EXPECT_EQ(m_overlay.state(), QProcess::Running);
+    quit();
+}
+
+TEST_F(Overlay, TheHotKeyTogglesAndTwoQuickPressesLeaveThePanelShown)
+{
+    start();
+    const QString window = panelWindow();
+    ASSERT_FALSE(window.isEmpty());
+    run(QStringLiteral("xdotool"), {"key", "alt+super+l"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !isMapped(window); }, 5000)) << "the first press hides";
+    run(QStringLiteral("xdotool"), {"key", "alt+super+l"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return isMapped(window); }, 5000)) << "the second shows";
+    run(QStringLiteral("xdotool"), {"key", "--delay", "50", "alt+super+l", "alt+super+l"});
+    ASSERT_TRUE(QTest::qWaitFor([] { return actionsLogged("toggleVisible") == 4; }, 5000)) << "every press is logged";
+    QTest::qWait(600);
+    EXPECT_TRUE(isMapped(window)) << "a hide overtaken by a show within its fade keeps the panel";
+    quit();
+}
+
+TEST_F(Overlay, ComesBackWhereAndHowTheUserLeftIt)
+{
+    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Tunewisp");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile settings(folder + QStringLiteral("/Tunewisp.conf"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[General]\nsize=\"{700, 120}\"\norigin=\"{100, 200}\"\n");
+    settings.close();
+
+    start();
+    const QString window = panelWindow();
+    ASSERT_FALSE(window.isEmpty());
+    const QString geometry = run(QStringLiteral("xwininfo"), {"-id", window});
+    EXPECT_TRUE(geometry.contains(QStringLiteral("Width: 700")) && geometry.contains(QStringLiteral("Height: 120"))) << geometry.toStdString();
+    EXPECT_TRUE(geometry.contains(QStringLiteral("Absolute upper-left X:  100")) && geometry.contains(QStringLiteral("Absolute upper-left Y:  200")))
+        << geometry.toStdString();
+
+    int code = -1;
+    run(QStringLiteral(TUNEWISP_APP), {"--hide"}, &code);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !isMapped(window); }, 5000));
+    quit();
+
+    start();
+    QTest::qWait(1500);
+    EXPECT_TRUE(run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Tunewisp$"}).trimmed().isEmpty())
+        << "hidden when it quit, hidden after the restart";
+    quit();
+}
+
+TEST_F(Overlay, AnEdgeDragKeepsTheOppositeEdgeAndStopsAtTheMinimum)
+{
+    start();
+    const QString window = panelWindow();
+    ASSERT_FALSE(window.isEmpty());
+    // The panel starts at 340..940 × 638..730; its left edge band is x < 347.
+    run(QStringLiteral("xdotool"), {"mousemove", "343", "680", "mousedown", "1", "mousemove", "300", "680", "sleep", "0.1", "mousemove", "290", "680",
+                                    "sleep", "0.1", "mouseup", "1"});
+    EXPECT_EQ(waitForFrame(window, 287, 653), QString()) << "the left edge moves as far as the pointer did";
+    run(QStringLiteral("xdotool"), {"mousemove", "290", "680", "mousedown", "1", "mousemove", "800", "680", "sleep", "0.1", "mousemove", "1100", "680",
+                                    "sleep", "0.1", "mouseup", "1"});
+    EXPECT_EQ(waitForFrame(window, 680, 260), QString()) << "the right edge stays at 940 and the width stops at 260";
+    quit();
+    QFile settings(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Tunewisp/Tunewisp.conf"));
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    const QByteArray text = settings.readAll();
+    EXPECT_TRUE(text.contains("size=\"{260, 92}\"") && text.contains("origin=\"{680, 638}\"")) << text.toStdString();
+}
+
+TEST_F(Overlay, ClickThroughLetsThePointerReachWhatIsBelow)
+{
+    start();
+    const QString window = panelWindow();
+    ASSERT_FALSE(window.isEmpty());
+    const auto windowUnderPointer = [] {
+        return run(QStringLiteral("xdotool"), {"mousemove", "640", "684", "sleep", "0.2", "getmouselocation"}).section(QStringLiteral("window:"), 1).trimmed();
+    };
+    EXPECT_EQ(windowUnderPointer(), window);
+    quit();
+
+    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Tunewisp");
+    QFile settings(folder + QStringLiteral("/Tunewisp.conf"));
+    ASSERT_TRUE(settings.open(QIODevice::Append));
+    settings.write("clickThrough=true\n");
+    settings.close();
+    start();
+    const QString clickThrough = panelWindow();
+    ASSERT_FALSE(clickThrough.isEmpty());
+    EXPECT_NE(windowUnderPointer(), clickThrough);
+    quit();
+}
+
+TEST_F(Overlay, TheTrayMenuChangesTheSettings)
+{
+    QProcess tray;
+    tray.start(QStringLiteral("trayer"), {"--edge", "top", "--align", "right", "--widthtype", "pixel", "--width", "200", "--height", "24",
+                                          "--transparent", "false"});
+    ASSERT_TRUE(tray.waitForStarted(10000));
+    QTest::qWait(500);
+    start();
+    ASSERT_FALSE(panelWindow().isEmpty());
+    // The icon sits at the right end of the tray; the menu opens with the first item under the
+    // keyboard, and the third item is Karaoke Sweep.
+    QTest::qWait(500);
+    run(QStringLiteral("xdotool"), {"mousemove", "1268", "12", "click", "3", "sleep", "0.5", "key", "Down", "Down", "Down", "Return"});
+    const QString file = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Tunewisp/Tunewisp.conf");
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        QFile settings(file);
+        return settings.open(QIODevice::ReadOnly) && settings.readAll().contains("karaoke=false");
+    }, 5000)) << "Karaoke Sweep was switched off";
+    quit();
+    tray.terminate();
+    tray.waitForFinished(5000);
+    QFile log(qEnvironmentVariable("XDG_STATE_HOME") + QStringLiteral("/Tunewisp/Tunewisp.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("ACTION toggleKaraoke\n"));
+}
