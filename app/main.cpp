@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDBusConnection>
+#include <QQuickWindow>
 #include <QTextStream>
 
 namespace {
@@ -31,6 +32,11 @@ int main(int argc, char* argv[])
     const bool throughXWayland = LaunchSwitches::runThroughXWayland(environment);
     if (throughXWayland)
         qputenv("QT_QPA_PLATFORM", "xcb");
+
+    // The panel's content draws nothing the software scene graph cannot, which on a machine without
+    // a GPU (llvmpipe) costs half the processor time and a third of the memory of OpenGL.
+    if (!environment.contains(QStringLiteral("QT_QUICK_BACKEND")))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tunewisp"));

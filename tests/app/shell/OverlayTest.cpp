@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -94,6 +95,20 @@ QString waitForFrame(const QString& window, int x, int width)
     return reached ? QString() : geometry;
 }
 
+QString settingsFile()
+{
+    return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Tunewisp/Tunewisp.conf");
+}
+
+// Writes the settings file by hand, as a user would.
+void writeSettings(const QByteArray& text, QIODevice::OpenMode mode = QIODevice::WriteOnly)
+{
+    QDir().mkpath(QFileInfo(settingsFile()).path());
+    QFile settings(settingsFile());
+    ASSERT_TRUE(settings.open(mode));
+    settings.write(text);
+}
+
 int actionsLogged(const char* action)
 {
     QFile log(qEnvironmentVariable("XDG_STATE_HOME") + QStringLiteral("/Tunewisp/Tunewisp.log"));
@@ -179,12 +194,7 @@ TEST_F(Overlay, TheHotKeyTogglesAndTwoQuickPressesLeaveThePanelShown)
 
 TEST_F(Overlay, ComesBackWhereAndHowTheUserLeftIt)
 {
-    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Tunewisp");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    QFile settings(folder + QStringLiteral("/Tunewisp.conf"));
-    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-    settings.write("[General]\nsize=\"{700, 120}\"\norigin=\"{100, 200}\"\n");
-    settings.close();
+    writeSettings("[General]\nsize=\"{700, 120}\"\norigin=\"{100, 200}\"\n");
 
     start();
     const QString window = panelWindow();
@@ -219,7 +229,7 @@ TEST_F(Overlay, AnEdgeDragKeepsTheOppositeEdgeAndStopsAtTheMinimum)
                                     "sleep", "0.1", "mouseup", "1"});
     EXPECT_EQ(waitForFrame(window, 680, 260), QString()) << "the right edge stays at 940 and the width stops at 260";
     quit();
-    QFile settings(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Tunewisp/Tunewisp.conf"));
+    QFile settings(settingsFile());
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
     const QByteArray text = settings.readAll();
     EXPECT_TRUE(text.contains("size=\"{260, 92}\"") && text.contains("origin=\"{680, 638}\"")) << text.toStdString();
@@ -236,11 +246,7 @@ TEST_F(Overlay, ClickThroughLetsThePointerReachWhatIsBelow)
     EXPECT_EQ(windowUnderPointer(), window);
     quit();
 
-    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Tunewisp");
-    QFile settings(folder + QStringLiteral("/Tunewisp.conf"));
-    ASSERT_TRUE(settings.open(QIODevice::Append));
-    settings.write("clickThrough=true\n");
-    settings.close();
+    writeSettings("clickThrough=true\n", QIODevice::Append);
     start();
     const QString clickThrough = panelWindow();
     ASSERT_FALSE(clickThrough.isEmpty());
@@ -261,9 +267,8 @@ TEST_F(Overlay, TheTrayMenuChangesTheSettings)
     // keyboard, and the third item is Karaoke Sweep.
     QTest::qWait(500);
     run(QStringLiteral("xdotool"), {"mousemove", "1268", "12", "click", "3", "sleep", "0.5", "key", "Down", "Down", "Down", "Return"});
-    const QString file = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Tunewisp/Tunewisp.conf");
     EXPECT_TRUE(QTest::qWaitFor([&] {
-        QFile settings(file);
+        QFile settings(settingsFile());
         return settings.open(QIODevice::ReadOnly) && settings.readAll().contains("karaoke=false");
     }, 5000)) << "Karaoke Sweep was switched off";
     quit();
