@@ -65,6 +65,16 @@ void AppDelegate::launch(RemoteControl& remote)
         m_log.append(QStringLiteral("ACTION close (floater button)\n"));
         hide();
     });
+    // With player=any the bridge follows whichever player plays; the beat bars follow it too.
+    if (followedPlayer(m_settings) == u"any") {
+        PlayerBridge& bridge = m_services.services().bridge;
+        const auto followBridge = [this, &bridge] {
+            if (const QString name = bridge.followedName(); !name.isEmpty())
+                m_capture.follow(name.toStdString());
+        };
+        connect(&m_model, &PlayerModel::stateChanged, this, followBridge);
+        connect(&m_model, &PlayerModel::trackChanged, this, followBridge);
+    }
     m_model.start(); // 8
     if (LaunchSwitches::forceHover(m_environment)) // 9
         m_model.setHovering(true);

@@ -28,6 +28,8 @@ public:
     // Sends a transport command word ("playpause", "next track", "previous track").
     virtual void run(const QString& commandWord, Completion completion) = 0;
     virtual bool isRunning() const = 0;
+    // The player followed now, as its sound streams name it ("vlc"); empty when none is known.
+    virtual QString followedName() const { return {}; }
 
 signals:
     void changed();    // the player reported a playback change: sample now

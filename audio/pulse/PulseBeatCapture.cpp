@@ -60,6 +60,16 @@ PulseBeatCapture::~PulseBeatCapture()
     m_beat.queue().sync([] {});
 }
 
+void PulseBeatCapture::follow(std::string player)
+{
+    m_beat.queue().async([this, player = std::move(player)]() mutable {
+        if (player == m_player)
+            return;
+        m_player = std::move(player);
+        stopLocked();
+    });
+}
+
 void PulseBeatCapture::ensureRunning()
 {
     m_beat.queue().async([this] { ensureRunningLocked(); });

@@ -37,6 +37,10 @@ public:
     PulseBeatCapture(const PulseBeatCapture&) = delete;
     PulseBeatCapture& operator=(const PulseBeatCapture&) = delete;
 
+    // From the next check on, captures player's streams instead (player=any follows whichever
+    // player plays).
+    void follow(std::string player);
+
     void ensureRunning() override;
     void stop() override;
     void stopNow() override;
@@ -62,7 +66,7 @@ private:
     static void onStreamState(pa_stream* stream, void* userdata);
 
     AudioBeat& m_beat;
-    const std::string m_player;
+    std::string m_player; // touched on the analyser's queue only
     pa_threaded_mainloop* m_loop = nullptr;
     pa_context* m_context = nullptr;
     pa_stream* m_stream = nullptr;

@@ -129,6 +129,12 @@ bool MprisBridge::isRunning() const
     return !m_players.isEmpty();
 }
 
+QString MprisBridge::followedName() const
+{
+    const std::optional<QString> busName = m_players.followed();
+    return busName ? Mpris::playerOfBusName(*busName) : QString();
+}
+
 void MprisBridge::propertiesChanged(const QDBusMessage& message)
 {
     const QString busName = m_players.busNameOfOwner(message.service());

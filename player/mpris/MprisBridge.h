@@ -25,6 +25,7 @@ public:
     void poll(const std::optional<QString>& knownID, SnapshotCompletion completion) override;
     void run(const QString& commandWord, Completion completion) override;
     bool isRunning() const override;
+    QString followedName() const override;
 
 private slots:
     void propertiesChanged(const QDBusMessage& message);

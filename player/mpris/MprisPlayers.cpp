@@ -86,4 +86,11 @@ QString playerName(const std::optional<QVariant>& setting)
     return name.isEmpty() ? QStringLiteral("spotify") : name;
 }
 
+QString playerOfBusName(const QString& busName)
+{
+    if (!busName.startsWith(MprisPlayers::busPrefix))
+        return {};
+    return busName.mid(MprisPlayers::busPrefix.size()).section(u'.', 0, 0);
+}
+
 } // namespace Mpris

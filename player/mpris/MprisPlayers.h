@@ -50,4 +50,8 @@ namespace Mpris {
 // (org.mpris.MediaPlayer2.vlc) is accepted as well.
 QString playerName(const std::optional<QVariant>& setting);
 
+// The player behind a bus name, as its sound streams name it: "vlc" for
+// org.mpris.MediaPlayer2.vlc.instance4711.
+QString playerOfBusName(const QString& busName);
+
 } // namespace Mpris

@@ -115,4 +115,11 @@ TEST(MprisPlayerSetting, DefaultsToSpotifyAndAcceptsBusNames)
     EXPECT_EQ(Mpris::playerName(QVariant("org.mpris.MediaPlayer2.mpv")), "mpv");
 }
 
+TEST(MprisPlayerSetting, ThePlayerOfABusNameIsItsFirstWord)
+{
+    EXPECT_EQ(Mpris::playerOfBusName("org.mpris.MediaPlayer2.vlc.instance4711"), "vlc");
+    EXPECT_EQ(Mpris::playerOfBusName("org.mpris.MediaPlayer2.spotify"), "spotify");
+    EXPECT_EQ(Mpris::playerOfBusName("org.example.other"), "");
+}
+
 } // namespace
