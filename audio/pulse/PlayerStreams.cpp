@@ -44,4 +44,9 @@ double outputLatency(const SinkInput& stream)
     return std::min(double(stream.bufferUsec + stream.sinkUsec) / 1e6, 0.5);
 }
 
+double levelsDelay(const SinkInput& stream, double fragmentSeconds)
+{
+    return std::max(0.0, outputLatency(stream) - fragmentSeconds / 2);
+}
+
 } // namespace PlayerStreams

@@ -45,4 +45,10 @@ std::optional<CaptureTarget> target(const std::vector<SinkInput>& playerStreams)
 // Seconds from capture to the loudspeaker: the stream's buffer plus the sink's latency, at most 0.5.
 double outputLatency(const SinkInput& stream);
 
+// How long after a captured fragment arrives its levels are due, for fragments of fragmentSeconds.
+// The newest audio in a fragment has just left the player and the oldest left a fragment earlier:
+// half a fragment less than the output latency puts every sound within half a fragment of the
+// moment it is heard, early or late. Never negative.
+double levelsDelay(const SinkInput& stream, double fragmentSeconds);
+
 } // namespace PlayerStreams

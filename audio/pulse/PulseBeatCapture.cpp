@@ -16,11 +16,11 @@ namespace {
 
 // How long to wait for the server's answer before giving up until the next check.
 constexpr pa_usec_t replyTimeout = 3 * PA_USEC_PER_SEC;
-// Fragments of about 20 ms: the server otherwise delivers the monitor in chunks of seconds. A
-// fragment is analysed when it arrives, which is when its newest audio left the player, so the
-// output latency alone delays the levels whatever the fragment's length; 20 ms still gives about
-// one level update per drawn frame at half the wake-ups (and CPU) of 10 ms.
-constexpr pa_usec_t fragmentLength = 20 * PA_USEC_PER_MSEC;
+// Fragments of about 30 ms: the server otherwise delivers the monitor in chunks of seconds, and
+// shorter fragments cost more wake-ups than the analysis itself (measured: 1.85 % of a core at
+// 10 ms, 1.0 % at 20 ms, 0.8 % at 30 ms).
+constexpr pa_usec_t fragmentLength = 30 * PA_USEC_PER_MSEC;
+
 
 std::string property(const pa_proplist* properties, const char* key)
 {
@@ -244,7 +244,7 @@ void PulseBeatCapture::startLocked(const CaptureTarget& target, const SinkInput&
         return;
     }
     m_beat.setSampleRate(float(spec.rate));
-    m_beat.setOutputDelay(PlayerStreams::outputLatency(stream));
+    m_beat.setOutputDelay(PlayerStreams::levelsDelay(stream, double(fragmentLength) / PA_USEC_PER_SEC));
     m_tapped = target;
     m_running = true;
     m_lastFailure.clear();

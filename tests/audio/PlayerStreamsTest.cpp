@@ -66,4 +66,13 @@ TEST(PlayerStreams, OutputLatencyAddsBufferAndSinkUpTo0_5Seconds)
     EXPECT_DOUBLE_EQ(PlayerStreams::outputLatency(s), 0.5);
 }
 
+TEST(PlayerStreams, LevelsAreDueHalfAFragmentBeforeTheOutputLatency)
+{
+    SinkInput s = stream(1, "spotify", "");
+    s.sinkUsec = 100'000;
+    EXPECT_DOUBLE_EQ(PlayerStreams::levelsDelay(s, 0.03), 0.085);
+    s.sinkUsec = 10'000;
+    EXPECT_DOUBLE_EQ(PlayerStreams::levelsDelay(s, 0.03), 0.0) << "never before the sound was captured";
+}
+
 } // namespace
