@@ -1,6 +1,7 @@
 #include "FloaterPanel.h"
 
 #include "PanelSettings.h"
+#include "ResizeCursorImage.h"
 #include "ResizeHitTest.h"
 
 #include <QGuiApplication>
@@ -83,7 +84,7 @@ void FloaterPanel::showCursorFor(QPointF windowPoint)
 {
     const ResizeEdges edges = ResizeHitTest::edgesAt(windowPoint, size(), m_resizeMode);
     if (!edges.isEmpty()) {
-        setCursor(edges.cursor(size(), minimumSize(), maximumSize()).twoWayShape());
+        setCursor(ResizeCursorImage::cursor(edges.cursor(size(), minimumSize(), maximumSize())));
         m_resizeCursorShown = true;
     } else if (m_resizeCursorShown) {
         unsetCursor();
@@ -113,7 +114,7 @@ void FloaterPanel::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_drag) {
         setGeometry(m_drag->frameAt(event->globalPosition()));
-        setCursor(m_drag->edges.cursor(size(), minimumSize(), maximumSize()).twoWayShape());
+        setCursor(ResizeCursorImage::cursor(m_drag->edges.cursor(size(), minimumSize(), maximumSize())));
         event->accept();
         return;
     }

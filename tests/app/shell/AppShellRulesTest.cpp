@@ -1,6 +1,7 @@
 #include "Autostart.h"
 #include "LaunchSwitches.h"
 #include "MicMark.h"
+#include "ResizeCursorImage.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -103,4 +104,25 @@ TEST(MicMark, IsDrawnAtTheDevicePixelRatio)
     EXPECT_EQ(sharp.size(), QSize(36, 36));
     EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
     EXPECT_GT(qAlpha(sharp.pixel(int(17 * 1.5), int(6 * 1.5))), 200);
+}
+
+TEST(ResizeCursorImage, TheOneArrowPointsWhereThePanelCanStillGo)
+{
+    using Position = ResizeCursor::Position;
+    using Directions = ResizeCursor::Directions;
+    const auto opaque = [](const QImage& image, int x, int y) { return qAlpha(image.pixel(x, y)) > 128; };
+    struct Case {
+        ResizeCursor cursor;
+        QPoint head;   // a point of the arrowhead's wide end
+        QPoint noHead; // the same point at the other end
+    };
+    for (const Case& c : {Case{{Position::left, Directions::outward}, {9, 19}, {23, 19}},
+                          Case{{Position::left, Directions::inward}, {23, 19}, {9, 19}},
+                          Case{{Position::bottom, Directions::outward}, {19, 23}, {19, 9}},
+                          Case{{Position::top, Directions::inward}, {19, 23}, {19, 9}}}) {
+        const QImage image = ResizeCursorImage::oneWay(c.cursor);
+        EXPECT_TRUE(opaque(image, c.head.x(), c.head.y())) << int(c.cursor.position) << ' ' << int(c.cursor.directions);
+        EXPECT_FALSE(opaque(image, c.noHead.x(), c.noHead.y())) << int(c.cursor.position) << ' ' << int(c.cursor.directions);
+        EXPECT_TRUE(opaque(image, 16, 16)) << "the shaft crosses the hot spot";
+    }
 }
