@@ -16,7 +16,6 @@
 #include "VersionText.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QMenu>
 #include <QMessageBox>
 #include <QVariantAnimation>
@@ -32,7 +31,7 @@ const QString visibleKey = QStringLiteral("visible");
 AppDelegate::AppDelegate(const QProcessEnvironment& environment, QObject* parent)
     : QObject(parent)
     , m_environment(environment)
-    , m_capture(AudioBeat::shared(), followedPlayer(QSettingsStore()).toStdString())
+    , m_capture(AudioBeat::shared(), followedPlayer(m_settings).toStdString())
     , m_model(m_services.services(&m_capture))
     , m_clickThrough(PlayerSettings::readFlag(m_settings.value(PanelSettings::clickThroughKey), false))
 {
@@ -54,10 +53,7 @@ void AppDelegate::launch(RemoteControl& remote)
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         qCInfo(appLog) << "no system tray on this desktop: the panel's right-click menu and Alt+Super+L reach every setting";
     // 6. A key another program holds stays with it; the menus still toggle the panel.
-    connect(&m_hotKey, &X11HotKey::pressed, this, [this] {
-        appendAction(MenuAction::toggleVisible);
-        m_shown ? hide() : show();
-    });
+    connect(&m_hotKey, &X11HotKey::pressed, this, &AppDelegate::toggleVisible);
     if (!m_hotKey.registerKey())
         qCInfo(appLog) << "Alt+Super+L is not available as a global hot key here; tunewisp --toggle does the same";
     // 7. The close button.
@@ -95,6 +91,10 @@ void AppDelegate::terminate()
 {
     if (std::exchange(m_terminated, true))
         return;
+    if (m_storeFrameSoon.isActive()) {
+        m_storeFrameSoon.stop();
+        storeFrame();
+    }
     m_diagnosticsTimer.stop();
     m_capture.stopNow();
     m_hotKey.unregisterKey();
@@ -143,7 +143,11 @@ void AppDelegate::buildPanel()
         }
         m_contextMenu->popup(at);
     });
-    connect(m_panel.get(), &FloaterPanel::frameChangedByUser, this, &AppDelegate::storeFrame);
+    // A move by the window system comes as a stream of move events: write the file once it settles.
+    m_storeFrameSoon.setSingleShot(true);
+    m_storeFrameSoon.setInterval(300);
+    connect(&m_storeFrameSoon, &QTimer::timeout, this, &AppDelegate::storeFrame);
+    connect(m_panel.get(), &FloaterPanel::frameChangedByUser, &m_storeFrameSoon, qOverload<>(&QTimer::start));
 }
 
 void AppDelegate::storeFrame()
@@ -243,8 +247,8 @@ void AppDelegate::act(MenuAction action, const std::optional<QString>& value)
             m_model.setTextSize(*size);
         break;
     case MenuAction::pickResizeMode:
-        if (value && (*value == u"both" || *value == u"width" || *value == u"height" || *value == u"locked")) {
-            m_panel->setPanelResizeMode(ResizeModes::readResizeMode(QVariant(*value)));
+        if (const std::optional<ResizeMode> mode = value ? ResizeModes::resizeModeNamed(*value) : std::nullopt) {
+            m_panel->setPanelResizeMode(*mode);
             m_settings.setValue(PanelSettings::resizeModeKey, *value);
         }
         break;

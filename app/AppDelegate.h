@@ -55,10 +55,10 @@ private:
     QList<QRect> screenAreas() const;
 
     QProcessEnvironment m_environment;
+    QSettingsStore m_settings;
     DefaultServices m_services;
     PulseBeatCapture m_capture;
     PlayerModel m_model;
-    QSettingsStore m_settings;
     DiagnosticsLog m_log;
     // The line outlives the panel, whose QML reads it until the end.
     std::unique_ptr<CurrentLine> m_line;
@@ -67,6 +67,7 @@ private:
     QMenu* m_contextMenu = nullptr;
     X11HotKey m_hotKey;
     QTimer m_diagnosticsTimer;
+    QTimer m_storeFrameSoon;
     Instant m_lastDiagnostics = distantPast;
     bool m_shown = false;
     qint64 m_visibilityGeneration = 0;

@@ -4,6 +4,8 @@
 
 void fillMenu(QMenu& menu, const std::vector<MenuEntry>& entries, const MenuChoice& chosen)
 {
+    // clear() drops the actions but not the submenus addMenu() made: those are children.
+    qDeleteAll(menu.findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
     menu.clear();
     for (const MenuEntry& entry : entries) {
         if (entry.isSeparator()) {

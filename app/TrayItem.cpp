@@ -18,7 +18,7 @@ TrayItem::TrayItem(std::function<void(QMenu&)> fill, QObject* parent)
             m_menu.popup(QCursor::pos());
     });
     updateIcon();
-    qApp->installEventFilter(this);
+    m_menu.installEventFilter(this);
     m_icon.show();
 }
 
@@ -30,7 +30,7 @@ void TrayItem::updateIcon()
 
 bool TrayItem::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
+    if (watched == &m_menu && event->type() == QEvent::ApplicationPaletteChange)
         updateIcon();
     return QObject::eventFilter(watched, event);
 }

@@ -4,18 +4,22 @@
 
 namespace ResizeModes {
 
-ResizeMode readResizeMode(const std::optional<QVariant>& stored)
+std::optional<ResizeMode> resizeModeNamed(const QString& text)
 {
-    if (!stored || stored->typeId() != QMetaType::QString)
-        return ResizeMode::both;
     // Compared by hand: QMetaEnum::keyToValue would also take scope-qualified names.
-    const QString text = stored->toString();
     const QMetaEnum cases = QMetaEnum::fromType<ResizeMode>();
     for (int i = 0; i < cases.keyCount(); ++i) {
         if (text == QLatin1String(cases.key(i)))
             return ResizeMode(cases.value(i));
     }
-    return ResizeMode::both;
+    return std::nullopt;
+}
+
+ResizeMode readResizeMode(const std::optional<QVariant>& stored)
+{
+    if (!stored || stored->typeId() != QMetaType::QString)
+        return ResizeMode::both;
+    return resizeModeNamed(stored->toString()).value_or(ResizeMode::both);
 }
 
 QString name(ResizeMode mode)

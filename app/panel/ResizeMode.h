@@ -22,6 +22,9 @@ Q_ENUM_NS(ResizeMode)
 // A string naming a case exactly; anything else, a missing value included, is `both`.
 ResizeMode readResizeMode(const std::optional<QVariant>& stored);
 
+// The case with exactly this name, or absent.
+std::optional<ResizeMode> resizeModeNamed(const QString& text);
+
 // The stored form of each case: its name.
 QString name(ResizeMode mode);
 
