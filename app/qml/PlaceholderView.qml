@@ -15,6 +15,9 @@ Rectangle {
         text: currentLine.text
         color: "white"
         font.pixelSize: Math.max(12, Math.min(card.height * 0.36, 34))
+        // A long line shrinks to fit before it is cut short.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 12
         font.weight: Font.Medium
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
