@@ -2,7 +2,11 @@
 // folder first, so no test can read or write a real user's settings, cache or log.
 #include "IsolatedUserDirectories.h"
 
+#ifdef TUNEWISP_GUI_TEST_MAIN
+#include <QGuiApplication>
+#else
 #include <QCoreApplication>
+#endif
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -14,7 +18,13 @@ int main(int argc, char** argv)
         return 2;
     isolateUserDirectories(root.path());
 
+#ifdef TUNEWISP_GUI_TEST_MAIN
+    // Fonts and text layout need the GUI application, but no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+#else
     QCoreApplication app(argc, argv);
+#endif
     ::testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }

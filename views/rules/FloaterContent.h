@@ -1,0 +1,45 @@
+#pragma once
+
+#include <LyricsState.h>
+#include <PlaybackState.h>
+#include <TrackInfo.h>
+
+#include <QString>
+
+#include <optional>
+
+// What the text area shows while there are no lyrics to sing along: a title, an optional
+// subtitle, and whether the subtitle breathes while the overlay waits.
+struct StatusMessage {
+    QString title;
+    QString subtitle;
+    bool shimmer = false;
+
+    bool operator==(const StatusMessage&) const = default;
+};
+
+// The first of: permission missing, player not running, nothing playing, lyrics on their way.
+// `playerName` is what playerDisplayName gives.
+StatusMessage statusMessage(bool needsPermission, PlaybackState state, const std::optional<TrackInfo>& track,
+                            const QString& playerName);
+
+// The one kind of content the text area shows. Lyrics come from the model itself; a track
+// without usable synced lyrics shows with a short reason.
+struct FloaterContent {
+    enum class Kind { message, lyrics, noLyrics };
+
+    Kind kind = Kind::message;
+    StatusMessage message; // only for message
+    QString reason;        // only for noLyrics
+
+    bool operator==(const FloaterContent&) const = default;
+};
+
+// Lyrics or their absence once a running player has a track and may be read; a status message
+// otherwise, and while the lyrics are not known yet.
+FloaterContent floaterContent(const std::optional<TrackInfo>& track, PlaybackState state, bool needsPermission,
+                              const LyricsState& lyrics, const QString& playerName);
+
+// How the texts name the player of the "player" setting: "Spotify" for the default, "your music
+// player" when any player is followed, else the setting's name with a capital.
+QString playerDisplayName(const QString& playerSetting);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "FloaterLayout.h"
+
+#include <LyricsState.h>
+#include <PlayerSettings.h>
+#include <TrackInfo.h>
+
+#include <QSizeF>
+
+#include <optional>
+
+// The factor the views multiply their font sizes and many lengths by. The fixed sizes ignore the
+// panel. `window` follows it: a card by its size, a bar or compact panel by its height until the
+// widest lyric line, measured at 24, would no longer fit beside the thumbnail.
+double textScale(TextSize size, FloaterLayout layout, QSizeF panel, double widest);
+
+// The widest line for textScale: the song's widest synced line at 24 (at least 1), or 420 while
+// there are no synced lyrics, so the text does not jump when lyrics arrive unless they are wider.
+double widestForScale(const LyricsState& lyrics, const std::optional<TrackInfo>& track);
