@@ -1,0 +1,72 @@
+#include "GapDots.h"
+#include "ProgressLine.h"
+#include "Springs.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr GapDot empty{0.25, 0.8, 0};
+constexpr GapDot full{1, 1.1, 0.9};
+
+void expectDot(const GapDot& actual, const GapDot& expected)
+{
+    EXPECT_DOUBLE_EQ(actual.opacity, expected.opacity);
+    EXPECT_DOUBLE_EQ(actual.scale, expected.scale);
+    EXPECT_DOUBLE_EQ(actual.glow, expected.glow);
+}
+
+} // namespace
+
+TEST(GapDots, FillOneThirdOfTheGapEach)
+{
+    const struct {
+        double progress;
+        std::array<GapDot, 3> dots;
+    } cases[] = {{0, {empty, empty, empty}},
+                 {0.5, {full, GapDot{0.625, 0.95, 0.45}, empty}},
+                 {1, {full, full, full}},
+                 {-0.2, {empty, empty, empty}},
+                 {1.3, {full, full, full}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.progress);
+        const std::array<GapDot, 3> dots = gapDots(c.progress);
+        for (int i = 0; i < 3; ++i)
+            expectDot(dots[i], c.dots[i]);
+    }
+}
+
+TEST(GapDots, PulseSwellsFiveTimesOverAGap)
+{
+    const struct {
+        double progress;
+        double pulse;
+    } cases[] = {{0, 1}, {0.05, 1.08}, {0.15, 0.92}, {0.85, 1.08}, {0.95, 0.92}, {1, 1}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(gapPulse(c.progress), c.pulse, 1e-12) << c.progress;
+}
+
+TEST(ProgressLine, FillIsNeverNarrowerThanItsHeight)
+{
+    const struct {
+        double progress;
+        double fill;
+    } cases[] = {{0, 3}, {0.01, 3}, {0.5, 100}, {1, 200}, {1.5, 200}, {-1, 3}, {std::numeric_limits<double>::quiet_NaN(), 3}};
+    for (const auto& c : cases)
+        EXPECT_EQ(progressFillWidth(c.progress, 200, 3), c.fill) << c.progress;
+}
+
+TEST(Springs, KeepTheDesignedPeriodAndDamping)
+{
+    static_assert(springFor(0.3, 1).stiffness > 0, "usable in constant expressions");
+    for (const double response : {0.3, 0.38, 0.55}) {
+        SCOPED_TRACE(response);
+        const Spring critical = springFor(response, 1);
+        EXPECT_DOUBLE_EQ(2 * std::numbers::pi / std::sqrt(critical.stiffness), response);
+        EXPECT_DOUBLE_EQ(critical.damping, 2 * std::sqrt(critical.stiffness)); // critical: c = 2·√(k·m)
+        EXPECT_DOUBLE_EQ(springFor(response, 0.5).damping, std::sqrt(critical.stiffness));
+    }
+}
