@@ -12,6 +12,8 @@
 #include "PlayerBridgeFactory.h"
 #include "RecordCadence.h"
 #include "StateRecord.h"
+#include "SweepLineItem.h"
+#include "ViewTypes.h"
 #include "StatusMenu.h"
 #include "VersionText.h"
 
@@ -121,14 +123,23 @@ void AppDelegate::buildPanel()
     const QPoint origin = PanelPlacement::initialOrigin(PanelSettings::savedOrigin(m_settings.value(PanelSettings::originKey)), size, screenAreas());
     m_panel->setGeometry(QRect(origin, size));
 
-    m_line = std::make_unique<CurrentLine>(m_model);
-    m_panel->rootContext()->setContextProperty(QStringLiteral("model"), &m_model);
-    m_panel->rootContext()->setContextProperty(QStringLiteral("currentLine"), m_line.get());
+    registerViewTypes();
+    m_panel->rootContext()->setContextProperty(QStringLiteral("playerModel"), &m_model);
     m_panel->rootContext()->setContextProperty(QStringLiteral("panel"), m_panel.get());
-    m_panel->setSource(QUrl(QStringLiteral("qrc:/Tunewisp/PlaceholderView.qml")));
+    m_panel->rootContext()->setContextProperty(QStringLiteral("followedPlayer"), followedPlayer(m_settings));
+    m_panel->setSource(QUrl(QString::fromLatin1(floaterViewUrl)));
     if (m_panel->status() == QQuickView::Error) {
         for (const QQmlError& error : m_panel->errors())
             qCWarning(appLog).noquote() << error.toString();
+    }
+
+    // The frame probe draws every frame and notes when each was drawn, so the self-test can tell
+    // whether frames keep coming while a menu is open.
+    if (LaunchSwitches::frameProbe(m_environment)) {
+        connect(m_panel.get(), &QQuickWindow::frameSwapped, this, [this] {
+            m_model.setLastProbe(wallClockNow());
+            m_panel->update();
+        });
     }
 
     connect(m_panel.get(), &FloaterPanel::hoverChanged, this, [this](bool inside) {
@@ -316,6 +327,8 @@ void AppDelegate::writeDiagnostics()
     fields.resize = ResizeModes::name(m_panel->panelResizeMode());
     fields.clickThrough = m_clickThrough;
     fields.size = m_panel->size();
+    if (const SweepLineItem* line = SweepLineItem::current())
+        fields.sweepErr = line->sweepError();
     m_log.appendRecord(Diagnostics::stateRecord(fields));
     m_model.resetMaxClockJump();
 }

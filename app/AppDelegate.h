@@ -1,6 +1,5 @@
 #pragma once
 
-#include "CurrentLine.h"
 #include "DefaultServices.h"
 #include "DiagnosticsLog.h"
 #include "FloaterPanel.h"
@@ -61,7 +60,6 @@ private:
     PlayerModel m_model;
     DiagnosticsLog m_log;
     // The line outlives the panel, whose QML reads it until the end.
-    std::unique_ptr<CurrentLine> m_line;
     std::unique_ptr<FloaterPanel> m_panel;
     std::unique_ptr<TrayItem> m_tray;
     QMenu* m_contextMenu = nullptr;

@@ -24,6 +24,11 @@ bool menuProbe(const QProcessEnvironment& environment)
     return environment.value(QStringLiteral("TUNEWISP_SELFTEST")) == u"menu";
 }
 
+bool frameProbe(const QProcessEnvironment& environment)
+{
+    return environment.value(QStringLiteral("TUNEWISP_PROBE")) == u"1";
+}
+
 bool runThroughXWayland(const QProcessEnvironment& environment)
 {
     return !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty() && environment.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty();

@@ -13,6 +13,7 @@ bool demo(const QProcessEnvironment& environment);       // TUNEWISP_DEMO=1: an 
 bool forceHover(const QProcessEnvironment& environment); // TUNEWISP_FORCE_HOVER=1
 bool selfTest(const QProcessEnvironment& environment);   // TUNEWISP_SELFTEST=1
 bool menuProbe(const QProcessEnvironment& environment);  // TUNEWISP_SELFTEST=menu
+bool frameProbe(const QProcessEnvironment& environment); // TUNEWISP_PROBE=1
 
 // A Wayland client can neither keep itself on top nor place itself, so the overlay runs through
 // XWayland unless the user chose a Qt platform.

@@ -218,6 +218,7 @@ void PlayerModel::setVisible(bool visible)
     } else {
         pollSoon();
     }
+    emit visibleChanged();
 }
 
 // Clock and lyric steps

@@ -41,6 +41,7 @@ class PlayerModel : public QObject {
     Q_PROPERTY(QVariant art READ artValue NOTIFY artChanged)
     Q_PROPERTY(bool needsPermission READ needsPermission NOTIFY needsPermissionChanged)
     Q_PROPERTY(bool hovering READ hovering WRITE setHovering NOTIFY hoveringChanged)
+    Q_PROPERTY(bool visible READ visible NOTIFY visibleChanged)
     Q_PROPERTY(double offset READ offset WRITE setOffset NOTIFY offsetChanged)
     Q_PROPERTY(bool karaoke READ karaoke WRITE setKaraoke NOTIFY karaokeChanged)
     Q_PROPERTY(bool beats READ beats WRITE setBeats NOTIFY beatsChanged)
@@ -179,6 +180,7 @@ signals:
     void artChanged();
     void needsPermissionChanged();
     void hoveringChanged();
+    void visibleChanged();
     void offsetChanged();
     void karaokeChanged();
     void beatsChanged();

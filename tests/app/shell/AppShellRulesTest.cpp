@@ -25,19 +25,25 @@ TEST(LaunchSwitches, CompareAsWholeStrings)
     struct Case {
         const char* name;
         const char* value;
-        bool demo, forceHover, selfTest, menuProbe;
+        bool demo, forceHover, selfTest, menuProbe, frameProbe;
     };
-    for (const Case& c : {Case{"TUNEWISP_DEMO", "1", true, false, false, false}, Case{"TUNEWISP_DEMO", "01", false, false, false, false},
-                          Case{"TUNEWISP_DEMO", "1 ", false, false, false, false}, Case{"TUNEWISP_FORCE_HOVER", "1", false, true, false, false},
-                          Case{"TUNEWISP_FORCE_HOVER", "true", false, false, false, false},
-                          Case{"TUNEWISP_SELFTEST", "1", false, false, true, false}, Case{"TUNEWISP_SELFTEST", "menu", false, false, false, true},
-                          Case{"TUNEWISP_SELFTEST", "Menu", false, false, false, false}}) {
+    for (const Case& c : {Case{"TUNEWISP_DEMO", "1", true, false, false, false, false},
+                          Case{"TUNEWISP_DEMO", "01", false, false, false, false, false},
+                          Case{"TUNEWISP_DEMO", "1 ", false, false, false, false, false},
+                          Case{"TUNEWISP_FORCE_HOVER", "1", false, true, false, false, false},
+                          Case{"TUNEWISP_FORCE_HOVER", "true", false, false, false, false, false},
+                          Case{"TUNEWISP_SELFTEST", "1", false, false, true, false, false},
+                          Case{"TUNEWISP_SELFTEST", "menu", false, false, false, true, false},
+                          Case{"TUNEWISP_SELFTEST", "Menu", false, false, false, false, false},
+                          Case{"TUNEWISP_PROBE", "1", false, false, false, false, true},
+                          Case{"TUNEWISP_PROBE", "yes", false, false, false, false, false}}) {
         const QProcessEnvironment environment = environmentWith(QString::fromLatin1(c.name), QString::fromLatin1(c.value));
         SCOPED_TRACE(std::string(c.name) + "=" + c.value);
         EXPECT_EQ(LaunchSwitches::demo(environment), c.demo);
         EXPECT_EQ(LaunchSwitches::forceHover(environment), c.forceHover);
         EXPECT_EQ(LaunchSwitches::selfTest(environment), c.selfTest);
         EXPECT_EQ(LaunchSwitches::menuProbe(environment), c.menuProbe);
+        EXPECT_EQ(LaunchSwitches::frameProbe(environment), c.frameProbe);
     }
 }
 

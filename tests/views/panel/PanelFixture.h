@@ -1,0 +1,85 @@
+#pragma once
+
+#include "../../lyrics/LyricTestLines.h"
+#include "../../player/ModelFakes.h"
+
+#include "FloaterState.h"
+#include "PlayerModel.h"
+#include "SettingsStore.h"
+#include "SweepLineItem.h"
+#include "ViewTypes.h"
+
+#include <QImage>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+#include <memory>
+
+// Stands in for the panel window the views call into.
+class PanelStandIn : public QObject {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void startMove() {}
+    Q_INVOKABLE void reportHover(bool) {}
+};
+
+// The panel's root view in a window of its own, over a model driven by hand on the real clock.
+class PanelFixture {
+public:
+    explicit PanelFixture(QSize size = {600, 92})
+    {
+        registerViewTypes();
+        model = std::make_unique<PlayerModel>(PlayerModel::Services{.defaults = defaults,
+                                                                     .bridge = bridge,
+                                                                     .lyricsLoader = lyrics,
+                                                                     .artworkLoader = artwork});
+        view.setColor(Qt::black);
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        view.rootContext()->setContextProperty(QStringLiteral("playerModel"), model.get());
+        view.rootContext()->setContextProperty(QStringLiteral("panel"), &panel);
+        view.rootContext()->setContextProperty(QStringLiteral("followedPlayer"), QStringLiteral("spotify"));
+        view.setSource(QUrl(QString::fromLatin1(floaterViewUrl)));
+        view.resize(size);
+        view.show();
+        if (!QTest::qWaitForWindowExposed(&view))
+            qWarning("the panel window was never exposed");
+        model->setVisible(true);
+    }
+
+    FloaterState& state() const { return *view.rootObject()->findChild<FloaterState*>(); }
+
+    // The track at `position`, playing or paused, with these lyrics.
+    void play(PlaybackState playback, double position, LyricsState found, const TrackInfo& track = song())
+    {
+        model->apply(SpotifySnapshot::active(playback, position, track.id, track, wallClockNow()));
+        if (!lyrics.requests.empty())
+            lyrics.answer(std::move(found));
+    }
+
+    void apply(const SpotifySnapshot& snapshot) { model->apply(snapshot); }
+
+    static TrackInfo song()
+    {
+        return {QStringLiteral("spotify:track:1"), QStringLiteral("Harbour Lights"), QStringLiteral("The Tide"),
+                QStringLiteral("Album"), 200, QString()};
+    }
+
+    // Lets animations and the next frames run, then grabs the window.
+    QImage settle(int ms = 700)
+    {
+        QTest::qWait(ms);
+        return view.grabWindow();
+    }
+
+    SweepLineItem* sweep() const { return view.rootObject()->findChild<SweepLineItem*>(); }
+
+    MemorySettingsStore defaults;
+    FakeBridge bridge;
+    FakeLyricsLoader lyrics;
+    FakeArtworkLoader artwork;
+    std::unique_ptr<PlayerModel> model;
+    PanelStandIn panel;
+    QQuickView view;
+};

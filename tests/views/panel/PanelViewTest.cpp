@@ -1,0 +1,169 @@
+#include "PanelFixture.h"
+#include "Pixels.h"
+
+#include <QMetaProperty>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using enum PlaybackState;
+
+namespace {
+
+// One long line from 20 to 30 s, a gap until 40 s, then a second line.
+LyricsState lyricsWithGap()
+{
+    LyricLines lines = linesAt({{20, "Shine a little light across the water"}, {30, ""}, {40, "Second line"}, {50, "Last"}});
+    return LyricsState::synced(lines, false);
+}
+
+// Where an item is drawn in the window, in pixels.
+QRect sceneRect(const QQuickItem& item)
+{
+    return item.mapRectToScene(QRectF(0, 0, item.width(), item.height())).toAlignedRect();
+}
+
+TEST(PanelView, HalfSungLineIsLitOnTheLeftAndDimOnTheRight)
+{
+    PanelFixture panel;
+    // The line has no word times: it is sung in 1 + 0.075 s per character, here from 20 to 23.775.
+    panel.play(paused, 21.67, lyricsWithGap()); // half-way, with the views' lead
+    const QImage image = panel.settle();
+    Pixels::keep(image, QStringLiteral("bar-half-sung"));
+
+    const SweepLineItem* sweep = panel.sweep();
+    ASSERT_NE(sweep, nullptr);
+    const QRect line = sceneRect(*sweep);
+    const double natural = sweep->shape().natural;
+    ASSERT_GT(natural, 100);
+    const QRect left(line.left(), line.top(), int(natural * 0.3), line.height());
+    const QRect right(line.left() + int(natural * 0.7), line.top(), int(natural * 0.3), line.height());
+    // Paused, the whole text area is dimmed to 0.6: lit text reaches about 150, unsung 0.38 of that.
+    EXPECT_GT(Pixels::brightest(image, left), 140);
+    EXPECT_LT(Pixels::brightest(image, right), 100);
+    EXPECT_GT(Pixels::brightest(image, right), 40);
+}
+
+TEST(PanelView, GapShowsThreeDots)
+{
+    PanelFixture panel;
+    panel.play(playing, 30.3, lyricsWithGap());
+    const QImage image = panel.settle();
+    Pixels::keep(image, QStringLiteral("bar-gap"));
+
+    EXPECT_TRUE(panel.state().gap());
+    EXPECT_EQ(panel.sweep(), nullptr);
+    const FloaterState& state = panel.state();
+    const int columnLeft = int(state.barRowX() + state.metrics().thumb + state.metrics().gap);
+    // Across the dots' middle the glow of a filled dot fades out before the next dot begins.
+    const int middle = Pixels::brightestRow(image, QRect(columnLeft, 0, 80, 46));
+    EXPECT_EQ(Pixels::brightColumnRuns(image, QRect(columnLeft, middle, 80, 1), 50), 3);
+}
+
+struct MessageCase {
+    const char* name;
+    SpotifySnapshot snapshot;
+    const char* title;
+};
+
+TEST(PanelView, EachStatusShowsItsMessage)
+{
+    const Instant now = wallClockNow();
+    const MessageCase cases[] = {
+        {"not-running", SpotifySnapshot::notRunning(now), "Spotify isn’t open"},
+        {"nothing-playing", SpotifySnapshot::stopped(now), "Nothing playing"},
+        {"permission", SpotifySnapshot::refused(now), "Let Tunewisp see Spotify"},
+        {"finding", SpotifySnapshot::active(paused, 5, PanelFixture::song().id, PanelFixture::song(), now),
+         "Harbour Lights"},
+    };
+    for (const MessageCase& c : cases) {
+        PanelFixture panel;
+        panel.apply(c.snapshot);
+        const QImage image = panel.settle(300);
+        Pixels::keep(image, QStringLiteral("message-%1").arg(QLatin1String(c.name)));
+        EXPECT_EQ(panel.state().title(), QString::fromUtf8(c.title)) << c.name;
+        const FloaterState& state = panel.state();
+        const int columnLeft = int(state.barRowX() + state.metrics().thumb + state.metrics().gap);
+        // Paused text is dimmed to 0.6.
+        EXPECT_GT(Pixels::countBrighterThan(image, QRect(columnLeft, 0, 200, 92), 120), 40) << c.name;
+    }
+}
+
+TEST(PanelView, CompactShowsOneRowAndNoSecondLine)
+{
+    PanelFixture bar;
+    bar.play(paused, 21.67, lyricsWithGap());
+    PanelFixture compact({600, 77});
+    compact.play(paused, 21.67, lyricsWithGap());
+    const QImage barImage = bar.settle();
+    const QImage compactImage = compact.settle();
+    Pixels::keep(compactImage, QStringLiteral("compact"));
+
+    EXPECT_TRUE(compact.state().compact());
+    const SweepLineItem* sweep = compact.sweep();
+    ASSERT_NE(sweep, nullptr);
+    // Below the sweep line: the bar shows the next line there, the compact panel nothing.
+    const auto belowLine = [](const SweepLineItem& line, int panelHeight) {
+        const QRect r = sceneRect(line);
+        return QRect(r.left(), r.bottom() + 2, r.width(), panelHeight - r.bottom() - 4);
+    };
+    EXPECT_GT(Pixels::countBrighterThan(barImage, belowLine(*bar.sweep(), 92), 60), 20);
+    EXPECT_EQ(Pixels::countBrighterThan(compactImage, belowLine(*sweep, 77), 60), 0);
+}
+
+TEST(PanelView, HoverShowsTheControlsAtTheRightEdge)
+{
+    PanelFixture panel;
+    panel.play(playing, 24, lyricsWithGap());
+    const QImage before = panel.settle(300);
+    panel.model->setHovering(true);
+    const QImage hovered = panel.settle(600);
+    Pixels::keep(hovered, QStringLiteral("hover"));
+
+    const FloaterState& state = panel.state();
+    const double closeCentre = 600 - state.metrics().p - state.hover().closeDiameter / 2;
+    const QRect close(int(closeCentre) - 8, 46 - 8, 16, 16);
+    EXPECT_EQ(Pixels::countBrighterThan(before, close, 150), 0);
+    EXPECT_GT(Pixels::countBrighterThan(hovered, close, 150), 10);
+    // The line stops short of the controls while hovered.
+    const double pillLeft = closeCentre - state.hover().closeDiameter / 2 - state.hover().closeSpacing - state.hover().pillWidth;
+    EXPECT_GT(Pixels::countBrighterThan(before, QRect(int(pillLeft) - 30, 0, 30, 46), 150), 0);
+    EXPECT_EQ(Pixels::countBrighterThan(hovered, QRect(int(pillLeft) - 30, 0, 30, 46), 150), 0);
+}
+
+// Bindings only re-evaluate when a property they read announces a change: while a line sweeps,
+// nothing the views bind to may announce anything, and the sweep item alone draws new frames.
+TEST(PanelView, SweepingLineEvaluatesNoBindings)
+{
+    PanelFixture panel;
+    panel.play(playing, 21, lyricsWithGap());
+    QTest::qWait(400);
+
+    std::vector<std::unique_ptr<QSignalSpy>> notifications;
+    for (QObject* source : {static_cast<QObject*>(panel.model.get()), static_cast<QObject*>(&panel.state())}) {
+        const QMetaObject* meta = source->metaObject();
+        for (int i = 0; i < meta->propertyCount(); ++i)
+            if (meta->property(i).hasNotifySignal())
+                notifications.push_back(std::make_unique<QSignalSpy>(source, meta->property(i).notifySignal()));
+    }
+    QSignalSpy frames(&panel.view, &QQuickWindow::frameSwapped);
+    QTest::qWait(1000);
+
+    for (const auto& spy : notifications)
+        EXPECT_EQ(spy->count(), 0) << spy->signal().constData();
+    EXPECT_GT(frames.count(), 20);
+}
+
+// A paused panel draws nothing at all until something changes.
+TEST(PanelView, PausedPanelDrawsNoFrames)
+{
+    PanelFixture panel;
+    panel.play(paused, 24, lyricsWithGap());
+    QTest::qWait(800);
+    QSignalSpy frames(&panel.view, &QQuickWindow::frameSwapped);
+    QTest::qWait(1000);
+    EXPECT_EQ(frames.count(), 0);
+    EXPECT_FALSE(panel.state().ticking());
+}
+
+} // namespace

@@ -1,0 +1,59 @@
+#include "BeatBarsItem.h"
+
+#include "BeatCondition.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+BeatBarsItem::BeatBarsItem(QQuickItem* parent)
+    : QQuickPaintedItem(parent)
+{
+    m_timer.setTimerType(Qt::PreciseTimer);
+    m_timer.setInterval(frameIntervalMs);
+    connect(&m_timer, &QTimer::timeout, this, &BeatBarsItem::readLevels);
+    connect(this, &BeatBarsItem::shapeChanged, this, [this] { update(); });
+    connect(this, &QQuickItem::visibleChanged, this, &BeatBarsItem::refreshTimer);
+    m_bars.reserve(64);
+    readLevels();
+}
+
+void BeatBarsItem::setRunning(bool running)
+{
+    if (m_running == running)
+        return;
+    m_running = running;
+    refreshTimer();
+    readLevels();
+    emit runningChanged();
+}
+
+void BeatBarsItem::refreshTimer()
+{
+    if (m_running && isVisible())
+        m_timer.start();
+    else
+        m_timer.stop();
+}
+
+void BeatBarsItem::readLevels()
+{
+    const AudioBeat::Levels levels = AudioBeat::shared().levels();
+    m_levels = levelsLive(levels, wallClockNow()) ? levels : AudioBeat::Levels{};
+    update();
+}
+
+void BeatBarsItem::paint(QPainter* painter)
+{
+    layoutBeatBars(m_levels.bands, m_levels.beat, m_kick, size(), m_barWidth, m_spacing, m_bars);
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    const double fadeFrom = m_fadeStart * width();
+    const double fadeLength = width() - fadeFrom;
+    for (const BeatBar& bar : m_bars) {
+        const double centre = bar.x + bar.width / 2;
+        const double fade = fadeLength > 0 && centre > fadeFrom ? std::max(1 - (centre - fadeFrom) / fadeLength, 0.0) : 1;
+        painter->setBrush(QColor::fromRgbF(1, 1, 1, float(bar.opacity * fade)));
+        painter->drawRoundedRect(QRectF(bar.x, bar.y, bar.width, bar.height), bar.width / 2, bar.width / 2);
+    }
+}

@@ -1,0 +1,191 @@
+#pragma once
+
+#include "FloaterContent.h"
+#include "FloaterLayout.h"
+#include "HoverGeometry.h"
+#include "LyricFrame.h"
+#include "Metrics.h"
+#include "PlayerModel.h"
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QSizeF>
+#include <QTimer>
+#include <QVariantMap>
+
+#include <algorithm>
+
+// Everything the panel's views show, computed from the model and the panel size: the layout,
+// text scale and metrics, which content to show, the lyric frame and the no-lyrics times. The
+// views only bind to it. It recomputes on model changes; on its own it ticks only during an
+// instrumental gap (at most 75 times a second, for the dots and beat bars) and every 0.5 s for
+// the remaining time of a track without lyrics, and then only while playing and shown.
+class FloaterState : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(PlayerModel* model READ model WRITE setModel NOTIFY modelChanged)
+    Q_PROPERTY(QSizeF size READ size WRITE setSize NOTIFY layoutChanged)
+    // The "player" setting; the texts name that player.
+    Q_PROPERTY(QString player READ player WRITE setPlayer NOTIFY contentChanged)
+
+    Q_PROPERTY(FloaterLayouts::FloaterLayout layout READ layout NOTIFY layoutChanged)
+    Q_PROPERTY(bool compact READ compact NOTIFY layoutChanged)
+    Q_PROPERTY(double ui READ ui NOTIFY layoutChanged)
+    Q_PROPERTY(QVariantMap metrics READ metricsValue NOTIFY layoutChanged)
+    Q_PROPERTY(QVariantMap hover READ hoverValue NOTIFY layoutChanged)
+    Q_PROPERTY(bool showsThumb READ showsThumb NOTIFY layoutChanged)
+    Q_PROPERTY(double barRowX READ barRowX NOTIFY layoutChanged)
+    Q_PROPERTY(double textColumnWidth READ textColumnWidth NOTIFY layoutChanged)
+    Q_PROPERTY(double textVisibleWidth READ textVisibleWidth NOTIFY layoutChanged)
+    Q_PROPERTY(double clusterTop READ clusterTop NOTIFY layoutChanged)
+    Q_PROPERTY(double beatBarWidth READ beatBarWidth NOTIFY layoutChanged)
+    Q_PROPERTY(double beatBarSpacing READ beatBarSpacing NOTIFY layoutChanged)
+
+    Q_PROPERTY(bool showsLyrics READ showsLyrics NOTIFY contentChanged)
+    Q_PROPERTY(bool showsNoLyrics READ showsNoLyrics NOTIFY contentChanged)
+    Q_PROPERTY(bool playing READ playing NOTIFY contentChanged)
+    Q_PROPERTY(bool dimmed READ dimmed NOTIFY contentChanged)
+    Q_PROPERTY(bool playerRunning READ playerRunning NOTIFY contentChanged)
+    Q_PROPERTY(bool hovering READ hovering NOTIFY contentChanged)
+    Q_PROPERTY(QString compactNoLyricsText READ compactNoLyricsText NOTIFY contentChanged)
+    Q_PROPERTY(QString title READ title NOTIFY contentChanged)
+    Q_PROPERTY(QString subtitle READ subtitle NOTIFY contentChanged)
+    Q_PROPERTY(bool shimmer READ shimmer NOTIFY contentChanged)
+    Q_PROPERTY(QString reason READ reason NOTIFY contentChanged)
+    Q_PROPERTY(QString trackName READ trackName NOTIFY contentChanged)
+    Q_PROPERTY(QString trackArtist READ trackArtist NOTIFY contentChanged)
+    Q_PROPERTY(QColor accent READ accent NOTIFY contentChanged)
+
+    Q_PROPERTY(int frameId READ frameId NOTIFY frameChanged)
+    Q_PROPERTY(int lineIndex READ lineIndex NOTIFY frameChanged)
+    Q_PROPERTY(QString lineText READ lineText NOTIFY frameChanged)
+    Q_PROPERTY(bool gap READ gap NOTIFY frameChanged)
+    Q_PROPERTY(QString secondRow READ secondRow NOTIFY frameChanged)
+    Q_PROPERTY(QString secondRowKey READ secondRowKey NOTIFY frameChanged)
+
+    Q_PROPERTY(double gapProgress READ gapProgress NOTIFY gapChanged)
+    Q_PROPERTY(bool beatShown READ beatShown NOTIFY gapChanged)
+
+    Q_PROPERTY(double trackProgress READ trackProgress NOTIFY timesChanged)
+    Q_PROPERTY(QString remainingText READ remainingText NOTIFY timesChanged)
+    Q_PROPERTY(QString elapsedText READ elapsedText NOTIFY timesChanged)
+    Q_PROPERTY(QString noLyricsDetail READ noLyricsDetail NOTIFY timesChanged)
+
+public:
+    static constexpr int gapFrameIntervalMs = 14; // at most 75 frames a second
+    static constexpr int timesIntervalMs = 500;
+
+    explicit FloaterState(QObject* parent = nullptr);
+
+    PlayerModel* model() const { return m_model; }
+    void setModel(PlayerModel* model);
+    QSizeF size() const { return m_size; }
+    void setSize(QSizeF size);
+    QString player() const { return m_player; }
+    void setPlayer(const QString& setting);
+
+    FloaterLayout layout() const { return m_layout; }
+    bool compact() const { return m_layout == FloaterLayout::compact; }
+    double ui() const { return m_ui; }
+    Metrics metrics() const { return m_metrics; }
+    HoverGeometry hover() const { return m_hover; }
+    QVariantMap metricsValue() const;
+    QVariantMap hoverValue() const;
+    bool showsThumb() const { return m_showsThumb; }
+    double barRowX() const { return m_barRowX; }
+    double textColumnWidth() const { return m_textColumnWidth; }
+    double textVisibleWidth() const { return m_textVisibleWidth; }
+    double clusterTop() const { return m_clusterTop; }
+    double beatBarWidth() const { return std::max(2.5 * m_ui, 2.0); }
+    double beatBarSpacing() const { return std::max(3.5 * m_ui, 2.5); }
+
+    const FloaterContent& content() const { return m_content; }
+    bool showsLyrics() const { return m_content.kind == FloaterContent::Kind::lyrics; }
+    bool showsNoLyrics() const { return m_content.kind == FloaterContent::Kind::noLyrics; }
+    bool playing() const { return m_playing; }
+    bool dimmed() const { return m_paused; }
+    bool playerRunning() const { return m_playerRunning; }
+    bool hovering() const { return m_hovering; }
+    QString compactNoLyricsText() const;
+    QString title() const { return m_content.message.title; }
+    QString subtitle() const { return m_content.message.subtitle; }
+    bool shimmer() const { return m_content.message.shimmer; }
+    QString reason() const { return m_content.reason; }
+    QString trackName() const { return m_trackName; }
+    QString trackArtist() const { return m_trackArtist; }
+    QColor accent() const { return m_accent; }
+
+    int frameId() const { return m_frame.id; }
+    int lineIndex() const { return m_frame.lineIndex; }
+    QString lineText() const { return m_frame.text; }
+    bool gap() const { return m_frame.isGap; }
+    QString secondRow() const { return m_secondRow; }
+    QString secondRowKey() const { return m_secondRowKey; }
+
+    double gapProgress() const { return m_gapProgress; }
+    bool beatShown() const { return m_beatShown; }
+
+    double trackProgress() const { return m_trackProgress; }
+    QString remainingText() const { return m_remainingText; }
+    QString elapsedText() const { return m_elapsedText; }
+    QString noLyricsDetail() const;
+
+    Q_INVOKABLE void playPause();
+    Q_INVOKABLE void next();
+    Q_INVOKABLE void previous();
+
+    bool ticking() const { return m_gapTimer.isActive() || m_timesTimer.isActive(); }
+
+signals:
+    void modelChanged();
+    void layoutChanged();
+    void contentChanged();
+    void frameChanged();
+    void gapChanged();
+    void timesChanged();
+
+private:
+    void refresh();
+    void refreshLayout();
+    void refreshContent();
+    void refreshFrame();
+    void refreshTimes();
+    void refreshTimers();
+
+    QPointer<PlayerModel> m_model;
+    QSizeF m_size{600, 92};
+    QString m_player;
+    QString m_playerName = playerDisplayName(QString());
+
+    FloaterLayout m_layout = FloaterLayout::bar;
+    double m_ui = 1;
+    Metrics m_metrics;
+    HoverGeometry m_hover = HoverGeometry::of(34);
+    bool m_showsThumb = true;
+    double m_barRowX = 0;
+    double m_textColumnWidth = 0;
+    double m_textVisibleWidth = 0;
+    double m_clusterTop = -1;
+
+    FloaterContent m_content;
+    QString m_trackName;
+    QString m_trackArtist;
+    QColor m_accent;
+    bool m_playing = false;
+    bool m_paused = false;
+    bool m_playerRunning = false;
+    bool m_hovering = false;
+
+    LyricFrame m_frame;
+    QString m_secondRow = QStringLiteral(" ");
+    QString m_secondRowKey;
+    double m_gapProgress = 0;
+    bool m_beatShown = false;
+
+    double m_trackProgress = 0;
+    QString m_remainingText;
+    QString m_elapsedText;
+
+    QTimer m_gapTimer;
+    QTimer m_timesTimer;
+};

@@ -1,0 +1,13 @@
+#include "OverlayFonts.h"
+
+#include "OverlayFont.h"
+
+QFont OverlayFonts::medium(double size) const
+{
+    return OverlayFont::medium(size);
+}
+
+QFont OverlayFonts::regular(double size) const
+{
+    return OverlayFont::regular(size);
+}

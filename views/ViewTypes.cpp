@@ -1,0 +1,29 @@
+#include "ViewTypes.h"
+
+#include "BeatBarsItem.h"
+#include "FloaterState.h"
+#include "GapDotsItem.h"
+#include "GlyphItem.h"
+#include "OverlayFonts.h"
+#include "PanelBorderItem.h"
+#include "PlayerModel.h"
+#include "ProgressLineItem.h"
+#include "SweepLineItem.h"
+
+#include <QQmlEngine>
+
+void registerViewTypes()
+{
+    Q_INIT_RESOURCE(views_qml);
+    constexpr const char* uri = "Tunewisp.Views";
+    qmlRegisterType<FloaterState>(uri, 1, 0, "FloaterState");
+    qmlRegisterType<SweepLineItem>(uri, 1, 0, "SweepLine");
+    qmlRegisterType<BeatBarsItem>(uri, 1, 0, "BeatBarsItem");
+    qmlRegisterType<GapDotsItem>(uri, 1, 0, "GapDotsItem");
+    qmlRegisterType<ProgressLineItem>(uri, 1, 0, "ProgressLineItem");
+    qmlRegisterType<GlyphItem>(uri, 1, 0, "GlyphItem");
+    qmlRegisterType<PanelBorderItem>(uri, 1, 0, "PanelBorder");
+    qmlRegisterUncreatableType<PlayerModel>(uri, 1, 0, "PlayerModel", QStringLiteral("The model comes from the application"));
+    qmlRegisterSingletonType<OverlayFonts>(uri, 1, 0, "OverlayFonts",
+                                           [](QQmlEngine*, QJSEngine*) -> QObject* { return new OverlayFonts; });
+}

@@ -1,0 +1,54 @@
+import QtQuick
+import Tunewisp.Views
+
+// The panel's content: background, the bar layout and the hover controls inside a rounded
+// shape with a thin gradient border. A press anywhere moves the panel; the window keeps its
+// edges for resizing. Context: `playerModel`, `panel` and
+// `followedPlayer` (the "player" setting).
+Item {
+    id: root
+
+    FloaterState {
+        id: floater
+        model: playerModel
+        size: Qt.size(root.width, root.height)
+        player: followedPlayer
+    }
+
+    // Practically invisible, so the whole panel, corners included, takes the pointer.
+    Rectangle {
+        anchors.fill: parent
+        color: Qt.rgba(1, 1, 1, 0.004)
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.LeftButton
+        onPressed: panel.startMove()
+        onEntered: panel.reportHover(true)
+        onExited: panel.reportHover(false)
+    }
+
+    BackgroundLayer {
+        anchors.fill: parent
+        radius: floater.metrics.outer
+    }
+
+    BarLayout {
+        anchors.fill: parent
+        floater: floater
+        model: playerModel
+    }
+
+    HoverControls {
+        anchors.fill: parent
+        floater: floater
+        model: playerModel
+    }
+
+    PanelBorder {
+        anchors.fill: parent
+        radius: floater.metrics.outer
+    }
+}

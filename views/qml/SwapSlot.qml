@@ -1,0 +1,45 @@
+import QtQuick
+
+// One instance inside a Swap: rises into place, or fades in; on leave, moves on and is gone.
+Item {
+    id: slot
+    property var key
+    property Component content
+    property bool lift: true
+
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
+    transformOrigin: Item.Left
+    opacity: 0
+    y: lift ? 14 : 0
+    scale: lift ? 0.96 : 1
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: slot.content
+    }
+
+    function leave() {
+        arrive.stop()
+        depart.start()
+    }
+
+    Component.onCompleted: arrive.start()
+
+    ParallelAnimation {
+        id: arrive
+        NumberAnimation { target: slot; property: "opacity"; to: 1; duration: slot.lift ? 380 : 250; easing.type: Easing.OutCubic }
+        NumberAnimation { target: slot; property: "y"; to: 0; duration: 380; easing.type: Easing.OutCubic }
+        NumberAnimation { target: slot; property: "scale"; to: 1; duration: 380; easing.type: Easing.OutCubic }
+    }
+
+    SequentialAnimation {
+        id: depart
+        ParallelAnimation {
+            NumberAnimation { target: slot; property: "opacity"; to: 0; duration: slot.lift ? 380 : 250; easing.type: Easing.OutCubic }
+            NumberAnimation { target: slot; property: "y"; to: slot.lift ? -14 : 0; duration: 380; easing.type: Easing.OutCubic }
+            NumberAnimation { target: slot; property: "scale"; to: slot.lift ? 0.97 : 1; duration: 380; easing.type: Easing.OutCubic }
+        }
+        ScriptAction { script: slot.destroy() }
+    }
+}

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "AlphaSlices.h"
+#include "GlyphRun.h"
+#include "PlayerModel.h"
+#include "SweepPose.h"
+#include "SweepSamples.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QTimer>
+
+#include <optional>
+#include <vector>
+
+// One lyric line with a karaoke highlight that moves by itself. Each change of its settings
+// typesets the line (only when text, size, scale or height changed) and samples the line's
+// progress up to 60 s ahead from the model's clock; each rendered frame then only interpolates
+// between two samples and moves the slices that draw the line. Pointer events pass through.
+class SweepLineItem : public QQuickItem {
+    Q_OBJECT
+    Q_PROPERTY(PlayerModel* model READ model WRITE setModel NOTIFY settingsChanged)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY settingsChanged)
+    Q_PROPERTY(int lineIndex READ lineIndex WRITE setLineIndex NOTIFY settingsChanged)
+    Q_PROPERTY(int clock READ clock WRITE setClock NOTIFY settingsChanged)
+    Q_PROPERTY(bool playing READ playing WRITE setPlaying NOTIFY settingsChanged)
+    Q_PROPERTY(bool karaoke READ karaoke WRITE setKaraoke NOTIFY settingsChanged)
+    Q_PROPERTY(double size READ size WRITE setSize NOTIFY settingsChanged)
+    Q_PROPERTY(double ui READ ui WRITE setUi NOTIFY settingsChanged)
+    Q_PROPERTY(bool follows READ follows WRITE setFollows NOTIFY settingsChanged)
+
+public:
+    // What an install depends on; an unchanged configuration installs nothing.
+    struct Config {
+        QString text;
+        double fontSize = 0;
+        double tracking = 0;
+        double edge = 26;
+        double fadeWidth = 24;
+        bool karaoke = true;
+        int lineIndex = -1;
+        int clock = -1;
+        bool playing = false;
+        bool follows = true;
+
+        bool operator==(const Config&) const = default;
+    };
+
+    static constexpr int frameIntervalMs = 16;
+
+    explicit SweepLineItem(QQuickItem* parent = nullptr);
+    ~SweepLineItem() override;
+
+    PlayerModel* model() const { return m_model; }
+    void setModel(PlayerModel* model);
+    QString text() const { return m_text; }
+    void setText(const QString& text);
+    int lineIndex() const { return m_lineIndex; }
+    void setLineIndex(int index);
+    int clock() const { return m_clock; }
+    void setClock(int clock);
+    bool playing() const { return m_playing; }
+    void setPlaying(bool playing);
+    bool karaoke() const { return m_karaoke; }
+    void setKaraoke(bool on);
+    double size() const { return m_size; }
+    void setSize(double size);
+    double ui() const { return m_ui; }
+    void setUi(double scale);
+    bool follows() const { return m_follows; }
+    void setFollows(bool on);
+
+    const Config& config() const { return m_config; }
+    const SweepShape& shape() const { return m_shape; }
+    int sampleCount() const { return int(m_poses.size()); }
+    // How far the highlight on screen is from where the clock says it should be, in points.
+    std::optional<double> sweepError() const;
+    // The line that installed last, for the diagnostics.
+    static SweepLineItem* current();
+
+signals:
+    void settingsChanged();
+
+protected:
+    void updatePolish() override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+
+private:
+    Config configNow() const;
+    void settingChanged();
+    void install();
+    void frameTick();
+    void windowVisibilityChanged(bool visible);
+    SweepPose poseNow() const;
+    double animationEnd() const;
+
+    QPointer<PlayerModel> m_model;
+    QString m_text;
+    int m_lineIndex = -1;
+    int m_clock = -1;
+    bool m_playing = false;
+    bool m_karaoke = true;
+    double m_size = 24;
+    double m_ui = 1;
+    bool m_follows = true;
+
+    Config m_config;
+    bool m_installDue = false;
+    GlyphRun m_run;
+    bool m_runChanged = false;
+    SweepShape m_shape;
+    SweepTimeline m_timeline;
+    std::vector<double> m_samples;
+    std::vector<SweepPose> m_poses;
+    Instant m_start = distantPast;
+    double m_lastProgress = 0;
+    AlphaSlices m_slices;
+    QTimer m_frameTimer;
+    QMetaObject::Connection m_windowVisibility;
+};

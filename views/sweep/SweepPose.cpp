@@ -1,0 +1,31 @@
+#include "SweepPose.h"
+
+#include <algorithm>
+
+SweepPose sweepPose(const SweepShape& shape, double progress, bool karaoke)
+{
+    const double shift = shape.shift(progress);
+    return {
+        .maskLeft = shape.maskLeft(progress, karaoke),
+        .shift = shift,
+        .leftAlpha = shape.fadesLeft(shift) ? 0.0 : 1.0,
+        .rightAlpha = shape.fadesRight(shift) ? 0.0 : 1.0,
+    };
+}
+
+SweepPose poseAt(std::span<const SweepPose> poses, double rate, double elapsed)
+{
+    if (poses.empty())
+        return {};
+    const double position = std::max(elapsed * rate, 0.0);
+    const auto last = poses.size() - 1;
+    if (!(position < double(last)))
+        return poses[last];
+    const auto index = std::size_t(position);
+    const double t = position - double(index);
+    const SweepPose& a = poses[index];
+    const SweepPose& b = poses[index + 1];
+    const auto mix = [t](double x, double y) { return x + (y - x) * t; };
+    return {mix(a.maskLeft, b.maskLeft), mix(a.shift, b.shift), mix(a.leftAlpha, b.leftAlpha),
+            mix(a.rightAlpha, b.rightAlpha)};
+}
