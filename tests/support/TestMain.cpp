@@ -19,8 +19,10 @@ int main(int argc, char** argv)
     isolateUserDirectories(root.path());
 
 #ifdef TUNEWISP_GUI_TEST_MAIN
-    // Fonts and text layout need the GUI application, but no display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Fonts, text layout and offscreen windows need the GUI application, but no display. A run
+    // that names a platform (the views on a real X server, with OpenGL) keeps it.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 #else
     QCoreApplication app(argc, argv);

@@ -6,6 +6,7 @@
 #include <QSGImageNode>
 #include <QSGOpacityNode>
 #include <QSGTexture>
+#include <QSGTransformNode>
 
 #include <cmath>
 #include <memory>
@@ -16,7 +17,9 @@ QPointer<SweepLineItem> currentLine;
 
 // The slices of one line: each an opacity node over an image node showing part of the texture.
 // The pool only grows; slices not needed in a frame sit at opacity 0, which the renderer skips.
-class SweepNode final : public QSGNode {
+// The root is an (identity) transform node because the software renderer finds the position of a
+// changed node through its parent's recorded state, and it records none for plain nodes.
+class SweepNode final : public QSGTransformNode {
 public:
     ~SweepNode() override { delete texture; }
 

@@ -44,6 +44,22 @@ TEST(PanelView, HalfSungLineIsLitOnTheLeftAndDimOnTheRight)
     EXPECT_GT(Pixels::brightest(image, right), 40);
 }
 
+TEST(PanelView, SweepingLineIsDrawnWhereItsItemIs)
+{
+    PanelFixture panel;
+    panel.play(playing, 21, lyricsWithGap());
+    const QImage image = panel.settle(600);
+    Pixels::keep(image, QStringLiteral("bar-sweeping"));
+
+    const SweepLineItem* sweep = panel.sweep();
+    ASSERT_NE(sweep, nullptr);
+    ASSERT_GT(sweep->sampleCount(), 1);
+    const QRect line = sceneRect(*sweep);
+    EXPECT_GT(Pixels::brightest(image, line), 200);
+    // Nothing of the line strays to the panel's corner, above and left of where it belongs.
+    EXPECT_EQ(Pixels::countBrighterThan(image, QRect(0, 0, line.left(), line.top()), 120), 0);
+}
+
 TEST(PanelView, GapShowsThreeDots)
 {
     PanelFixture panel;
