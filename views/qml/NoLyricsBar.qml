@@ -81,6 +81,7 @@ Item {
 
         SkipChip {
             id: chip
+            objectName: "skipChip"
             anchors.verticalCenter: parent.verticalCenter
             floater: bar.floater
             ui: bar.ui

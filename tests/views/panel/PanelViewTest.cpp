@@ -105,6 +105,30 @@ TEST(PanelView, EachStatusShowsItsMessage)
     }
 }
 
+TEST(PanelView, TrackWithoutLyricsShowsWhyTheTimeLeftAndSkip)
+{
+    PanelFixture panel;
+    panel.play(paused, 50, LyricsState::notFound());
+    const QImage image = panel.settle(600);
+    Pixels::keep(image, QStringLiteral("no-lyrics"));
+
+    const FloaterState& state = panel.state();
+    EXPECT_TRUE(state.showsNoLyrics());
+    EXPECT_EQ(state.noLyricsDetail(), QStringLiteral("The Tide · No lyrics · 2:30 left"));
+    EXPECT_NEAR(state.trackProgress(), 0.25, 0.01);
+    // The skip chip sits at the right end of the text column.
+    const int columnRight = int(state.barRowX() + state.metrics().thumb + state.metrics().gap + state.textColumnWidth());
+    EXPECT_GT(Pixels::countBrighterThan(image, QRect(columnRight - 70, 30, 70, 32), 120), 20);
+
+    // While hovered the controls take the chip's place.
+    const QQuickItem* chip = panel.view.rootObject()->findChild<QQuickItem*>(QStringLiteral("skipChip"));
+    ASSERT_NE(chip, nullptr);
+    EXPECT_TRUE(chip->isVisible());
+    panel.model->setHovering(true);
+    panel.settle(400);
+    EXPECT_FALSE(chip->isVisible());
+}
+
 TEST(PanelView, CompactShowsOneRowAndNoSecondLine)
 {
     PanelFixture bar;
