@@ -2,6 +2,8 @@
 
 #include "LyricTimeline.h"
 
+#include <QFile>
+
 #include <cmath>
 
 namespace {
@@ -37,7 +39,10 @@ FollowText followText(PlaybackState state, const std::optional<TrackInfo>& track
     using Kind = LyricsState::Kind;
     switch (lyrics.kind) {
     case Kind::idle:
-    case Kind::loading: return status(QStringLiteral("loading:") + id, QStringLiteral("looking for the lyrics of ") + describe(*track));
+    case Kind::loading:
+        return status(QStringLiteral("loading:") + id,
+                      QStringLiteral("looking for the lyrics of ") + describe(*track)
+                          + (track->localPath ? QStringLiteral(", playing ") + QFile::decodeName(*track->localPath) : QString()));
     case Kind::plain: return status(QStringLiteral("plain:") + id, QStringLiteral("only unsynced lyrics for ") + describe(*track));
     case Kind::instrumental: return status(QStringLiteral("instrumental:") + id, describe(*track) + QStringLiteral(" is instrumental"));
     case Kind::notFound: return status(QStringLiteral("notFound:") + id, QStringLiteral("no lyrics for ") + describe(*track));

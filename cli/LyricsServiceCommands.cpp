@@ -7,12 +7,17 @@
 
 #include "BestMatch.h"
 #include "CacheRules.h"
+#include "FileTrack.h"
+#include "LocalFirstLyrics.h"
+#include "LyricsFolders.h"
 #include "LyricsService.h"
 #include "LyricsStateSummary.h"
 #include "ServiceURL.h"
 #include "SongMatch.h"
 
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTextStream>
@@ -176,19 +181,21 @@ QString lrcTime(double seconds)
 void printState(const LyricsState& state, bool json)
 {
     QTextStream out(stdout);
+    const bool hasSource = state.source != LyricsState::Source::none;
     if (json) {
         QList<QByteArray> lines;
         for (const LyricLine& line : state.lines)
             lines.append(lineJson(line));
         out << Json::ObjectWriter()
                    .field("state", kindName(state.kind))
+                   .field("source", Json::optionalString(hasSource ? std::optional(sourceName(state.source)) : std::nullopt))
                    .field("wordSynced", state.wordSynced)
                    .field("lines", Json::array(lines))
                    .finish()
             << '\n';
         return;
     }
-    out << lyricsStateSummary(state) << '\n';
+    out << lyricsStateSummary(state) << (hasSource ? QStringLiteral(" from ") + sourceName(state.source) : QString()) << '\n';
     for (const LyricLine& line : state.lines)
         out << lrcTime(line.start) << (line.text.isEmpty() ? QString() : u' ' + line.text) << '\n';
 }
@@ -229,8 +236,10 @@ int runLyrics(const QStringList& args)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Look up a track's lyrics as the overlay does: memory, disk cache, then the lyrics web service. Prints the state "
-        "(synced(N), synced(N,words), plain, instrumental, notFound or failed), then one [mm:ss.xx] line per synced lyric line.\n"
+        "Look up a track's lyrics as the overlay does: the .lrc beside the audio file (--file), the lyricsFolders setting's "
+        "\"Artist - Title.lrc\", the file's tags, then memory, disk cache and the lyrics web service. Prints the state "
+        "(synced(N), synced(N,words), plain, instrumental, notFound or failed) and where the lyrics came from (\"from file\", "
+        "folder, tags, cache or service), then one [mm:ss.xx] line per synced lyric line.\n"
         "Exit codes: 0 lyrics found (synced, plain or instrumental), 1 notFound, 2 failed, 64 usage error."));
     const QCommandLineOption title(QStringLiteral("title"), QStringLiteral("The track's title."), QStringLiteral("T"));
     const QCommandLineOption artist(QStringLiteral("artist"), QStringLiteral("The track's artist credit."), QStringLiteral("A"));
@@ -242,17 +251,23 @@ int runLyrics(const QStringList& args)
                                      QStringLiteral("URL"));
     const QCommandLineOption cacheDir(QStringLiteral("cache-dir"), QStringLiteral("The disk cache folder (default ~/.cache/Tunewisp/lyrics)."), QStringLiteral("DIR"));
     const QCommandLineOption noCache(QStringLiteral("no-cache"), QStringLiteral("Neither read nor write the disk cache."));
-    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print {\"state\",\"wordSynced\",\"lines\"} as JSON instead."));
-    parser.addOptions({title, artist, album, duration, id, baseUrl, cacheDir, noCache, json});
+    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print {\"state\",\"source\",\"wordSynced\",\"lines\"} as JSON instead."));
+    const QCommandLineOption file(QStringLiteral("file"),
+                                  QStringLiteral("Look up as if the audio file at PATH were playing; title, artist, album and duration "
+                                                 "default to its tags."),
+                                  QStringLiteral("PATH"));
+    parser.addOptions({title, artist, album, duration, id, baseUrl, cacheDir, noCache, json, file});
     int code = exitOk;
     if (!CommandLine::parse(parser, args, &code))
         return code;
     if (!parser.positionalArguments().isEmpty())
         return CommandLine::fail(exitUsage, QStringLiteral("lyrics takes no arguments besides its options, got '%1'").arg(parser.positionalArguments().constFirst()));
     for (const QCommandLineOption* required : {&title, &artist}) {
-        if (!parser.isSet(*required))
-            return CommandLine::fail(exitUsage, QStringLiteral("lyrics needs --%1").arg(required->names().constFirst()));
+        if (!parser.isSet(*required) && !parser.isSet(file))
+            return CommandLine::fail(exitUsage, QStringLiteral("lyrics needs --%1 or --file").arg(required->names().constFirst()));
     }
+    if (parser.isSet(file) && !QFileInfo(parser.value(file)).isFile())
+        return CommandLine::fail(exitFailure, QStringLiteral("no file at %1").arg(parser.value(file)));
     const std::optional<double> seconds = CommandLine::number(parser.value(duration));
     if (!seconds || *seconds < 0)
         return CommandLine::fail(exitUsage, QStringLiteral("--duration needs a number of seconds, 0 or more"));
@@ -269,17 +284,22 @@ int runLyrics(const QStringList& args)
     }
     const QString folder = parser.isSet(noCache) ? QString() : parser.isSet(cacheDir) ? parser.value(cacheDir) : LyricsService::defaultCacheFolder();
 
-    TrackInfo track;
-    track.name = parser.value(title);
-    track.artist = parser.value(artist);
-    track.album = parser.value(album);
-    track.duration = *seconds;
+    TrackInfo track = parser.isSet(file) ? fileTrack(QFile::encodeName(QFileInfo(parser.value(file)).absoluteFilePath())) : TrackInfo();
+    const auto given = [&parser](const QCommandLineOption& option, QString& field) {
+        if (parser.isSet(option))
+            field = parser.value(option);
+    };
+    given(title, track.name);
+    given(artist, track.artist);
+    given(album, track.album);
+    if (parser.isSet(duration) || !parser.isSet(file))
+        track.duration = *seconds;
     track.id = parser.isSet(id) ? parser.value(id) : QStringLiteral("cli:") + track.name + u'|' + track.artist;
 
     LyricsService service(url, folder);
     QEventLoop loop;
     LyricsState state;
-    service.lyrics(track, &loop, [&state, &loop](const LyricsState& answer) {
+    localFirstLyrics(service, LyricsFolders::configured(QSettingsStore()), track, &loop, [&state, &loop](const LyricsState& answer) {
         state = answer;
         loop.quit();
     });

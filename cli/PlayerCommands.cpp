@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QTextStream>
 #include <QTimer>
 
@@ -54,6 +55,7 @@ QByteArray trackJson(const std::optional<TrackInfo>& track)
         .field("album", track->album)
         .field("duration", track->duration)
         .field("artworkURL", track->artworkURL)
+        .field("localPath", Json::optionalString(track->localPath ? std::optional(QFile::decodeName(*track->localPath)) : std::nullopt))
         .finish();
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 // One track of the player. Ids are URIs such as "spotify:track:…".
 struct TrackInfo {
@@ -10,6 +13,9 @@ struct TrackInfo {
     QString album;
     double duration = 0; // seconds
     QString artworkURL;
+    // The audio file being played, as the file system names it (bytes: a name need not be
+    // UTF-8); absent for streams and for players that do not say.
+    std::optional<QByteArray> localPath;
 
     bool isAd() const { return id.startsWith(u"spotify:ad:"); }
     bool isEpisode() const { return id.startsWith(u"spotify:episode:"); }

@@ -14,3 +14,17 @@ QString kindName(LyricsState::Kind kind)
     }
     return {};
 }
+
+QString sourceName(LyricsState::Source source)
+{
+    using Source = LyricsState::Source;
+    switch (source) {
+    case Source::none: return {};
+    case Source::file: return QStringLiteral("file");
+    case Source::folder: return QStringLiteral("folder");
+    case Source::tags: return QStringLiteral("tags");
+    case Source::cache: return QStringLiteral("cache");
+    case Source::service: return QStringLiteral("service");
+    }
+    return {};
+}

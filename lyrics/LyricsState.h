@@ -7,11 +7,15 @@
 // The lyrics status of the current track.
 struct LyricsState {
     enum class Kind { idle, loading, synced, plain, instrumental, notFound, failed };
+    // Where found lyrics came from: a .lrc beside the audio file, a lyrics folder, the file's
+    // tags, the disk cache or the lyrics service. none for every state without lyrics.
+    enum class Source { none, file, folder, tags, cache, service };
 
     Kind kind = Kind::idle;
     LyricLines lines;        // only for synced
     bool wordSynced = false; // only for synced: at least one line has words
     QString reason;          // only for failed: why, as the log and the user read it
+    Source source = Source::none;
 
     static LyricsState idle() { return {}; }
     static LyricsState loading() { return {Kind::loading, {}, false}; }
@@ -23,6 +27,17 @@ struct LyricsState {
 
     bool isSynced() const { return kind == Kind::synced; }
 
+    // This state with its source; a state without lyrics (not synced, plain or instrumental)
+    // keeps none.
+    LyricsState from(Source where) const
+    {
+        LyricsState copy = *this;
+        const bool found = kind == Kind::synced || kind == Kind::plain || kind == Kind::instrumental;
+        copy.source = found ? where : Source::none;
+        return copy;
+    }
+
+    // The source is left out: the same lyrics from elsewhere show the same.
     bool operator==(const LyricsState& other) const
     {
         return kind == other.kind && wordSynced == other.wordSynced && reason == other.reason
@@ -32,3 +47,6 @@ struct LyricsState {
 
 // "idle", "loading", "synced", ... as used in logs and the command line.
 QString kindName(LyricsState::Kind kind);
+
+// "file", "folder", "tags", "cache", "service"; empty for none.
+QString sourceName(LyricsState::Source source);

@@ -21,7 +21,7 @@ public:
     void start()
     {
         if (const std::optional<LyricsRecord> record = m_service->m_disk.read(m_track)) {
-            QMetaObject::invokeMethod(this, [this, state = stateFrom(*record)] { finish(state); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [this, state = stateFrom(*record).from(LyricsState::Source::cache)] { finish(state); }, Qt::QueuedConnection);
             return;
         }
         const LyricsWebClient& web = m_service->m_web;
@@ -56,7 +56,7 @@ private:
             return finish(LyricsState::failed(outcome.reason));
         }
         m_service->m_disk.write(m_track.id, *outcome.record);
-        finish(stateFrom(*outcome.record));
+        finish(stateFrom(*outcome.record).from(LyricsState::Source::service));
     }
 
     void finish(const LyricsState& state)

@@ -71,6 +71,29 @@ QString artworkURL(const QString& url)
     return url;
 }
 
+std::optional<QByteArray> localPath(const QVariant& url)
+{
+    const QString value = text(url);
+    static constexpr QStringView scheme = u"file:";
+    if (!value.startsWith(scheme, Qt::CaseInsensitive))
+        return std::nullopt;
+    QStringView rest = QStringView(value).sliced(scheme.size());
+    if (rest.startsWith(u"//")) {
+        rest = rest.sliced(2);
+        const qsizetype pathStart = rest.indexOf(u'/');
+        if (pathStart < 0)
+            return std::nullopt;
+        const QStringView host = rest.first(pathStart);
+        if (!host.isEmpty() && host.compare(u"localhost", Qt::CaseInsensitive) != 0)
+            return std::nullopt;
+        rest = rest.sliced(pathStart);
+    }
+    const QByteArray path = QByteArray::fromPercentEncoding(rest.toUtf8());
+    if (!path.startsWith('/') || path.contains('\0'))
+        return std::nullopt;
+    return path;
+}
+
 PlaybackState playbackState(const QVariant& status)
 {
     if (status.typeId() != QMetaType::QString)
@@ -92,6 +115,7 @@ TrackInfo track(const QVariantMap& metadata, const QString& id)
         .album = text(metadata.value(QStringLiteral("xesam:album"))),
         .duration = sanitizedPosition(secondsFromMicroseconds(metadata.value(QStringLiteral("mpris:length"))).value_or(0)),
         .artworkURL = artworkURL(text(metadata.value(QStringLiteral("mpris:artUrl")))),
+        .localPath = localPath(metadata.value(QStringLiteral("xesam:url"))),
     };
 }
 

@@ -1,11 +1,12 @@
 #include "DefaultServices.h"
 
+#include "LyricsFolders.h"
 #include "LyricsService.h"
 #include "PlayerBridgeFactory.h"
 
 DefaultServices::DefaultServices(const std::optional<QString>& playerOverride)
     : m_bridge(createPlayerBridge(followedPlayer(m_settings, playerOverride)))
-    , m_lyrics(LyricsService::shared())
+    , m_lyrics(LyricsService::shared(), LyricsFolders::configured(m_settings))
 {
 }
 

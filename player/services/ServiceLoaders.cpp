@@ -1,16 +1,18 @@
 #include "ServiceLoaders.h"
 
 #include "Artwork.h"
+#include "LocalFirstLyrics.h"
 #include "LyricsService.h"
 
-LyricsServiceLoader::LyricsServiceLoader(LyricsService& service)
+LyricsServiceLoader::LyricsServiceLoader(LyricsService& service, QStringList folders)
     : m_service(service)
+    , m_folders(std::move(folders))
 {
 }
 
 void LyricsServiceLoader::load(const TrackInfo& track, CancelToken cancelled, Completion completion)
 {
-    m_service.lyrics(track, nullptr, [cancelled, completion = std::move(completion)](const LyricsState& state) {
+    localFirstLyrics(m_service, m_folders, track, nullptr, [cancelled, completion = std::move(completion)](const LyricsState& state) {
         if (!cancelled.isCancelled())
             completion(state);
     });

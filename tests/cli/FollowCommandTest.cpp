@@ -26,14 +26,61 @@ const QByteArray record = R"({"id":7,"trackName":"Test Tone","artistName":"Tunew
                           R"("instrumental":false,"plainLyrics":"First line","syncedLyrics":)"
                           R"("[00:01.00]First line\n[00:02.50]Second line\n[00:04.00]Third line\n"})";
 
+// A song of 12 s made for the test, with tags.
+QString makeSong(const QTemporaryDir& folder, const QString& title)
+{
+    const QString song = folder.filePath("song.flac");
+    runTool("sox", {"-n", "-r", "44100", "-c", "2", song, "synth", "12", "sine", "440", "vol", "0.3"});
+    runTool("metaflac", {"--set-tag=TITLE=" + title, "--set-tag=ARTIST=Tunewisp", "--set-tag=ALBUM=Fixtures", song});
+    return song;
+}
+
+// mpv with the song loaded and paused, on the private bus.
+struct PausedMpv {
+    explicit PausedMpv(const QString& song)
+    {
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.start("mpv", {"--no-video", "--ao=null", "--no-terminal", "--pause", song});
+        ready = process.waitForStarted(10000) && waitForBusName("org.mpris.MediaPlayer2.mpv", true, 20000);
+    }
+    ~PausedMpv()
+    {
+        process.terminate();
+        process.waitForFinished(5000);
+    }
+
+    QProcess process;
+    bool ready = false;
+};
+
+// tunewisp-cli follow with the lyrics service at serviceUrl, and what it printed so far.
+struct Follower {
+    explicit Follower(const QString& serviceUrl)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TUNEWISP_LYRICS_URL", serviceUrl);
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(TUNEWISP_CLI), {"follow", "--player", "mpv"});
+    }
+
+    bool waitFor(const QString& text)
+    {
+        return QTest::qWaitFor([&] {
+            output += QString::fromUtf8(process.readAllStandardOutput());
+            return output.contains(text);
+        }, 20000);
+    }
+
+    QProcess process;
+    QString output;
+};
+
 } // namespace
 
 TEST(FollowCommand, PrintsTheLinesOfARealPlayersSongInTimeAndEndsOnSignal)
 {
     QTemporaryDir folder;
-    const QString song = folder.filePath("song.flac");
-    runTool("sox", {"-n", "-r", "44100", "-c", "2", song, "synth", "12", "sine", "440", "vol", "0.3"});
-    runTool("metaflac", {"--set-tag=TITLE=Test Tone", "--set-tag=ARTIST=Tunewisp", "--set-tag=ALBUM=Fixtures", song});
+    const QString song = makeSong(folder, "Test Tone");
 
     LocalHttpServer server;
     server.setHandler([](const LocalHttpServer::Request& request) {
@@ -42,35 +89,21 @@ TEST(FollowCommand, PrintsTheLinesOfARealPlayersSongInTimeAndEndsOnSignal)
         return LocalHttpServer::Response{200, "[]"};
     });
 
-    QProcess mpv;
-    mpv.setStandardOutputFile(QProcess::nullDevice());
-    mpv.start("mpv", {"--no-video", "--ao=null", "--no-terminal", "--pause", song});
-    ASSERT_TRUE(mpv.waitForStarted(10000));
-    ASSERT_TRUE(waitForBusName("org.mpris.MediaPlayer2.mpv", true, 20000));
+    PausedMpv mpv(song);
+    ASSERT_TRUE(mpv.ready);
 
-    QProcess follow;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("TUNEWISP_LYRICS_URL", server.baseUrl().toString());
-    follow.setProcessEnvironment(environment);
-    follow.start(QStringLiteral(TUNEWISP_CLI), {"follow", "--player", "mpv"});
-    ASSERT_TRUE(follow.waitForStarted(10000));
-
-    QString output;
-    const auto waitFor = [&](const QString& text) {
-        return QTest::qWaitFor([&] {
-            output += QString::fromUtf8(follow.readAllStandardOutput());
-            return output.contains(text);
-        }, 20000);
-    };
-    EXPECT_TRUE(waitFor("(paused)")) << output.toStdString();
+    Follower follow(server.baseUrl().toString());
+    ASSERT_TRUE(follow.process.waitForStarted(10000));
+    QString& output = follow.output;
+    EXPECT_TRUE(follow.waitFor("(paused)")) << output.toStdString();
     runTool("playerctl", {"-p", "mpv", "play"});
-    EXPECT_TRUE(waitFor("Third line")) << output.toStdString();
+    EXPECT_TRUE(follow.waitFor("Third line")) << output.toStdString();
 
-    follow.terminate();
-    ASSERT_TRUE(follow.waitForFinished(10000));
-    EXPECT_EQ(follow.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(follow.exitCode(), 0);
-    output += QString::fromUtf8(follow.readAllStandardOutput());
+    follow.process.terminate();
+    ASSERT_TRUE(follow.process.waitForFinished(10000));
+    EXPECT_EQ(follow.process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(follow.process.exitCode(), 0);
+    output += QString::fromUtf8(follow.process.readAllStandardOutput());
 
     const QStringList lines = output.trimmed().split(u'\n');
     EXPECT_EQ(lines.value(0), QStringLiteral("(paused)")) << "the state the player is in from the first line on";
@@ -78,7 +111,31 @@ TEST(FollowCommand, PrintsTheLinesOfARealPlayersSongInTimeAndEndsOnSignal)
     ASSERT_GE(first, 0) << output.toStdString();
     EXPECT_EQ(lines.mid(first, 3), (QStringList{"[00:01] First line", "[00:02] Second line", "[00:04] Third line"}));
     EXPECT_TRUE(lines.contains("(paused)"));
+}
 
-    mpv.terminate();
-    mpv.waitForFinished(5000);
+TEST(FollowCommand, PrintsTheLrcBesideALocalSongWithoutTheLyricsService)
+{
+    QTemporaryDir folder;
+    const QString song = makeSong(folder, "Local Tone");
+    QFile lrc(folder.filePath("song.lrc"));
+    ASSERT_TRUE(lrc.open(QIODevice::WriteOnly));
+    lrc.write("[00:01.00]Mine first\n[00:02.50]Mine second\n[00:04.00]Mine third\n");
+    lrc.close();
+
+    PausedMpv mpv(song);
+    ASSERT_TRUE(mpv.ready);
+    runTool("playerctl", {"-p", "mpv", "play"});
+
+    // Nothing listens on port 1 of the loopback address: the service is unreachable.
+    Follower follow("http://127.0.0.1:1");
+    ASSERT_TRUE(follow.process.waitForStarted(10000));
+    EXPECT_TRUE(follow.waitFor("Mine third")) << follow.output.toStdString();
+    follow.process.terminate();
+    follow.process.waitForFinished(10000);
+
+    const QStringList lines = follow.output.trimmed().split(u'\n');
+    EXPECT_TRUE(lines.contains("(looking for the lyrics of \"Local Tone\" by Tunewisp, playing " + song + ")")) << follow.output.toStdString();
+    const qsizetype first = lines.indexOf("[00:01] Mine first");
+    ASSERT_GE(first, 0) << follow.output.toStdString();
+    EXPECT_EQ(lines.mid(first, 3), (QStringList{"[00:01] Mine first", "[00:02] Mine second", "[00:04] Mine third"}));
 }

@@ -5,6 +5,7 @@
 namespace {
 
 const TrackInfo song{"spotify:track:1", "Song", "Artist", "Album", 60, ""};
+const TrackInfo localSong{"/0", "Song", "Artist", "Album", 60, "", "/music/caf\xc3\xa9.flac"};
 
 LyricsState syncedSong()
 {
@@ -30,6 +31,8 @@ TEST(FollowText, StatusMessages)
                           Case{PlaybackState::paused, song, syncedSong(), "(paused)"},
                           Case{PlaybackState::playing, std::nullopt, {}, "(playing, waiting for the track's details)"},
                           Case{PlaybackState::playing, song, LyricsState::loading(), "(looking for the lyrics of \"Song\" by Artist)"},
+                          Case{PlaybackState::playing, localSong, LyricsState::loading(),
+                               "(looking for the lyrics of \"Song\" by Artist, playing /music/café.flac)"},
                           Case{PlaybackState::playing, song, LyricsState::notFound(), "(no lyrics for \"Song\" by Artist)"},
                           Case{PlaybackState::playing, song, LyricsState::plain(), "(only unsynced lyrics for \"Song\" by Artist)"},
                           Case{PlaybackState::playing, song, LyricsState::instrumental(), "(\"Song\" by Artist is instrumental)"},

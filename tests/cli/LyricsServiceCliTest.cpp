@@ -63,7 +63,7 @@ TEST_F(LyricsCli, PrintsTheSummaryAndTimedLinesThenAnswersFromItsCache)
                          "syncedLyrics": "[00:05.25]Come on\n[01:02.00]\n[00:12.50]Shine"})"});
     const CliResult r = runCliServing(args({}));
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, QStringLiteral("synced(3)\n[00:05.25] Come on\n[00:12.50] Shine\n[01:02.00]\n"));
+    EXPECT_EQ(r.out, QStringLiteral("synced(3) from service\n[00:05.25] Come on\n[00:12.50] Shine\n[01:02.00]\n"));
     ASSERT_FALSE(server.requests().isEmpty());
     const Request& exact = server.requests().constFirst();
     EXPECT_EQ(exact.query.queryItemValue("track_name"), QStringLiteral("Shine"));
@@ -74,7 +74,7 @@ TEST_F(LyricsCli, PrintsTheSummaryAndTimedLinesThenAnswersFromItsCache)
     const qsizetype before = server.requests().size();
     const CliResult again = runCliServing(args({}));
     EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
-    EXPECT_EQ(again.out, r.out);
+    EXPECT_EQ(again.out, QStringLiteral("synced(3) from cache\n[00:05.25] Come on\n[00:12.50] Shine\n[01:02.00]\n"));
     EXPECT_EQ(server.requests().size(), before) << "the second run reads the disk cache";
 }
 
@@ -86,7 +86,7 @@ TEST_F(LyricsCli, PrintsJsonWithWordTiming)
     withoutCacheDir.removeAll("--cache-dir");
     const CliResult r = runCliServing(withoutCacheDir);
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out.trimmed(), QStringLiteral(R"({"state":"synced","wordSynced":true,"lines":[{"index":0,"start":1,"end":2.5,"text":"Hi",)"
+    EXPECT_EQ(r.out.trimmed(), QStringLiteral(R"({"state":"synced","source":"service","wordSynced":true,"lines":[{"index":0,"start":1,"end":2.5,"text":"Hi",)"
                                               R"("words":[{"start":1,"charStart":0,"charCount":2}]}]})"));
     EXPECT_TRUE(QDir(cache.path()).isEmpty()) << "--no-cache writes nothing";
 }
@@ -96,17 +96,17 @@ TEST_F(LyricsCli, ExitCodesFollowTheState)
     serveExact({200, R"({"plainLyrics": "words only"})"});
     CliResult r = runCliServing(args({"--id", "plain"}));
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(r.out, QStringLiteral("plain\n"));
+    EXPECT_EQ(r.out, QStringLiteral("plain from service\n"));
 
     serveExact({200, R"({"instrumental": true})"});
     r = runCliServing(args({"--id", "instrumental"}));
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(r.out, QStringLiteral("instrumental\n"));
+    EXPECT_EQ(r.out, QStringLiteral("instrumental from service\n"));
 
     serveExact({404, "{}"});
     r = runCliServing(args({"--id", "missing", "--json"}));
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.out, QStringLiteral(R"({"state":"notFound","wordSynced":false,"lines":[]})" "\n"));
+    EXPECT_EQ(r.out, QStringLiteral(R"({"state":"notFound","source":null,"wordSynced":false,"lines":[]})" "\n"));
 
     serveExact({503, ""});
     r = runCliServing(args({"--id", "busy"}));
@@ -129,7 +129,7 @@ TEST_F(LyricsCli, TakesTheServiceFromTheSettingsFileWrittenByHand)
     const CliResult r = runCliServing({"lyrics", "--title", "Shine", "--artist", "Take That", "--no-cache"});
     QFile::remove(settings.fileName());
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, QStringLiteral("synced(1,words)\n[00:01.00] Hi\n"));
+    EXPECT_EQ(r.out, QStringLiteral("synced(1,words) from service\n[00:01.00] Hi\n"));
     EXPECT_FALSE(server.requests().isEmpty());
 }
 
@@ -140,9 +140,60 @@ TEST_F(LyricsCli, TakesTheServiceFromTheEnvironment)
     environment.insert("TUNEWISP_LYRICS_URL", server.baseUrl().toString());
     const CliResult r = runCliServing({"lyrics", "--title", "Shine", "--artist", "Take That", "--no-cache"}, environment);
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, QStringLiteral("synced(1,words)\n[00:01.00] Hi\n"));
+    EXPECT_EQ(r.out, QStringLiteral("synced(1,words) from service\n[00:01.00] Hi\n"));
     ASSERT_FALSE(server.requests().isEmpty());
     EXPECT_TRUE(server.requests().constFirst().header("User-Agent").startsWith("Tunewisp/"));
+}
+
+TEST_F(LyricsCli, LooksAFileUpAsIfItWerePlaying)
+{
+    QTemporaryDir music;
+    const QString song = music.filePath("song.flac");
+    ASSERT_EQ(QProcess::execute("sox", {"-n", "-r", "8000", "-c", "1", song, "synth", "2", "sine", "440"}), 0);
+    ASSERT_EQ(QProcess::execute("metaflac", {"--set-tag=TITLE=Shine", "--set-tag=ARTIST=Take That", song}), 0);
+    serveExact({200, wordTimedRecord});
+    const QStringList fileArgs{"lyrics", "--file", song, "--base-url", server.baseUrl().toString(), "--no-cache"};
+
+    CliResult r = runCliServing(fileArgs);
+    EXPECT_EQ(r.out, QStringLiteral("synced(1,words) from service\n[00:01.00] Hi\n")) << r.err.toStdString();
+    ASSERT_EQ(server.requests().size(), 2);
+    const QUrlQuery& exact = server.requests().constFirst().query;
+    EXPECT_EQ(exact.queryItemValue("track_name") + u'|' + exact.queryItemValue("artist_name") + u'|' + exact.queryItemValue("duration"),
+              QStringLiteral("Shine|Take That|2"))
+        << "the track as the file's tags name it";
+
+    QFile lrc(music.filePath("song.lrc"));
+    ASSERT_TRUE(lrc.open(QIODevice::WriteOnly));
+    lrc.write("[00:02.00]Too\n[00:01.00]Mine\n");
+    lrc.close();
+    r = runCliServing(fileArgs + QStringList{"--json"});
+    EXPECT_EQ(r.out, QStringLiteral(R"({"state":"synced","source":"file","wordSynced":false,"lines":[)"
+                                    R"({"index":0,"start":1,"end":null,"text":"Mine","words":[]},{"index":1,"start":2,"end":null,"text":"Too","words":[]}]})"
+                                    "\n"));
+    EXPECT_EQ(server.requests().size(), 2) << "the service is not asked";
+
+    EXPECT_ONE_LINE_ERROR(runCli({"lyrics", "--file", music.filePath("gone.flac")}), 2);
+    EXPECT_ONE_LINE_ERROR(runCli({"lyrics", "--title", "Shine"}), 64);
+}
+
+TEST_F(LyricsCli, ReadsTheLyricsFoldersOfTheSettings)
+{
+    QTemporaryDir lyrics;
+    QFile lrc(lyrics.filePath("Take That - Shine.lrc"));
+    ASSERT_TRUE(lrc.open(QIODevice::WriteOnly));
+    lrc.write("[00:01.00]From the folder\n");
+    lrc.close();
+    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Tunewisp");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile settings(folder + QStringLiteral("/Tunewisp.conf"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[General]\nlyricsFolders=/nowhere, " + lyrics.path().toUtf8() + "\n");
+    settings.close();
+
+    const CliResult r = runCliServing(args({"--title", "Shine - Remastered 2011"}));
+    QFile::remove(settings.fileName());
+    EXPECT_EQ(r.out, QStringLiteral("synced(1) from folder\n[00:01.00] From the folder\n")) << r.err.toStdString();
+    EXPECT_TRUE(server.requests().isEmpty());
 }
 
 TEST(MatchCli, RunsTheMatchingRules)

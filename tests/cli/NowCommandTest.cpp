@@ -26,8 +26,21 @@ TEST(NowCommand, PrintsTheSnapshotOfThePlayingTrack)
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
     EXPECT_EQ(result.out.toStdString(),
               R"({"state":"playing","position":12.3,"trackID":"spotify:track:x","track":{"id":"spotify:track:x","name":"Song \"One\"",)"
-              R"("artist":"A, B","album":"Album","duration":215.5,"artworkURL":"https://i.scdn.co/image/h"},"permissionDenied":false,"failed":false})"
+              R"("artist":"A, B","album":"Album","duration":215.5,"artworkURL":"https://i.scdn.co/image/h","localPath":null},"permissionDenied":false,"failed":false})"
               "\n");
+}
+
+TEST(NowCommand, PrintsTheLocalPathOfAFileUrl)
+{
+    TestPlayerProcess player("spotify", {"--no-seeked"});
+    ASSERT_TRUE(player.isReady());
+    QVariantMap metadata = trackMetadata("/0", "Song", QStringList{"A"}, "Album", qlonglong(1'000'000), "");
+    metadata.insert("xesam:url", "file:///music/Caf%C3%A9%20Song%231.flac");
+    ASSERT_TRUE(player.setMetadata(metadata));
+    ASSERT_TRUE(player.setPlaybackStatus("Playing"));
+
+    const CliResult result = runCli({"now"});
+    EXPECT_TRUE(result.out.contains(R"("localPath":"/music/Café Song#1.flac"})")) << result.out.toStdString();
 }
 
 TEST(NowCommand, FollowsThePlayerSettingUnlessTheOptionNamesAnother)

@@ -161,6 +161,39 @@ TEST(MprisTrack, ReadsOddMetadataShapes)
     EXPECT_EQ(Mpris::track({{"mpris:length", int(500'000)}}, "id").duration, 0.5);
 }
 
+struct LocalPathCase {
+    const char* name;
+    QVariant url;
+    std::optional<QByteArray> expected;
+};
+
+class MprisLocalPath : public testing::TestWithParam<LocalPathCase> {};
+
+TEST_P(MprisLocalPath, TakesTheFileOfLocalFileUrlsAsBytes)
+{
+    EXPECT_EQ(Mpris::localPath(GetParam().url), GetParam().expected);
+    EXPECT_EQ(Mpris::track({{"xesam:url", GetParam().url}}, "id").localPath, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MprisLocalPath, testing::Values(
+    LocalPathCase{"plain", "file:///music/a/song.flac", "/music/a/song.flac"},
+    LocalPathCase{"percentEncoded", "file:///music/Caf%C3%A9%20Song.flac", "/music/Caf\xc3\xa9 Song.flac"},
+    LocalPathCase{"rawUnicode", QStringLiteral("file:///music/Café.flac"), "/music/Caf\xc3\xa9.flac"},
+    LocalPathCase{"notUtf8Bytes", "file:///music/caf%E9.ogg", "/music/caf\xe9.ogg"},
+    LocalPathCase{"rawHashAndQuestionMark", "file:///music/Who?%20%231.mp3", "/music/Who? #1.mp3"},
+    LocalPathCase{"localhost", "file://localhost/music/a.mp3", "/music/a.mp3"},
+    LocalPathCase{"upperCaseScheme", "FILE:///a.mp3", "/a.mp3"},
+    LocalPathCase{"singleSlash", "file:/music/a.mp3", "/music/a.mp3"},
+    LocalPathCase{"otherHost", "file://nas/music/a.mp3", std::nullopt},
+    LocalPathCase{"stream", "https://radio.example/stream.mp3", std::nullopt},
+    LocalPathCase{"spotify", "spotify:track:x", std::nullopt},
+    LocalPathCase{"relative", "file:music/a.mp3", std::nullopt},
+    LocalPathCase{"hostOnly", "file://localhost", std::nullopt},
+    LocalPathCase{"nulByte", "file:///music/a%00.mp3", std::nullopt},
+    LocalPathCase{"notText", QVariant(42), std::nullopt},
+    LocalPathCase{"missing", QVariant(), std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(MprisCommands, MapsTheThreeCommandWordsOnly)
 {
     EXPECT_EQ(Mpris::methodForCommand("playpause"), "PlayPause");
