@@ -171,6 +171,39 @@ TEST(PanelView, HoverShowsTheControlsAtTheRightEdge)
     EXPECT_EQ(Pixels::countBrighterThan(hovered, QRect(int(pillLeft) - 30, 0, 30, 46), 150), 0);
 }
 
+TEST(PanelView, HoverControlsSendTheirCommands)
+{
+    PanelFixture panel;
+    panel.play(playing, 24, lyricsWithGap());
+    panel.model->setHovering(true);
+    panel.settle(600);
+    QSignalSpy closes(panel.model.get(), &PlayerModel::closeRequested);
+
+    // The cluster from the right: the close button, its spacing, then next, play/pause, previous.
+    const FloaterState& state = panel.state();
+    const double closeCentre = 600 - state.metrics().p - state.hover().closeDiameter / 2;
+    const double pillRight = closeCentre - state.hover().closeDiameter / 2 - state.hover().closeSpacing;
+    const double button = state.hover().button;
+    const double firstButtonRight = pillRight - state.hover().pillPadding;
+    struct Case {
+        double x;
+        const char* word;
+    };
+    const Case cases[] = {
+        {firstButtonRight - button / 2, "next track"},
+        {firstButtonRight - button * 1.5 - state.hover().buttonSpacing, "playpause"},
+        {firstButtonRight - button * 2.5 - 2 * state.hover().buttonSpacing, "previous track"},
+    };
+    for (const Case& c : cases) {
+        panel.bridge.commands.clear();
+        QTest::mouseClick(&panel.view, Qt::LeftButton, {}, QPoint(int(c.x), 46));
+        ASSERT_EQ(panel.bridge.commands.size(), 1u) << c.word;
+        EXPECT_EQ(panel.bridge.commands[0], QString::fromLatin1(c.word));
+    }
+    QTest::mouseClick(&panel.view, Qt::LeftButton, {}, QPoint(int(closeCentre), 46));
+    EXPECT_EQ(closes.count(), 1);
+}
+
 // Bindings only re-evaluate when a property they read announces a change: while a line sweeps,
 // nothing the views bind to may announce anything, and the sweep item alone draws new frames.
 TEST(PanelView, SweepingLineEvaluatesNoBindings)
