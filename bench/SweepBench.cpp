@@ -5,11 +5,6 @@
 #include "SweepPose.h"
 #include "SweepSamples.h"
 
-#include "IsolatedUserDirectories.h"
-
-#include <QGuiApplication>
-#include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -63,19 +58,3 @@ void BM_SweepFrame(benchmark::State& state)
 BENCHMARK(BM_SweepFrame);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QTemporaryDir root;
-    if (!root.isValid())
-        return 2;
-    isolateUserDirectories(root.path());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -15,6 +15,15 @@ namespace {
 
 QPointer<SweepLineItem> currentLine;
 
+template <typename T>
+bool assign(T& member, const T& value)
+{
+    if (member == value)
+        return false;
+    member = value;
+    return true;
+}
+
 // The slices of one line: each an opacity node over an image node showing part of the texture.
 // The pool only grows; slices not needed in a frame sit at opacity 0, which the renderer skips.
 // The root is an (identity) transform node because the software renderer finds the position of a
@@ -71,24 +80,53 @@ SweepLineItem* SweepLineItem::current()
     return currentLine;
 }
 
-#define SWEEP_SETTER(setter, member, type)                                                                   \
-    void SweepLineItem::setter(type value)                                                                   \
-    {                                                                                                        \
-        if (member == value)                                                                                 \
-            return;                                                                                          \
-        member = value;                                                                                      \
-        settingChanged();                                                                                    \
-    }
+void SweepLineItem::setText(const QString& text)
+{
+    if (assign(m_text, text))
+        settingChanged();
+}
 
-SWEEP_SETTER(setText, m_text, const QString&)
-SWEEP_SETTER(setLineIndex, m_lineIndex, int)
-SWEEP_SETTER(setClock, m_clock, int)
-SWEEP_SETTER(setPlaying, m_playing, bool)
-SWEEP_SETTER(setKaraoke, m_karaoke, bool)
-SWEEP_SETTER(setSize, m_size, double)
-SWEEP_SETTER(setUi, m_ui, double)
-SWEEP_SETTER(setFollows, m_follows, bool)
-#undef SWEEP_SETTER
+void SweepLineItem::setLineIndex(int index)
+{
+    if (assign(m_lineIndex, index))
+        settingChanged();
+}
+
+void SweepLineItem::setClock(int clock)
+{
+    if (assign(m_clock, clock))
+        settingChanged();
+}
+
+void SweepLineItem::setPlaying(bool playing)
+{
+    if (assign(m_playing, playing))
+        settingChanged();
+}
+
+void SweepLineItem::setKaraoke(bool on)
+{
+    if (assign(m_karaoke, on))
+        settingChanged();
+}
+
+void SweepLineItem::setSize(double size)
+{
+    if (assign(m_size, size))
+        settingChanged();
+}
+
+void SweepLineItem::setUi(double scale)
+{
+    if (assign(m_ui, scale))
+        settingChanged();
+}
+
+void SweepLineItem::setFollows(bool on)
+{
+    if (assign(m_follows, on))
+        settingChanged();
+}
 
 void SweepLineItem::setModel(PlayerModel* model)
 {
