@@ -133,6 +133,10 @@ void AppDelegate::buildPanel()
             qCWarning(appLog).noquote() << error.toString();
     }
 
+    const auto blurForStyle = [this] { m_panel->setBlurBehind(m_model.style() == FloaterStyle::glass); };
+    connect(&m_model, &PlayerModel::styleChanged, this, blurForStyle);
+    blurForStyle();
+
     // The frame probe draws every frame and notes when each was drawn, so the self-test can tell
     // whether frames keep coming while a menu is open.
     if (LaunchSwitches::frameProbe(m_environment)) {

@@ -80,6 +80,22 @@ void FloaterPanel::markStickyAndSkipped()
     xcb_flush(c);
 }
 
+// An empty region under the blur-behind property means the whole window.
+void FloaterPanel::setBlurBehind(bool on)
+{
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return;
+    xcb_connection_t* c = x11->connection();
+    const xcb_window_t window = xcb_window_t(winId());
+    const xcb_atom_t property = atom(c, "_KDE_NET_WM_BLUR_BEHIND_REGION");
+    if (on)
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, property, XCB_ATOM_CARDINAL, 32, 0, nullptr);
+    else
+        xcb_delete_property(c, window, property);
+    xcb_flush(c);
+}
+
 void FloaterPanel::showCursorFor(QPointF windowPoint)
 {
     const ResizeEdges edges = ResizeHitTest::edgesAt(windowPoint, size(), m_resizeMode);

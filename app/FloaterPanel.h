@@ -25,6 +25,10 @@ public:
     // Clicks pass through to the windows below.
     void setClickThrough(bool on);
 
+    // Asks the compositor to blur what lies behind the panel (the glass style). Compositors that
+    // honour the request do it; elsewhere the panel's own translucent tint shows alone.
+    void setBlurBehind(bool on);
+
     // Fades the opacity to 1 (0.25 s) or 0 (0.2 s), then calls done; where the window system
     // cannot fade, the change is immediate. A new fade replaces one that runs, and the replaced
     // one's done is not called.

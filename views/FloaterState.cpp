@@ -73,6 +73,7 @@ void FloaterState::setModel(PlayerModel* model)
                              &PlayerModel::clockChanged, &PlayerModel::lyricStepChanged, &PlayerModel::artChanged,
                              &PlayerModel::needsPermissionChanged, &PlayerModel::hoveringChanged,
                              &PlayerModel::offsetChanged, &PlayerModel::beatsChanged, &PlayerModel::textSizeChanged,
+                             &PlayerModel::styleChanged,
                              &PlayerModel::visibleChanged})
             connect(model, changed, this, &FloaterState::refresh);
     }
@@ -177,6 +178,8 @@ void FloaterState::refreshContent()
     changed |= assign(m_paused, state == PlaybackState::paused);
     changed |= assign(m_playerRunning, state != PlaybackState::notRunning);
     changed |= assign(m_hovering, m_model->hovering());
+    changed |= assign(m_glass, m_model->style() == FloaterStyle::glass);
+    changed |= assign(m_drifting, !m_glass && m_playing && m_model->visible());
     if (changed) {
         emit contentChanged();
         emit timesChanged();

@@ -47,6 +47,8 @@ class FloaterState : public QObject {
     Q_PROPERTY(bool dimmed READ dimmed NOTIFY contentChanged)
     Q_PROPERTY(bool playerRunning READ playerRunning NOTIFY contentChanged)
     Q_PROPERTY(bool hovering READ hovering NOTIFY contentChanged)
+    Q_PROPERTY(bool glass READ glass NOTIFY contentChanged)
+    Q_PROPERTY(bool drifting READ drifting NOTIFY contentChanged)
     Q_PROPERTY(QString compactNoLyricsText READ compactNoLyricsText NOTIFY contentChanged)
     Q_PROPERTY(QString title READ title NOTIFY contentChanged)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY contentChanged)
@@ -106,6 +108,9 @@ public:
     bool dimmed() const { return m_paused; }
     bool playerRunning() const { return m_playerRunning; }
     bool hovering() const { return m_hovering; }
+    bool glass() const { return m_glass; }
+    // The album style's cover drifts only while it plays and can be seen.
+    bool drifting() const { return m_drifting; }
     QString compactNoLyricsText() const;
     QString title() const { return m_content.message.title; }
     QString subtitle() const { return m_content.message.subtitle; }
@@ -175,6 +180,8 @@ private:
     bool m_paused = false;
     bool m_playerRunning = false;
     bool m_hovering = false;
+    bool m_glass = false;
+    bool m_drifting = false;
 
     LyricFrame m_frame;
     QString m_secondRow = QStringLiteral(" ");

@@ -1,5 +1,6 @@
 #include "ViewTypes.h"
 
+#include "AlbumBackdropItem.h"
 #include "BeatBarsItem.h"
 #include "FloaterState.h"
 #include "GapDotsItem.h"
@@ -9,6 +10,7 @@
 #include "PlayerModel.h"
 #include "ProgressLineItem.h"
 #include "SweepLineItem.h"
+#include "ThumbItem.h"
 
 #include <QQmlEngine>
 
@@ -23,6 +25,8 @@ void registerViewTypes()
     qmlRegisterType<ProgressLineItem>(uri, 1, 0, "ProgressLineItem");
     qmlRegisterType<GlyphItem>(uri, 1, 0, "GlyphItem");
     qmlRegisterType<PanelBorderItem>(uri, 1, 0, "PanelBorder");
+    qmlRegisterType<AlbumBackdropItem>(uri, 1, 0, "AlbumBackdropItem");
+    qmlRegisterType<ThumbItem>(uri, 1, 0, "ThumbItem");
     qmlRegisterUncreatableType<PlayerModel>(uri, 1, 0, "PlayerModel", QStringLiteral("The model comes from the application"));
     qmlRegisterSingletonType<OverlayFonts>(uri, 1, 0, "OverlayFonts",
                                            [](QQmlEngine*, QJSEngine*) -> QObject* { return new OverlayFonts; });

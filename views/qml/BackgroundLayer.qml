@@ -1,6 +1,49 @@
 import QtQuick
+import Tunewisp.Views
 
-// A dark translucent panel until the cover-coloured and glass styles take its place.
-Rectangle {
-    color: Qt.rgba(0.05, 0.05, 0.07, 0.82)
+// Behind the text: the blurred cover drifting in the cover's colours (album), or a frosted panel
+// with a faint tint (glass). A change of style cross-fades over 0.4 s.
+Item {
+    id: background
+    required property FloaterState floater
+    required property var model
+    property real radius: 28
+
+    AlbumBackdropItem {
+        anchors.fill: parent
+        model: background.model
+        radius: background.radius
+        drifting: background.floater.drifting && opacity > 0
+        opacity: background.floater.glass ? 0 : 1
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: 400; easing.type: Easing.InOutQuad } }
+    }
+
+    // The compositor blurs what lies behind the window where it can; this is the glass itself.
+    Item {
+        anchors.fill: parent
+        opacity: background.floater.glass ? 1 : 0
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: 400; easing.type: Easing.InOutQuad } }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: background.radius
+            color: Qt.rgba(0.16, 0.16, 0.18, 0.62)
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: background.radius
+            color: Qt.rgba(background.floater.accent.r, background.floater.accent.g, background.floater.accent.b, 0.1)
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: background.radius
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: Qt.rgba(0, 0, 0, 0.1) }
+                GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0.3) }
+            }
+        }
+    }
 }

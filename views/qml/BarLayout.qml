@@ -20,6 +20,8 @@ Item {
             width: m.thumb
             height: m.thumb
             radius: m.thumbRadius
+            model: layout.model
+            playing: floater.playing
         }
 
         Item {

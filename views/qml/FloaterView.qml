@@ -33,6 +33,8 @@ Item {
     BackgroundLayer {
         anchors.fill: parent
         radius: floater.metrics.outer
+        floater: floater
+        model: playerModel
     }
 
     BarLayout {

@@ -1,13 +1,22 @@
 import QtQuick
 import Tunewisp.Views
 
-// The artwork's place: a rounded tile with a note until the cover views arrive.
-Rectangle {
-    color: Qt.rgba(1, 1, 1, 0.08)
-    GlyphItem {
-        anchors.fill: parent
-        size: parent.width * 0.42
-        symbol: "music.note"
-        opacity: 0.55
+// The cover beside the text; it shrinks a little while playback pauses.
+Item {
+    id: thumb
+    required property var model
+    property bool playing: false
+    property real radius: 15
+
+    scale: playing ? 1 : 0.86
+    Behavior on scale { NumberAnimation { duration: 450; easing.type: Easing.OutCubic } }
+
+    ThumbItem {
+        x: -shadowRoom
+        y: -shadowRoom
+        width: thumb.width + 2 * shadowRoom
+        height: thumb.height + 2 * shadowRoom
+        model: thumb.model
+        radius: thumb.radius
     }
 }

@@ -278,3 +278,20 @@ TEST_F(Overlay, TheTrayMenuChangesTheSettings)
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(log.readAll().contains("ACTION toggleKaraoke\n"));
 }
+
+TEST_F(Overlay, AsksTheCompositorToBlurBehindTheGlassStyleOnly)
+{
+    struct Case {
+        const char* style;
+        bool blurred;
+    };
+    for (const Case& c : {Case{"glass", true}, Case{"album", false}}) {
+        writeSettings(QByteArray("[General]\nstyle=") + c.style + "\n");
+        start();
+        const QString window = panelWindow();
+        ASSERT_FALSE(window.isEmpty()) << "no panel on screen";
+        const QString property = run(QStringLiteral("xprop"), {"-id", window, "_KDE_NET_WM_BLUR_BEHIND_REGION"});
+        EXPECT_EQ(!property.contains(QStringLiteral("not found")), c.blurred) << c.style << ": " << property.toStdString();
+        quit();
+    }
+}

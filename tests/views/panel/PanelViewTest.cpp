@@ -204,6 +204,87 @@ TEST(PanelView, HoverControlsSendTheirCommands)
     EXPECT_EQ(closes.count(), 1);
 }
 
+// A cover of one colour, as the artwork loader hands it over.
+ArtworkBundle coverOf(QColor colour, double brightness)
+{
+    QImage image(64, 64, QImage::Format_RGB32);
+    image.fill(colour);
+    return {image, image.scaled(180, 180), colour, brightness};
+}
+
+struct Tint {
+    int red, green, blue;
+};
+
+Tint averageTint(const QImage& image, QRect area)
+{
+    qint64 r = 0, g = 0, b = 0, n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x, ++n) {
+            const QRgb p = image.pixel(x, y);
+            r += qRed(p), g += qGreen(p), b += qBlue(p);
+        }
+    return {int(r / n), int(g / n), int(b / n)};
+}
+
+TEST(PanelView, BackgroundTakesTheCoversColourInTheAlbumStyleOnly)
+{
+    struct Case {
+        const char* name;
+        bool cover;
+        FloaterStyle style;
+        bool redDominates;
+        bool blueDominates;
+    };
+    const Case cases[] = {
+        {"album-red-cover", true, FloaterStyle::album, true, false},
+        {"glass-red-cover", true, FloaterStyle::glass, false, false},
+        {"album-no-cover", false, FloaterStyle::album, false, true},
+    };
+    for (const Case& c : cases) {
+        PanelFixture panel;
+        panel.model->setStyle(c.style);
+        TrackInfo track = PanelFixture::song();
+        if (c.cover)
+            track.artworkURL = QStringLiteral("https://covers.invalid/red.jpg");
+        panel.play(paused, 34, lyricsWithGap(), track);
+        if (c.cover) {
+            ASSERT_FALSE(panel.artwork.requests.empty()) << c.name;
+            panel.artwork.answer(coverOf(QColor(220, 30, 30), 0.3));
+        }
+        const QImage image = panel.settle(1000);
+        Pixels::keep(image, QStringLiteral("style-%1").arg(QLatin1String(c.name)));
+
+        // Away from the text: the lower right of the panel.
+        const Tint tint = averageTint(image, QRect(480, 60, 60, 20));
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(tint.red > tint.blue + 15 && tint.red > tint.green + 15, c.redDominates)
+            << tint.red << " " << tint.green << " " << tint.blue;
+        EXPECT_EQ(tint.blue > tint.red + 10, c.blueDominates) << tint.red << " " << tint.green << " " << tint.blue;
+    }
+}
+
+TEST(PanelView, ThumbnailShowsTheCoverOrANote)
+{
+    PanelFixture panel;
+    TrackInfo track = PanelFixture::song();
+    track.artworkURL = QStringLiteral("https://covers.invalid/green.jpg");
+    panel.play(playing, 34, lyricsWithGap(), track);
+    const FloaterState& state = panel.state();
+    const QPoint centre(int(state.barRowX() + state.metrics().thumb / 2), 46);
+    const QImage before = panel.settle(500);
+    // The note: a light grey glyph on the faint tile.
+    const QRgb note = before.pixel(centre + QPoint(-3, 5));
+    EXPECT_LT(std::abs(qGreen(note) - qRed(note)), 30);
+
+    panel.artwork.answer(coverOf(QColor(20, 200, 40), 0.5));
+    const QImage after = panel.settle(800);
+    Pixels::keep(after, QStringLiteral("thumb-cover"));
+    const QRgb cover = after.pixel(centre);
+    EXPECT_GT(qGreen(cover), 150);
+    EXPECT_LT(qRed(cover), 80);
+}
+
 // Bindings only re-evaluate when a property they read announces a change: while a line sweeps,
 // nothing the views bind to may announce anything, and the sweep item alone draws new frames.
 TEST(PanelView, SweepingLineEvaluatesNoBindings)

@@ -7,12 +7,13 @@
 
 #include <algorithm>
 
-// Brightness checks on grabbed images: the panel is white on dark, so text is where it is bright.
+// Brightness checks on grabbed images. The panel's text is white over a dark, tinted background,
+// so a pixel counts as bright as far as all three channels are: a tint alone does not count.
 namespace Pixels {
 
 inline int brightness(QRgb pixel)
 {
-    return std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+    return std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)});
 }
 
 inline int brightest(const QImage& image, QRect area)

@@ -1,0 +1,152 @@
+#include "AlbumBackdropItem.h"
+
+#include "DriftPose.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <algorithm>
+
+namespace {
+
+const QColor fallbackAccent = QColor::fromRgbF(0.62f, 0.52f, 1.0f, 1.0f);
+
+QColor withAlpha(QColor colour, double alpha)
+{
+    colour.setAlphaF(float(alpha));
+    return colour;
+}
+
+} // namespace
+
+AlbumBackdropItem::AlbumBackdropItem(QQuickItem* parent)
+    : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &AlbumBackdropItem::tick);
+    connect(this, &QQuickItem::visibleChanged, this, &AlbumBackdropItem::refreshTimer);
+}
+
+void AlbumBackdropItem::setModel(PlayerModel* model)
+{
+    if (m_model == model)
+        return;
+    if (m_model)
+        disconnect(m_model, nullptr, this, nullptr);
+    m_model = model;
+    if (model)
+        connect(model, &PlayerModel::artChanged, this, &AlbumBackdropItem::artChanged);
+    artChanged();
+    emit modelChanged();
+}
+
+void AlbumBackdropItem::setRadius(double radius)
+{
+    if (m_radius == radius)
+        return;
+    m_radius = radius;
+    update();
+    emit radiusChanged();
+}
+
+void AlbumBackdropItem::setDrifting(bool drifting)
+{
+    if (m_drifting == drifting)
+        return;
+    m_drifting = drifting;
+    if (drifting)
+        m_drift.start();
+    else if (m_drift.isValid())
+        m_driftSeconds += m_drift.elapsed() / 1000.0;
+    refreshTimer();
+    emit driftingChanged();
+}
+
+void AlbumBackdropItem::artChanged()
+{
+    const QImage next = m_model && m_model->art() ? m_model->art()->blurred : QImage();
+    if (next.cacheKey() == m_art.cacheKey() && next.isNull() == m_art.isNull())
+        return;
+    m_previousArt = m_art;
+    m_art = next;
+    m_fade.start();
+    refreshTimer();
+    update();
+}
+
+double AlbumBackdropItem::fadeProgress() const
+{
+    return m_fade.isValid() ? std::min(m_fade.elapsed() / 1000.0 / fadeSeconds, 1.0) : 1.0;
+}
+
+void AlbumBackdropItem::refreshTimer()
+{
+    const bool fading = fadeProgress() < 1;
+    const bool moving = m_drifting && !m_art.isNull();
+    if (!isVisible() || (!fading && !moving)) {
+        m_timer.stop();
+        return;
+    }
+    m_timer.setInterval(fading ? fadeIntervalMs : driftIntervalMs);
+    if (!m_timer.isActive())
+        m_timer.start();
+}
+
+void AlbumBackdropItem::tick()
+{
+    update();
+    refreshTimer();
+}
+
+void AlbumBackdropItem::drawArt(QPainter* painter, const QImage& image, double opacity) const
+{
+    if (image.isNull() || opacity <= 0)
+        return;
+    const double seconds = m_driftSeconds + (m_drifting && m_drift.isValid() ? m_drift.elapsed() / 1000.0 : 0);
+    const DriftPose pose = driftPose(seconds);
+    // A square 1.2 times the panel's longer side, so its edges never show as it moves.
+    const double side = 1.2 * std::max(width(), height());
+    painter->save();
+    painter->setOpacity(opacity);
+    painter->translate(width() / 2, height() / 2);
+    painter->scale(pose.scale, pose.scale);
+    painter->rotate(qRadiansToDegrees(pose.rotation));
+    painter->translate(pose.offset);
+    // Fill the square, keeping the cover's proportions.
+    const QSizeF cover = QSizeF(image.size()).scaled(side, side, Qt::KeepAspectRatioByExpanding);
+    painter->drawImage(QRectF(-cover.width() / 2, -cover.height() / 2, cover.width(), cover.height()), image);
+    painter->restore();
+}
+
+void AlbumBackdropItem::paint(QPainter* painter)
+{
+    const std::optional<ArtworkBundle>* art = m_model ? &m_model->art() : nullptr;
+    const bool hasArt = art && art->has_value();
+    const QColor accent = hasArt ? (*art)->accent : fallbackAccent;
+    const QRectF bounds(0, 0, width(), height());
+
+    painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    QPainterPath shape;
+    shape.addRoundedRect(bounds, m_radius, m_radius);
+    painter->setClipPath(shape);
+
+    painter->fillRect(bounds, Qt::black);
+    painter->fillRect(bounds, withAlpha(accent, 0.35));
+    const double fade = fadeProgress();
+    drawArt(painter, m_previousArt, 1 - fade);
+    drawArt(painter, m_art, fade);
+    // Bright covers are darkened more.
+    painter->fillRect(bounds, QColor::fromRgbF(0, 0, 0, float(hasArt ? (*art)->brightness * 0.45 + 0.12 : 0.255)));
+
+    QLinearGradient shade(0, 0, width(), 0);
+    shade.setColorAt(0, QColor::fromRgbF(0, 0, 0, 0.18f));
+    shade.setColorAt(1, QColor::fromRgbF(0, 0, 0, 0.4f));
+    painter->fillRect(bounds, shade);
+
+    QRadialGradient glow(QPointF(0, 0), 260);
+    glow.setColorAt(0, withAlpha(accent, 0.22));
+    glow.setColorAt(1, withAlpha(accent, 0));
+    painter->fillRect(bounds, glow);
+}
