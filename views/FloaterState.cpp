@@ -29,12 +29,14 @@ QVariantMap gadgetValues(const Gadget& gadget)
     return values;
 }
 
-// The bar's text column is as wide as the song's widest line, and never narrower than 260.
-double barTextColumnWidth(const LyricsState& lyrics, const std::optional<TrackInfo>& track, double ui)
+// The text columns are as wide as the song's widest line, with a floor: 260 in the bar, 340 in
+// the card, and 520 while there are no lines to measure.
+double columnWidthFor(const LyricsState& lyrics, const std::optional<TrackInfo>& track, double ui, double floor,
+                       double size)
 {
     if (!lyrics.isSynced() || !track)
         return 520 * ui;
-    return std::max(260 * ui, LineMeasure::widest(lyrics.lines, track->id, 24 * ui));
+    return std::max(floor * ui, LineMeasure::widest(lyrics.lines, track->id, size * ui));
 }
 
 template <typename T>
@@ -113,11 +115,13 @@ void FloaterState::refreshLayout()
     const double w = m_size.width();
     double ui = 1;
     double column = 520;
+    double cardColumn = 520;
     bool hovering = false;
     if (m_model) {
         const double widest = widestForScale(m_model->lyrics(), m_model->track());
         ui = textScale(m_model->textSize(), layout, m_size, widest);
-        column = barTextColumnWidth(m_model->lyrics(), m_model->track(), ui);
+        column = columnWidthFor(m_model->lyrics(), m_model->track(), ui, 260, 24);
+        cardColumn = columnWidthFor(m_model->lyrics(), m_model->track(), ui, 340, 22);
         hovering = m_model->hovering();
     }
     const Metrics m = Metrics::of(layout, m_size, ui);
@@ -139,7 +143,17 @@ void FloaterState::refreshLayout()
     const double textEnd = (fade.opaqueUntil + fade.clearFrom) / 2 * std::max(w, 1.0);
     const double visible = std::clamp(textEnd - columnLeft, 0.0, columnWidth);
 
+    // The card: a centred column under a header row; the header clears the controls while hovered.
+    const double cw = std::max(std::min(cardColumn, w - 2 * m.p), 0.0);
+    const double controlsLeft = w - (hover.clusterWidth + m.p);
+    const double headerReserved = std::max((w + cw) / 2 + m.p - (controlsLeft - m.gap / 2), 0.0);
+    const FadeStops headerFade = hoverFadeStops(hovering, cw + 2 * m.p, headerReserved, 40 * ui);
+    const double headerEnd = (headerFade.opaqueUntil + headerFade.clearFrom) / 2 * std::max(cw + 2 * m.p, 1.0) - m.p;
+
     bool changed = assign(m_layout, layout);
+    changed |= assign(m_cardWidth, cw);
+    changed |= assign(m_cardListHeight, std::max(m_size.height() - 2 * m.p - m.thumb - std::round(0.8 * m.p), 0.0));
+    changed |= assign(m_cardHeaderVisibleWidth, std::clamp(headerEnd, 0.0, cw));
     changed |= assign(m_ui, ui);
     changed |= assign(m_metrics, m);
     changed |= assign(m_showsThumb, thumb);
@@ -151,6 +165,18 @@ void FloaterState::refreshLayout()
         m_hover = hover;
         emit layoutChanged();
     }
+}
+
+double FloaterState::cardEdgeAlpha(double y) const
+{
+    const double h = m_cardListHeight;
+    const CardEdges edges = cardEdges(h, m_ui);
+    const double at = h > 0 ? y / h : 0;
+    if (at < edges.topOpaque)
+        return edges.topOpaque > 0 ? std::clamp(at / edges.topOpaque, 0.0, 1.0) : 1;
+    if (at > edges.bottomOpaque)
+        return std::clamp((1 - at) / (1 - edges.bottomOpaque), 0.0, 1.0);
+    return 1;
 }
 
 QVariantMap FloaterState::metricsValue() const
@@ -198,6 +224,17 @@ void FloaterState::refreshFrame()
         const double duration = m_model->track() ? m_model->track()->duration : 0;
         frame = LyricTimeline::frame(m_model->lyrics().lines, position, duration, frameLead);
         m_model->setDrawnLine(frame.id);
+    }
+    if (card()) {
+        const LyricLines& lines = m_model->lyrics().lines;
+        if (m_sungFrom != lines.constData() || m_sung.isEmpty() != lines.isEmpty()) {
+            m_sung = sungLines(lines);
+            m_sungFrom = lines.constData();
+        }
+        const CardBudget budget = CardBudget::of(m_cardListHeight, m_ui);
+        m_cardRows.update(m_content.kind == FloaterContent::Kind::lyrics ? ::cardRows(m_sung, frame, budget.before, budget.after)
+                                                                        : QList<CardRow>(),
+                          m_cardWidth, 22 * m_ui);
     }
 
     const bool hoveringTrack = m_model->hovering() && m_model->track();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CardRowsModel.h"
 #include "FloaterContent.h"
 #include "FloaterLayout.h"
 #include "HoverGeometry.h"
@@ -40,6 +41,13 @@ class FloaterState : public QObject {
     Q_PROPERTY(double clusterTop READ clusterTop NOTIFY layoutChanged)
     Q_PROPERTY(double beatBarWidth READ beatBarWidth NOTIFY layoutChanged)
     Q_PROPERTY(double beatBarSpacing READ beatBarSpacing NOTIFY layoutChanged)
+    Q_PROPERTY(bool card READ card NOTIFY layoutChanged)
+    Q_PROPERTY(double cardWidth READ cardWidth NOTIFY layoutChanged)
+    Q_PROPERTY(double cardListHeight READ cardListHeight NOTIFY layoutChanged)
+    Q_PROPERTY(double cardHeaderVisibleWidth READ cardHeaderVisibleWidth NOTIFY layoutChanged)
+    Q_PROPERTY(double cardBeatBarWidth READ cardBeatBarWidth NOTIFY layoutChanged)
+    Q_PROPERTY(double cardBeatBarSpacing READ cardBeatBarSpacing NOTIFY layoutChanged)
+    Q_PROPERTY(CardRowsModel* cardRows READ cardRows CONSTANT)
 
     Q_PROPERTY(bool showsLyrics READ showsLyrics NOTIFY contentChanged)
     Q_PROPERTY(bool showsNoLyrics READ showsNoLyrics NOTIFY contentChanged)
@@ -56,6 +64,8 @@ class FloaterState : public QObject {
     Q_PROPERTY(QString reason READ reason NOTIFY contentChanged)
     Q_PROPERTY(QString trackName READ trackName NOTIFY contentChanged)
     Q_PROPERTY(QString trackArtist READ trackArtist NOTIFY contentChanged)
+    Q_PROPERTY(QString cardTitle READ cardTitle NOTIFY contentChanged)
+    Q_PROPERTY(QString cardSubtitle READ cardSubtitle NOTIFY contentChanged)
     Q_PROPERTY(QColor accent READ accent NOTIFY contentChanged)
 
     Q_PROPERTY(int frameId READ frameId NOTIFY frameChanged)
@@ -100,6 +110,15 @@ public:
     double clusterTop() const { return m_clusterTop; }
     double beatBarWidth() const { return std::max(2.5 * m_ui, 2.0); }
     double beatBarSpacing() const { return std::max(3.5 * m_ui, 2.5); }
+    bool card() const { return m_layout == FloaterLayout::card; }
+    double cardWidth() const { return m_cardWidth; }
+    double cardListHeight() const { return m_cardListHeight; }
+    double cardHeaderVisibleWidth() const { return m_cardHeaderVisibleWidth; }
+    double cardBeatBarWidth() const { return std::max(3 * m_ui, 2.0); }
+    double cardBeatBarSpacing() const { return std::max(4 * m_ui, 2.5); }
+    CardRowsModel* cardRows() { return &m_cardRows; }
+    // How much a card row whose middle is `y` points into the list shows at the list's edges.
+    Q_INVOKABLE double cardEdgeAlpha(double y) const;
 
     const FloaterContent& content() const { return m_content; }
     bool showsLyrics() const { return m_content.kind == FloaterContent::Kind::lyrics; }
@@ -118,6 +137,9 @@ public:
     QString reason() const { return m_content.reason; }
     QString trackName() const { return m_trackName; }
     QString trackArtist() const { return m_trackArtist; }
+    // The card header: the track, or the app and the followed player while there is none.
+    QString cardTitle() const { return m_model && m_model->track() ? m_trackName : QStringLiteral("Tunewisp"); }
+    QString cardSubtitle() const { return m_model && m_model->track() ? m_trackArtist : m_playerName; }
     QColor accent() const { return m_accent; }
 
     int frameId() const { return m_frame.id; }
@@ -171,6 +193,12 @@ private:
     double m_textColumnWidth = 0;
     double m_textVisibleWidth = 0;
     double m_clusterTop = -1;
+    double m_cardWidth = 0;
+    double m_cardListHeight = 0;
+    double m_cardHeaderVisibleWidth = 0;
+    CardRowsModel m_cardRows;
+    LyricLines m_sung;
+    const LyricLine* m_sungFrom = nullptr; // the lyrics m_sung was taken from
 
     FloaterContent m_content;
     QString m_trackName;

@@ -1,7 +1,7 @@
 import QtQuick
 import Tunewisp.Views
 
-// The panel's content: background, the bar layout and the hover controls inside a rounded
+// The panel's content: background, the bar or card layout and the hover controls inside a rounded
 // shape with a thin gradient border. A press anywhere moves the panel; the window keeps its
 // edges for resizing. Context: `playerModel`, `panel` and
 // `followedPlayer` (the "player" setting).
@@ -9,7 +9,7 @@ Item {
     id: root
 
     FloaterState {
-        id: floater
+        id: panelState
         model: playerModel
         size: Qt.size(root.width, root.height)
         player: followedPlayer
@@ -32,25 +32,32 @@ Item {
 
     BackgroundLayer {
         anchors.fill: parent
-        radius: floater.metrics.outer
-        floater: floater
+        radius: panelState.metrics.outer
+        floater: panelState
         model: playerModel
     }
 
-    BarLayout {
+    Loader {
         anchors.fill: parent
-        floater: floater
-        model: playerModel
+        sourceComponent: panelState.card ? cardLayout : barLayout
+    }
+    Component {
+        id: barLayout
+        BarLayout { floater: panelState; model: playerModel }
+    }
+    Component {
+        id: cardLayout
+        CardLayout { floater: panelState; model: playerModel }
     }
 
     HoverControls {
         anchors.fill: parent
-        floater: floater
+        floater: panelState
         model: playerModel
     }
 
     PanelBorder {
         anchors.fill: parent
-        radius: floater.metrics.outer
+        radius: panelState.metrics.outer
     }
 }

@@ -73,7 +73,18 @@ public:
         return view.grabWindow();
     }
 
-    SweepLineItem* sweep() const { return view.rootObject()->findChild<SweepLineItem*>(); }
+    // The sweep line on screen, wherever the views made it.
+    SweepLineItem* sweep() const { return findSweep(view.rootObject()); }
+
+    static SweepLineItem* findSweep(QQuickItem* item)
+    {
+        if (auto* sweep = qobject_cast<SweepLineItem*>(item))
+            return sweep;
+        for (QQuickItem* child : item->childItems())
+            if (SweepLineItem* sweep = findSweep(child))
+                return sweep;
+        return nullptr;
+    }
 
     MemorySettingsStore defaults;
     FakeBridge bridge;

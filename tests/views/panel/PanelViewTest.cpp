@@ -76,6 +76,36 @@ TEST(PanelView, GapShowsThreeDots)
     EXPECT_EQ(Pixels::brightColumnRuns(image, QRect(columnLeft, middle, 80, 1), 50), 3);
 }
 
+TEST(PanelView, CardShowsSungCurrentAndComingLines)
+{
+    PanelFixture panel({300, 400});
+    const LyricLines lines = linesAt({{10, "Morning on the quay"}, {14, "Nets are drying"}, {18, "Gulls above the masts"},
+                                      {22, "Shine a little light"}, {26, "Across the water"}, {30, "Every lantern burning"},
+                                      {34, "Hold the rope"}, {38, "Wait for morning"}, {42, "Sing it slow"}});
+    // Line 3 has 20 characters: sung from 22 to 24.5, so half-way at 23.25.
+    panel.play(paused, 23.03, LyricsState::synced(lines, false));
+    const QImage image = panel.settle(800);
+    Pixels::keep(image, QStringLiteral("card"));
+
+    const FloaterState& state = panel.state();
+    ASSERT_TRUE(state.card());
+    const SweepLineItem* sweep = panel.sweep();
+    ASSERT_NE(sweep, nullptr);
+    EXPECT_EQ(sweep->config().text, QStringLiteral("Shine a little light"));
+    EXPECT_FALSE(sweep->config().follows);
+    const QRect current = sceneRect(*sweep);
+    const double natural = sweep->shape().natural;
+    // The current line: lit on the left, dim on the right (paused, so all of it at 0.6).
+    EXPECT_GT(Pixels::brightest(image, QRect(current.left(), current.top(), int(natural * 0.3), current.height())), 140);
+    EXPECT_LT(Pixels::brightest(image, QRect(current.left() + int(natural * 0.75), current.top(), int(natural * 0.25), current.height())), 100);
+    // Sung lines above at 0.3, lines to come below, fainter with distance.
+    const int pastBrightest = Pixels::brightest(image, QRect(current.left(), current.top() - 40, 200, 30));
+    const int nextBrightest = Pixels::brightest(image, QRect(current.left(), current.bottom() + 5, 200, 35));
+    EXPECT_GT(pastBrightest, 30);
+    EXPECT_LT(pastBrightest, 90);
+    EXPECT_GT(nextBrightest, pastBrightest);
+}
+
 struct MessageCase {
     const char* name;
     SpotifySnapshot snapshot;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "CardRows.h"
+
+#include <QAbstractListModel>
+
+// The card's rows for a QML list. Each update keeps the rows whose id stays, removes those that
+// went and inserts the new ones, so the view can slide the kept rows into their new places.
+class CardRowsModel : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    enum Role { rowId = Qt::UserRole + 1, lineIndex, text, kind, textOpacity, sweeps };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    // `width` decides whether the current line fits on one line and so gets the sweep.
+    void update(const QList<CardRow>& rows, double width, double fontSize);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+private:
+    struct Entry {
+        CardRow row;
+        bool sweeps = false;
+        bool operator==(const Entry&) const = default;
+    };
+
+    QList<Entry> m_entries;
+};

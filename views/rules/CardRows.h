@@ -1,0 +1,51 @@
+#pragma once
+
+#include <LyricFrame.h>
+#include <LyricLine.h>
+
+#include <QList>
+#include <QString>
+
+// The rows of the card's lyric list: a few sung lines above the current one, a few to come below,
+// and a dots row in a gap. A line keeps its row id as it moves from future to current to past, so
+// the list can animate the move; each gap has a dots id of its own.
+struct CardRow {
+    enum class Kind { past, current, future, dots };
+
+    QString id;     // "l" + line index, or "dots-" + frame id
+    int index = -1; // the line's index; -1 for dots
+    QString text;
+    Kind kind = Kind::dots;
+    int distance = 0; // lines away from the current line or the gap
+
+    bool operator==(const CardRow&) const = default;
+};
+
+// How many rows fit in a list `height` points high at text scale s, and how they split around
+// the current line.
+struct CardBudget {
+    int visible = 3;
+    int before = 1;
+    int after = 1;
+
+    bool operator==(const CardBudget&) const = default;
+
+    static CardBudget of(double height, double s);
+};
+
+// The lines with text, in order: empty lines are gaps, never rows.
+LyricLines sungLines(const LyricLines& lines);
+
+QList<CardRow> cardRows(const LyricLines& sung, const LyricFrame& frame, int before, int after);
+
+// How strongly a row's text shows: past 0.3, future fading with distance down to 0.22.
+double cardRowOpacity(CardRow::Kind kind, int distance);
+
+// Where the list's top and bottom fades end and start, as shares of its height.
+struct CardEdges {
+    double topOpaque = 0;
+    double bottomOpaque = 1;
+
+    bool operator==(const CardEdges&) const = default;
+};
+CardEdges cardEdges(double height, double s);
