@@ -29,6 +29,12 @@ AlbumBackdropItem::AlbumBackdropItem(QQuickItem* parent)
     connect(this, &QQuickItem::visibleChanged, this, &AlbumBackdropItem::refreshTimer);
 }
 
+void AlbumBackdropItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    setTextureSize((newGeometry.size() * resolution).toSize().expandedTo(QSize(1, 1)));
+}
+
 void AlbumBackdropItem::setModel(PlayerModel* model)
 {
     if (m_model == model)

@@ -22,6 +22,9 @@ public:
     static constexpr int driftIntervalMs = 66; // the drift is slow: 15 steps a second hide it
     static constexpr int fadeIntervalMs = 33;
     static constexpr double fadeSeconds = 0.8;
+    // Everything here is blurred or a smooth gradient, so it is painted at half the resolution
+    // and drawn scaled up: a quarter of the pixels for each step of the drift.
+    static constexpr double resolution = 0.5;
 
     explicit AlbumBackdropItem(QQuickItem* parent = nullptr);
 
@@ -33,6 +36,9 @@ public:
     void setDrifting(bool drifting);
 
     void paint(QPainter* painter) override;
+
+protected:
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 signals:
     void modelChanged();
