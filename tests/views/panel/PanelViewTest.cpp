@@ -106,6 +106,22 @@ TEST(PanelView, CardShowsSungCurrentAndComingLines)
     EXPECT_GT(nextBrightest, pastBrightest);
 }
 
+TEST(PanelView, CardColumnIsTheWidestLineWithinThePanel)
+{
+    PanelFixture panel({420, 400});
+    const FloaterState& state = panel.state();
+    const double s = state.ui();
+    const double p = state.metrics().p;
+    // Nothing to measure yet: 520 at the text scale, but never wider than the panel's inside.
+    panel.apply(SpotifySnapshot::active(paused, 5, PanelFixture::song().id, PanelFixture::song(), wallClockNow()));
+    EXPECT_DOUBLE_EQ(state.cardWidth(), std::min(520 * s, 420 - 2 * p));
+    // Short lines: at least 340.
+    panel.lyrics.answer(LyricsState::synced(linesAt({{10, "la"}, {14, "la la"}}), false));
+    EXPECT_DOUBLE_EQ(state.cardWidth(), std::min(340 * state.ui(), 420 - 2 * state.metrics().p));
+    // While paused the list dims to 0.6 with the rest of the text.
+    EXPECT_TRUE(state.dimmed());
+}
+
 struct MessageCase {
     const char* name;
     SpotifySnapshot snapshot;

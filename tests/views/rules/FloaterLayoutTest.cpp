@@ -53,6 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Panels, LayoutChoice,
                                            LayoutCase{{300, 200}, L::card},  // ratio 1.5
                                            LayoutCase{{800, 200}, L::bar},   // ratio 4.0
                                            LayoutCase{{300, 189}, L::bar},   // just too low for a card
+                                           LayoutCase{{300, 190}, L::card},  // just high enough
                                            LayoutCase{{678, 200}, L::card},  // ratio 3.39
                                            LayoutCase{{680, 200}, L::bar},   // ratio 3.4
                                            LayoutCase{{260, 36}, L::compact}, LayoutCase{{2000, 1400}, L::card}));
