@@ -54,10 +54,22 @@ void AppDelegate::launch(RemoteControl& remote)
     m_tray = std::make_unique<TrayItem>([this](QMenu& menu) { fillMenu(menu); }); // 5
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         qCInfo(appLog) << "no system tray on this desktop: the panel's right-click menu and Alt+Super+L reach every setting";
-    // 6. A key another program holds stays with it; the menus still toggle the panel.
+    // 6. A key another program holds stays with it; the menus still toggle the panel. On Wayland
+    // the portal's shortcut comes first: an X11 grab there only hears keys while we have the focus.
     connect(&m_hotKey, &X11HotKey::pressed, this, &AppDelegate::toggleVisible);
-    if (!m_hotKey.registerKey())
-        qCInfo(appLog) << "Alt+Super+L is not available as a global hot key here; tunewisp --toggle does the same";
+    if (LaunchSwitches::waylandSession(m_environment)) {
+        m_portalKey = std::make_unique<PortalHotKey>(QDBusConnection::sessionBus());
+        connect(m_portalKey.get(), &PortalHotKey::pressed, this, &AppDelegate::toggleVisible);
+        connect(m_portalKey.get(), &PortalHotKey::registered, this, [this](bool bound, const QString& reason) {
+            if (bound)
+                return;
+            qCInfo(appLog).noquote() << "the desktop portal gave no global shortcut:" << reason;
+            registerX11Key();
+        });
+        m_portalKey->registerKey();
+    } else {
+        registerX11Key();
+    }
     // 7. The close button.
     connect(&m_model, &PlayerModel::closeRequested, this, [this] {
         m_log.append(QStringLiteral("ACTION close (floater button)\n"));
@@ -87,6 +99,12 @@ void AppDelegate::launch(RemoteControl& remote)
     connect(&remote, &RemoteControl::hideRequested, this, &AppDelegate::hide);
     connect(&remote, &RemoteControl::toggleRequested, this, &AppDelegate::toggleVisible);
     connect(&remote, &RemoteControl::quitRequested, qApp, &QCoreApplication::quit);
+}
+
+void AppDelegate::registerX11Key()
+{
+    if (!m_hotKey.registerKey())
+        qCInfo(appLog) << "Alt+Super+L is not available as a global hot key here; tunewisp --toggle does the same";
 }
 
 void AppDelegate::terminate()

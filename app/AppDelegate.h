@@ -4,6 +4,7 @@
 #include "DiagnosticsLog.h"
 #include "FloaterPanel.h"
 #include "MenuEntry.h"
+#include "PortalHotKey.h"
 #include "PulseBeatCapture.h"
 #include "RemoteControl.h"
 #include "TrayItem.h"
@@ -43,6 +44,7 @@ public:
 
 private:
     void buildPanel();
+    void registerX11Key();
     void fillMenu(QMenu& menu);
     void appendAction(MenuAction action, const std::optional<QString>& value = std::nullopt);
     void storeFrame();
@@ -64,6 +66,7 @@ private:
     std::unique_ptr<TrayItem> m_tray;
     QMenu* m_contextMenu = nullptr;
     X11HotKey m_hotKey;
+    std::unique_ptr<PortalHotKey> m_portalKey;
     QTimer m_diagnosticsTimer;
     QTimer m_storeFrameSoon;
     Instant m_lastDiagnostics = distantPast;

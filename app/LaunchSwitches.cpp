@@ -29,9 +29,14 @@ bool frameProbe(const QProcessEnvironment& environment)
     return environment.value(QStringLiteral("TUNEWISP_PROBE")) == u"1";
 }
 
+bool waylandSession(const QProcessEnvironment& environment)
+{
+    return !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty();
+}
+
 bool runThroughXWayland(const QProcessEnvironment& environment)
 {
-    return !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty() && environment.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty();
+    return waylandSession(environment) && environment.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty();
 }
 
 bool showAtLaunch(const std::optional<QVariant>& storedVisible)

@@ -15,6 +15,9 @@ bool selfTest(const QProcessEnvironment& environment);   // TUNEWISP_SELFTEST=1
 bool menuProbe(const QProcessEnvironment& environment);  // TUNEWISP_SELFTEST=menu
 bool frameProbe(const QProcessEnvironment& environment); // TUNEWISP_PROBE=1
 
+// A Wayland session: global keys come from the desktop portal there.
+bool waylandSession(const QProcessEnvironment& environment);
+
 // A Wayland client can neither keep itself on top nor place itself, so the overlay runs through
 // XWayland unless the user chose a Qt platform.
 bool runThroughXWayland(const QProcessEnvironment& environment);

@@ -295,3 +295,33 @@ TEST_F(Overlay, AsksTheCompositorToBlurBehindTheGlassStyleOnly)
         quit();
     }
 }
+
+TEST_F(Overlay, OnWaylandTheDesktopPortalsShortcutToggles)
+{
+    QProcess portal;
+    portal.start(QStringLiteral(TUNEWISP_TEST_PORTAL), {});
+    ASSERT_TRUE(portal.waitForStarted(10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return portal.canReadLine(); }, 10000));
+    ASSERT_EQ(portal.readLine().trimmed(), QByteArray("ready"));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-tunewisp-test"));
+    m_overlay.setProcessEnvironment(environment);
+    start();
+    const QString window = panelWindow();
+    ASSERT_FALSE(window.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return portal.canReadLine(); }, 10000)) << "no shortcut was bound";
+    EXPECT_EQ(portal.readLine().trimmed(), QByteArray("bound toggle-lyrics ALT+LOGO+l"));
+
+    const auto activate = [] {
+        run(QStringLiteral("dbus-send"), {"--session", "--print-reply", "--dest=org.freedesktop.portal.Desktop", "/control",
+                                          "org.tunewisp.TestPortal.Activate", "string:toggle-lyrics"});
+    };
+    activate();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !isMapped(window); }, 5000)) << "the shortcut hides";
+    activate();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return isMapped(window); }, 5000)) << "and shows again";
+    quit();
+    portal.terminate();
+    portal.waitForFinished(5000);
+}
