@@ -41,11 +41,6 @@ PulsePlayback::~PulsePlayback()
     close();
 }
 
-void PulsePlayback::signalLoop(pa_threaded_mainloop* loop)
-{
-    pa_threaded_mainloop_signal(loop, 0);
-}
-
 std::string PulsePlayback::contextError() const
 {
     return pa_strerror(pa_context_errno(m_context));
@@ -65,13 +60,11 @@ bool PulsePlayback::connect(std::string* error)
         *error = "cannot make a sound server connection";
         return false;
     }
-    pa_context_set_state_callback(
-        m_context, [](pa_context*, void* loop) { signalLoop(static_cast<pa_threaded_mainloop*>(loop)); }, m_loop);
     if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
         *error = "cannot connect to the sound server: " + contextError();
         return false;
     }
-    // The state callback wakes the wait; the deadline ends it when the server never answers.
+    // The connection is made on the loop's thread: look at its state now and then, for at most 3 s.
     const QDeadlineTimer deadline(connectTimeoutMs);
     while (pa_context_get_state(m_context) != PA_CONTEXT_READY && PA_CONTEXT_IS_GOOD(pa_context_get_state(m_context))) {
         if (deadline.hasExpired()) {
@@ -151,7 +144,6 @@ void PulsePlayback::close()
         LoopLock lock(m_loop);
         stopLocked();
         if (m_context) {
-            pa_context_set_state_callback(m_context, nullptr, nullptr);
             pa_context_disconnect(m_context);
             pa_context_unref(m_context);
             m_context = nullptr;

@@ -44,7 +44,6 @@ public:
     std::optional<double> outputLatency();
 
 private:
-    static void signalLoop(pa_threaded_mainloop* loop);
     static void onWrite(pa_stream* stream, std::size_t bytes, void* userdata);
     static void onDrained(pa_stream* stream, int success, void* userdata);
     void stopLocked();
