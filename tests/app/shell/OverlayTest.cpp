@@ -337,3 +337,31 @@ TEST_F(Overlay, TheMenuProbeHoldsAMenuOpenAndLogsHowRecentlyThePanelDrew)
         EXPECT_LT(match.captured(1).toDouble(), 6.0) << line.toStdString();
     }
 }
+
+TEST_F(Overlay, TheDemoSingsOurSongOverItsBackdropAndSaysOnceThatItIsSilent)
+{
+    QTemporaryDir dir;
+    m_overlay.setProcessEnvironment(demoEnvironment({{"TUNEWISP_DEMO", "1"}, {"TUNEWISP_DEMO_BACKDROP", "1280x720"}}));
+    m_overlay.setStandardErrorFile(dir.filePath(QStringLiteral("stderr")));
+    m_overlay.start(QStringLiteral(TUNEWISP_APP), {});
+    ASSERT_TRUE(m_overlay.waitForStarted(10000));
+
+    QFile log(qEnvironmentVariable("XDG_STATE_HOME") + QStringLiteral("/Tunewisp/Tunewisp.log"));
+    const auto recordOfTheSong = [&] {
+        if (!log.isOpen() && !log.open(QIODevice::ReadOnly))
+            return false;
+        log.seek(0);
+        for (const QByteArray& line : log.readAll().split('\n')) {
+            if (line.contains(" state=playing ") && line.contains(" lyrics=synced(8"))
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(recordOfTheSong, 15000)) << "no record of the demo song playing with its eight lines";
+    EXPECT_FALSE(run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Backdrop$"}).trimmed().isEmpty()) << "no backdrop";
+    quit();
+
+    QFile errors(dir.filePath(QStringLiteral("stderr")));
+    ASSERT_TRUE(errors.open(QIODevice::ReadOnly));
+    EXPECT_EQ(errors.readAll().count("tunewisp.demo: no sound server"), 1);
+}
