@@ -1,5 +1,5 @@
 # The two commands a user needs are `make run` and `make test`; the rest are their steps.
-.PHONY: deps configure build test test-asan run install bench fuzz clean
+.PHONY: deps configure build test test-asan run demo pictures install bench fuzz clean
 
 CMAKE_CI_FLAGS := $(if $(CI),-DTUNEWISP_WERROR=ON)
 PREFIX ?= /usr/local
@@ -25,6 +25,16 @@ test-asan: deps
 
 run: build
 	@build/bin/tunewisp
+
+# The overlay on our own demo song, over a backdrop, without a music player or a network.
+DEMO_BACKDROP ?= 1280x720
+demo: build
+	@TUNEWISP_DEMO=1 TUNEWISP_DEMO_AUDIO=demo/song/song.ogg TUNEWISP_DEMO_SONG=demo/song/song.lyricsfile \
+	  TUNEWISP_DEMO_ART=demo/song/cover.png TUNEWISP_DEMO_BACKDROP=$(DEMO_BACKDROP) build/bin/tunewisp
+
+# The README's pictures, taken from the demo under a virtual display.
+pictures: build
+	@scripts/take-pictures
 
 install: build
 	@cmake --install build --prefix $(PREFIX)

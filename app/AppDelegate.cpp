@@ -11,6 +11,7 @@
 #include "PanelSettings.h"
 #include "PlayerBridgeFactory.h"
 #include "RecordCadence.h"
+#include "SelfTest.h"
 #include "StateRecord.h"
 #include "SweepLineItem.h"
 #include "ViewTypes.h"
@@ -22,11 +23,30 @@
 #include <QMessageBox>
 #include <QVariantAnimation>
 #include <QQmlContext>
+#include <QEventLoop>
 #include <QScreen>
 
 namespace {
 
 const QString visibleKey = QStringLiteral("visible");
+
+// The menu-open probe: when it begins after launch, how long it holds a menu open, and how long
+// each of its slices lasts.
+constexpr int menuProbeDelayMs = 3000;
+constexpr double menuProbeSeconds = 6;
+constexpr int menuProbeSliceMs = 1000;
+
+std::unique_ptr<DemoPlayer> makeDemoPlayer(const DemoSettings& settings)
+{
+    if (!settings.audio)
+        return nullptr;
+    return DemoPlayer::create(*settings.audio, {settings.start, settings.delay, settings.paused, settings.latency}, AudioBeat::shared());
+}
+
+std::optional<DemoSong> makeDemoSong(const DemoSettings& settings)
+{
+    return settings.song ? DemoSong::load(*settings.song, settings.art) : std::nullopt;
+}
 
 } // namespace
 
@@ -34,7 +54,10 @@ AppDelegate::AppDelegate(const QProcessEnvironment& environment, QObject* parent
     : QObject(parent)
     , m_environment(environment)
     , m_capture(AudioBeat::shared(), followedPlayer(m_settings).toStdString())
-    , m_model(m_services.services(&m_capture))
+    , m_demoSettings(DemoSettings::read(environment))
+    , m_demoPlayer(makeDemoPlayer(m_demoSettings))
+    , m_demoSong(makeDemoSong(m_demoSettings))
+    , m_model(modelServices())
     , m_clickThrough(PlayerSettings::readFlag(m_settings.value(PanelSettings::clickThroughKey), false))
 {
 }
@@ -44,13 +67,21 @@ AppDelegate::~AppDelegate()
     terminate();
 }
 
+PlayerModel::Services AppDelegate::modelServices()
+{
+    PlayerModel::Services services = m_services.services(&m_capture);
+    services.demoPlayer = m_demoPlayer.get();
+    services.demoSong = m_demoSong ? &*m_demoSong : nullptr;
+    return services;
+}
+
 void AppDelegate::launch(RemoteControl& remote)
 {
     m_log.start(wallClockNow());
     // 1. Nothing on Linux keeps a background process from being scheduled: no activity to begin.
     // 2. The panel sets its own cursors (FloaterPanel), whether or not it is focused.
     buildPanel(); // 3
-    // 4. The demo backdrop comes with demo mode.
+    buildDemoBackdrop(); // 4
     m_tray = std::make_unique<TrayItem>([this](QMenu& menu) { fillMenu(menu); }); // 5
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         qCInfo(appLog) << "no system tray on this desktop: the panel's right-click menu and Alt+Super+L reach every setting";
@@ -94,6 +125,11 @@ void AppDelegate::launch(RemoteControl& remote)
     m_diagnosticsTimer.setInterval(Diagnostics::recordTick);
     connect(&m_diagnosticsTimer, &QTimer::timeout, this, &AppDelegate::writeDiagnostics);
     m_diagnosticsTimer.start();
+    // 12. The self-test, when asked for.
+    if (LaunchSwitches::selfTest(m_environment))
+        startSelfTest();
+    else if (LaunchSwitches::menuProbe(m_environment))
+        QTimer::singleShot(menuProbeDelayMs, this, &AppDelegate::runMenuProbe);
 
     connect(&remote, &RemoteControl::showRequested, this, &AppDelegate::show);
     connect(&remote, &RemoteControl::hideRequested, this, &AppDelegate::hide);
@@ -116,7 +152,11 @@ void AppDelegate::terminate()
         storeFrame();
     }
     m_diagnosticsTimer.stop();
+    m_selfTestTimer.stop();
     m_capture.stopNow();
+    // The sound server's stream goes before the application object does.
+    if (m_demoPlayer)
+        m_demoPlayer->shutdown();
     m_hotKey.unregisterKey();
 }
 
@@ -168,19 +208,61 @@ void AppDelegate::buildPanel()
         if (!m_clickThrough)
             m_model.setHovering(inside);
     });
-    connect(m_panel.get(), &FloaterPanel::contextMenuRequested, this, [this](const QPoint& at) {
-        if (!m_contextMenu) {
-            m_contextMenu = new QMenu();
-            connect(m_contextMenu, &QMenu::aboutToShow, this, [this] { fillMenu(*m_contextMenu); });
-            connect(this, &QObject::destroyed, m_contextMenu, &QObject::deleteLater);
-        }
-        m_contextMenu->popup(at);
-    });
+    connect(m_panel.get(), &FloaterPanel::contextMenuRequested, this, [this](const QPoint& at) { contextMenu().popup(at); });
     // A move by the window system comes as a stream of move events: write the file once it settles.
     m_storeFrameSoon.setSingleShot(true);
     m_storeFrameSoon.setInterval(300);
     connect(&m_storeFrameSoon, &QTimer::timeout, this, &AppDelegate::storeFrame);
     connect(m_panel.get(), &FloaterPanel::frameChangedByUser, &m_storeFrameSoon, qOverload<>(&QTimer::start));
+}
+
+QMenu& AppDelegate::contextMenu()
+{
+    if (!m_contextMenu) {
+        m_contextMenu = new QMenu();
+        connect(m_contextMenu, &QMenu::aboutToShow, this, [this] { fillMenu(*m_contextMenu); });
+        connect(this, &QObject::destroyed, m_contextMenu, &QObject::deleteLater);
+    }
+    return *m_contextMenu;
+}
+
+void AppDelegate::buildDemoBackdrop()
+{
+    if (!m_demoSettings.backdrop)
+        return;
+    QScreen* screen = m_panel->screen() ? m_panel->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    m_demoBackdrop = std::make_unique<DemoBackdrop>(*m_demoSettings.backdrop, screen, DemoBackdrop::loadPicture(m_demoSettings.backdropImage));
+    m_demoBackdrop->show();
+    m_demoBackdrop->raise();
+    // The panel stays above the backdrop; it comes to the front when it is shown.
+    m_panel->setFlag(Qt::WindowStaysOnTopHint, true);
+}
+
+void AppDelegate::startSelfTest()
+{
+    m_selfTestTimer.setInterval(SelfTest::stepIntervalMs);
+    connect(&m_selfTestTimer, &QTimer::timeout, this, [this] { m_log.append(SelfTest::step(m_model, m_selfTestStep++)); });
+    m_selfTestTimer.start();
+}
+
+void AppDelegate::runMenuProbe()
+{
+    // A menu open is a nested event loop: the real menu stays open while the probe runs slices of
+    // such a loop and notes after each how long ago the panel last drew a frame.
+    m_log.append(SelfTest::probeStartLine());
+    QMenu& menu = contextMenu();
+    menu.popup(m_panel->geometry().center());
+    const Instant deadline = wallClockNow() + Seconds{menuProbeSeconds};
+    while (wallClockNow() < deadline) {
+        QEventLoop slice;
+        QTimer::singleShot(menuProbeSliceMs, &slice, &QEventLoop::quit);
+        slice.exec();
+        m_log.append(SelfTest::probeAgeLine((wallClockNow() - m_model.lastProbe()).count()));
+    }
+    menu.hide();
+    m_log.append(SelfTest::probeEndLine());
 }
 
 void AppDelegate::storeFrame()

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "DefaultServices.h"
+#include "DemoBackdrop.h"
+#include "DemoPlayer.h"
+#include "DemoSettings.h"
+#include "DemoSong.h"
 #include "DiagnosticsLog.h"
 #include "FloaterPanel.h"
 #include "MenuEntry.h"
@@ -18,7 +22,7 @@
 class QMenu;
 
 // The application: owns the model and its services, the panel, the tray item, the hot key and
-// the diagnostics timer; runs the launch and the termination; carries out every menu action.
+// the diagnostics and self-test timers and, in demo mode, the demo player, song and backdrop; runs the launch and the termination; carries out every menu action.
 class AppDelegate final : public QObject {
     Q_OBJECT
 
@@ -43,8 +47,13 @@ public:
     FloaterPanel* panel() { return m_panel.get(); }
 
 private:
+    PlayerModel::Services modelServices();
     void buildPanel();
     void registerX11Key();
+    void buildDemoBackdrop();
+    QMenu& contextMenu();
+    void startSelfTest();
+    void runMenuProbe();
     void fillMenu(QMenu& menu);
     void appendAction(MenuAction action, const std::optional<QString>& value = std::nullopt);
     void storeFrame();
@@ -59,6 +68,10 @@ private:
     QSettingsStore m_settings;
     DefaultServices m_services;
     PulseBeatCapture m_capture;
+    // Demo mode: made before the model, which asks them instead of the player and the service.
+    DemoSettings m_demoSettings;
+    std::unique_ptr<DemoPlayer> m_demoPlayer;
+    std::optional<DemoSong> m_demoSong;
     PlayerModel m_model;
     DiagnosticsLog m_log;
     // The line outlives the panel, whose QML reads it until the end.
@@ -68,6 +81,9 @@ private:
     X11HotKey m_hotKey;
     std::unique_ptr<PortalHotKey> m_portalKey;
     QTimer m_diagnosticsTimer;
+    QTimer m_selfTestTimer;
+    int m_selfTestStep = 0;
+    std::unique_ptr<DemoBackdrop> m_demoBackdrop;
     QTimer m_storeFrameSoon;
     Instant m_lastDiagnostics = distantPast;
     bool m_shown = false;

@@ -109,6 +109,33 @@ void writeSettings(const QByteArray& text, QIODevice::OpenMode mode = QIODevice:
     settings.write(text);
 }
 
+QStringList selfTestLines()
+{
+    QFile log(qEnvironmentVariable("XDG_STATE_HOME") + QStringLiteral("/Tunewisp/Tunewisp.log"));
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines;
+    for (const QByteArray& line : log.readAll().split('\n')) {
+        if (line.startsWith("SELFTEST "))
+            lines.append(QString::fromUtf8(line));
+    }
+    return lines;
+}
+
+// The overlay on our own demo song, silently (no sound server), with the given switches.
+QProcessEnvironment demoEnvironment(std::initializer_list<std::pair<const char*, const char*>> switches)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString song = QStringLiteral(TUNEWISP_DEMO_SONG_DIR);
+    environment.insert(QStringLiteral("TUNEWISP_DEMO_AUDIO"), song + QStringLiteral("/song.ogg"));
+    environment.insert(QStringLiteral("TUNEWISP_DEMO_SONG"), song + QStringLiteral("/song.lyricsfile"));
+    environment.insert(QStringLiteral("TUNEWISP_DEMO_START"), QStringLiteral("5"));
+    environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent/tunewisp-test"));
+    for (const auto& [name, value] : switches)
+        environment.insert(QLatin1String(name), QLatin1String(value));
+    return environment;
+}
+
 int actionsLogged(const char* action)
 {
     QFile log(qEnvironmentVariable("XDG_STATE_HOME") + QStringLiteral("/Tunewisp/Tunewisp.log"));
@@ -122,8 +149,9 @@ protected:
         QDir(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Tunewisp")).removeRecursively();
     }
 
-    void start(const QStringList& arguments = {})
+    void start(const QStringList& arguments = {}, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
     {
+        m_overlay.setProcessEnvironment(environment);
         m_overlay.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_overlay.start(QStringLiteral(TUNEWISP_APP), arguments);
         ASSERT_TRUE(m_overlay.waitForStarted(10000));
@@ -306,8 +334,7 @@ TEST_F(Overlay, OnWaylandTheDesktopPortalsShortcutToggles)
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-tunewisp-test"));
-    m_overlay.setProcessEnvironment(environment);
-    start();
+    start({}, environment);
     const QString window = panelWindow();
     ASSERT_FALSE(window.isEmpty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return portal.canReadLine(); }, 10000)) << "no shortcut was bound";
@@ -324,4 +351,63 @@ TEST_F(Overlay, OnWaylandTheDesktopPortalsShortcutToggles)
     quit();
     portal.terminate();
     portal.waitForFinished(5000);
+}
+
+TEST_F(Overlay, TheSelfTestCyclesTheSettingsAndLogsEachChange)
+{
+    start({}, demoEnvironment({{"TUNEWISP_SELFTEST", "1"}}));
+    ASSERT_TRUE(QTest::qWaitFor([] { return selfTestLines().size() >= 4; }, 15000)) << selfTestLines().join(u'\n').toStdString();
+    quit();
+    EXPECT_EQ(selfTestLines().mid(0, 4), (QStringList{"SELFTEST style=glass", "SELFTEST textSize=small", "SELFTEST karaoke=false",
+                                                      "SELFTEST beats=false"}));
+    QFile settings(settingsFile());
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(settings.readAll().contains("style=")) << "the cycle's values are stored";
+}
+
+TEST_F(Overlay, TheMenuProbeHoldsAMenuOpenAndLogsHowRecentlyThePanelDrew)
+{
+    start({}, demoEnvironment({{"TUNEWISP_SELFTEST", "menu"}, {"TUNEWISP_PROBE", "1"}}));
+    ASSERT_TRUE(QTest::qWaitFor([] { return selfTestLines().contains(QStringLiteral("SELFTEST menu-open end")); }, 20000))
+        << selfTestLines().join(u'\n').toStdString();
+    quit();
+    const QStringList lines = selfTestLines();
+    ASSERT_GE(lines.size(), 7) << lines.join(u'\n').toStdString();
+    EXPECT_EQ(lines.first(), QStringLiteral("SELFTEST menu-open start"));
+    EXPECT_EQ(lines.last(), QStringLiteral("SELFTEST menu-open end"));
+    static const QRegularExpression ageLine(QStringLiteral("^SELFTEST in-menu probeAge=(\\d+\\.\\d\\d)s$"));
+    for (const QString& line : lines.mid(1, lines.size() - 2)) {
+        const QRegularExpressionMatch match = ageLine.match(line);
+        ASSERT_TRUE(match.hasMatch()) << line.toStdString();
+        // The panel draws on with the menu open: its last frame is never from before the probe.
+        EXPECT_LT(match.captured(1).toDouble(), 6.0) << line.toStdString();
+    }
+}
+
+TEST_F(Overlay, TheDemoSingsOurSongOverItsBackdropAndSaysOnceThatItIsSilent)
+{
+    QTemporaryDir dir;
+    m_overlay.setProcessEnvironment(demoEnvironment({{"TUNEWISP_DEMO", "1"}, {"TUNEWISP_DEMO_BACKDROP", "1280x720"}}));
+    m_overlay.setStandardErrorFile(dir.filePath(QStringLiteral("stderr")));
+    m_overlay.start(QStringLiteral(TUNEWISP_APP), {});
+    ASSERT_TRUE(m_overlay.waitForStarted(10000));
+
+    QFile log(qEnvironmentVariable("XDG_STATE_HOME") + QStringLiteral("/Tunewisp/Tunewisp.log"));
+    const auto recordOfTheSong = [&] {
+        if (!log.isOpen() && !log.open(QIODevice::ReadOnly))
+            return false;
+        log.seek(0);
+        for (const QByteArray& line : log.readAll().split('\n')) {
+            if (line.contains(" state=playing ") && line.contains(" lyrics=synced(8"))
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(recordOfTheSong, 15000)) << "no record of the demo song playing with its eight lines";
+    EXPECT_FALSE(run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Backdrop$"}).trimmed().isEmpty()) << "no backdrop";
+    quit();
+
+    QFile errors(dir.filePath(QStringLiteral("stderr")));
+    ASSERT_TRUE(errors.open(QIODevice::ReadOnly));
+    EXPECT_EQ(errors.readAll().count("tunewisp.demo: no sound server"), 1);
 }

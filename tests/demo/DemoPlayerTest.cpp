@@ -1,0 +1,143 @@
+// The demo player against a real PulseAudio daemon with a null sink, and without any.
+#include "DemoPlayer.h"
+#include "PulseServer.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <cmath>
+#include <csignal>
+
+namespace {
+
+// A stereo 440 Hz tone of `seconds` at 44.1 kHz, loud enough for the analyser.
+QString writeTone(const QTemporaryDir& dir, double seconds)
+{
+    const QString path = dir.filePath(QStringLiteral("Tone %1.wav").arg(seconds));
+    SF_INFO info{};
+    info.samplerate = 44100;
+    info.channels = 2;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* file = sf_open(path.toUtf8().constData(), SFM_WRITE, &info);
+    if (!file)
+        return {};
+    const auto frames = std::size_t(seconds * info.samplerate);
+    std::vector<float> samples(frames * 2);
+    for (std::size_t i = 0; i < frames; ++i)
+        samples[2 * i] = samples[2 * i + 1] = float(0.5 * std::sin(2 * M_PI * 440 * double(i) / info.samplerate));
+    sf_writef_float(file, samples.data(), sf_count_t(frames));
+    sf_close(file);
+    return path;
+}
+
+// Runs the event loop until condition holds, for at most 15 s.
+template <typename Condition>
+bool eventually(Condition condition)
+{
+    return QTest::qWaitFor(condition, 15000);
+}
+
+class DemoPlayerTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(server.start(&error)) << error.toStdString();
+        qputenv("PULSE_SERVER", server.address().toUtf8());
+    }
+
+    bool ourStreamListed()
+    {
+        return server.pactl({"list", "sink-inputs"}).value_or(QString()).contains(QStringLiteral("Tunewisp demo song"));
+    }
+
+    // Declared first, so the players are gone before the daemon stops.
+    PulseServer server;
+    QTemporaryDir dir;
+    AudioBeat beat;
+};
+
+} // namespace
+
+TEST_F(DemoPlayerTest, PlaysThroughTheServerAndSignalOneTogglesIt)
+{
+    const QString file = writeTone(dir, 20);
+    std::unique_ptr<DemoPlayer> player = DemoPlayer::create(file, {.start = 2}, beat);
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->track().id, QStringLiteral("demo:Tone 20"));
+    EXPECT_DOUBLE_EQ(player->track().duration, 20);
+    EXPECT_TRUE(player->audible());
+    EXPECT_DOUBLE_EQ(player->position(), 2) << "the start position before playback starts";
+
+    ASSERT_TRUE(eventually([&] { return player->isPlaying() && player->position() > 2.5; })) << "the position does not advance";
+    EXPECT_TRUE(ourStreamListed());
+    EXPECT_LT(player->position(), 15.0);
+
+    std::raise(SIGUSR1);
+    ASSERT_TRUE(eventually([&] { return !player->isPlaying(); })) << "SIGUSR1 does not pause";
+    const double pausedAt = player->position();
+    QTest::qWait(300);
+    EXPECT_EQ(player->position(), pausedAt) << "a paused song stands still";
+    EXPECT_TRUE(eventually([&] { return !ourStreamListed(); })) << "a pause stops the stream";
+
+    std::raise(SIGUSR1);
+    ASSERT_TRUE(eventually([&] { return player->isPlaying() && player->position() > pausedAt + 0.3; })) << "SIGUSR1 does not resume";
+    EXPECT_GE(player->position(), pausedAt);
+}
+
+TEST_F(DemoPlayerTest, LoopsBackToTheStartAndFeedsTheAnalyser)
+{
+    const QString file = writeTone(dir, 1.5);
+    std::unique_ptr<DemoPlayer> player = DemoPlayer::create(file, {.latency = 0}, beat);
+    ASSERT_TRUE(player);
+    ASSERT_TRUE(eventually([&] { return player->decoded(); })) << "the copy for the analyser is not decoded";
+
+    double furthest = 0;
+    const bool looped = eventually([&] {
+        const double at = player->position();
+        furthest = std::max(furthest, at);
+        return furthest > 1.0 && at < 0.5 && player->isPlaying();
+    });
+    EXPECT_TRUE(looped) << "never back at the start; furthest " << furthest;
+    EXPECT_TRUE(eventually([&] { return beat.levels().level > 0.2f; })) << "the tone does not reach the analyser";
+}
+
+TEST_F(DemoPlayerTest, StartsPausedAndSeeksWithinTheFile)
+{
+    const QString file = writeTone(dir, 20);
+    std::unique_ptr<DemoPlayer> player = DemoPlayer::create(file, {.start = 500, .delay = 0, .paused = true}, beat);
+    ASSERT_TRUE(player);
+    QTest::qWait(300);
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_DOUBLE_EQ(player->position(), 20) << "a start past the end waits at the end";
+    player->seek(-4);
+    EXPECT_DOUBLE_EQ(player->position(), 0);
+    player->seek(12);
+    EXPECT_DOUBLE_EQ(player->position(), 12);
+    player->playPause();
+    EXPECT_TRUE(eventually([&] { return player->position() > 12.3; }));
+}
+
+TEST_F(DemoPlayerTest, WithoutASoundServerTheClockMovesTheSongOn)
+{
+    server.stop();
+    const QString file = writeTone(dir, 1.2);
+    std::unique_ptr<DemoPlayer> player = DemoPlayer::create(file, {}, beat);
+    ASSERT_TRUE(player);
+    EXPECT_FALSE(player->audible());
+    double furthest = 0;
+    EXPECT_TRUE(eventually([&] {
+        const double at = player->position();
+        furthest = std::max(furthest, at);
+        return furthest > 0.8 && at < 0.4;
+    })) << "silent playback neither advances nor loops; furthest " << furthest;
+}
+
+TEST(DemoPlayerFile, AFileThatCannotBeOpenedMakesNoPlayer)
+{
+    AudioBeat beat;
+    EXPECT_FALSE(DemoPlayer::create(QStringLiteral("/nonexistent/song.flac"), {}, beat));
+}
