@@ -45,6 +45,9 @@ public:
         view.show();
         if (!QTest::qWaitForWindowExposed(&view))
             qWarning("the panel window was never exposed");
+        // An X server confirms the size in its own time.
+        if (!QTest::qWaitFor([&] { return view.rootObject()->size() == QSizeF(size); }))
+            qWarning("the panel never got its size");
         model->setVisible(true);
     }
 

@@ -113,7 +113,10 @@ TEST(PanelView, CardColumnIsTheWidestLineWithinThePanel)
     const double s = state.ui();
     const double p = state.metrics().p;
     // Nothing to measure yet: 520 at the text scale, but never wider than the panel's inside.
-    panel.apply(SpotifySnapshot::active(paused, 5, PanelFixture::song().id, PanelFixture::song(), wallClockNow()));
+    // (A track of its own: widths are remembered per track.)
+    TrackInfo track = PanelFixture::song();
+    track.id = QStringLiteral("spotify:track:la");
+    panel.apply(SpotifySnapshot::active(paused, 5, track.id, track, wallClockNow()));
     EXPECT_DOUBLE_EQ(state.cardWidth(), std::min(520 * s, 420 - 2 * p));
     // Short lines: at least 340.
     panel.lyrics.answer(LyricsState::synced(linesAt({{10, "la"}, {14, "la la"}}), false));
