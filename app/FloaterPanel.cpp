@@ -4,8 +4,10 @@
 #include "ResizeCursorImage.h"
 #include "ResizeHitTest.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QToolTip>
 
 #include <xcb/xcb.h>
 
@@ -78,6 +80,14 @@ void FloaterPanel::markStickyAndSkipped()
     const std::uint32_t allDesktops = 0xFFFFFFFF;
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, 32, 1, &allDesktops);
     xcb_flush(c);
+}
+
+void FloaterPanel::showHint(const QString& text)
+{
+    if (text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(QCursor::pos(), text);
 }
 
 // An empty region under the blur-behind property means the whole window.

@@ -38,6 +38,8 @@ public:
     Q_INVOKABLE void startMove() { startSystemMove(); }
     // The QML content reports the pointer entering and leaving it.
     Q_INVOKABLE void reportHover(bool inside) { emit hoverChanged(inside); }
+    // Shows a tooltip at the pointer; an empty text hides it.
+    Q_INVOKABLE void showHint(const QString& text);
 
 signals:
     void hoverChanged(bool inside);

@@ -26,6 +26,13 @@ Rectangle {
         anchors.fill: parent
         hoverEnabled: true
         onClicked: close.activated()
+        onExited: panel.showHint("")
+    }
+
+    Timer {
+        interval: 800
+        running: area.containsMouse
+        onTriggered: panel.showHint("Hide lyrics. Press Alt+Super+L or use the tray icon to bring them back.")
     }
 
     Accessible.role: Accessible.Button

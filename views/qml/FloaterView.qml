@@ -23,11 +23,13 @@ Item {
 
     MouseArea {
         anchors.fill: parent
-        hoverEnabled: true
         acceptedButtons: Qt.LeftButton
         onPressed: panel.startMove()
-        onEntered: panel.reportHover(true)
-        onExited: panel.reportHover(false)
+    }
+
+    // Passive: the pointer over a button is still over the panel.
+    HoverHandler {
+        onHoveredChanged: panel.reportHover(hovered)
     }
 
     BackgroundLayer {

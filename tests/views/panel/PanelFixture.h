@@ -17,12 +17,20 @@
 
 #include <memory>
 
-// Stands in for the panel window the views call into.
+// Stands in for the panel window the views call into. Hover reaches the model, as in the app,
+// only once a test names the model: the test pointer stays where an earlier test left it.
 class PanelStandIn : public QObject {
     Q_OBJECT
 public:
     Q_INVOKABLE void startMove() {}
-    Q_INVOKABLE void reportHover(bool) {}
+    Q_INVOKABLE void reportHover(bool inside)
+    {
+        if (model)
+            model->setHovering(inside);
+    }
+    Q_INVOKABLE void showHint(const QString&) {}
+
+    PlayerModel* model = nullptr;
 };
 
 // The panel's root view in a window of its own, over a model driven by hand on the real clock.

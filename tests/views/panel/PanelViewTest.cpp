@@ -220,6 +220,22 @@ TEST(PanelView, HoverShowsTheControlsAtTheRightEdge)
     EXPECT_EQ(Pixels::countBrighterThan(hovered, QRect(int(pillLeft) - 30, 0, 30, 46), 150), 0);
 }
 
+TEST(PanelView, ThePointerOverAControlStillHoversThePanel)
+{
+    PanelFixture panel;
+    panel.panel.model = panel.model.get();
+    panel.play(playing, 24, lyricsWithGap());
+    QTest::mouseMove(&panel.view, QPoint(700, 200)); // outside, wherever the pointer was
+    panel.settle(200);
+    QTest::mouseMove(&panel.view, QPoint(300, 46));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel.model->hovering(); }, 2000));
+    panel.settle(400);
+    const FloaterState& state = panel.state();
+    QTest::mouseMove(&panel.view, QPoint(int(600 - state.metrics().p - state.hover().closeDiameter / 2), 46));
+    panel.settle(400);
+    EXPECT_TRUE(panel.model->hovering());
+}
+
 TEST(PanelView, HoverControlsSendTheirCommands)
 {
     PanelFixture panel;
