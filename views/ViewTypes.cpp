@@ -5,6 +5,7 @@
 #include "FloaterState.h"
 #include "GapDotsItem.h"
 #include "GlyphItem.h"
+#include "Motion.h"
 #include "OverlayFonts.h"
 #include "PanelBorderItem.h"
 #include "PlayerModel.h"
@@ -28,6 +29,7 @@ void registerViewTypes()
     qmlRegisterType<AlbumBackdropItem>(uri, 1, 0, "AlbumBackdropItem");
     qmlRegisterType<ThumbItem>(uri, 1, 0, "ThumbItem");
     qmlRegisterUncreatableType<PlayerModel>(uri, 1, 0, "PlayerModel", QStringLiteral("The model comes from the application"));
+    qmlRegisterSingletonType<Motion>(uri, 1, 0, "Motion", [](QQmlEngine*, QJSEngine*) -> QObject* { return new Motion; });
     qmlRegisterSingletonType<OverlayFonts>(uri, 1, 0, "OverlayFonts",
                                            [](QQmlEngine*, QJSEngine*) -> QObject* { return new OverlayFonts; });
 }

@@ -33,12 +33,12 @@ Item {
                 SequentialAnimation {
                     PropertyAction { target: beatScale; properties: "xScale"; value: 0.08 }
                     PropertyAction { target: beatScale; properties: "yScale"; value: 0.15 }
-                    NumberAnimation { targets: [beat, beatScale]; properties: "opacity,xScale,yScale"; duration: 550; easing.type: Easing.OutCubic }
+                    NumberAnimation { targets: [beat, beatScale]; properties: "opacity,xScale,yScale"; duration: Motion.springDuration(0.55); easing: Motion.spring }
                 }
             },
             Transition {
                 to: "hidden"
-                NumberAnimation { targets: [beat, beatScale]; properties: "opacity,xScale,yScale"; duration: 550; easing.type: Easing.OutCubic }
+                NumberAnimation { targets: [beat, beatScale]; properties: "opacity,xScale,yScale"; duration: Motion.springDuration(0.55); easing: Motion.spring }
             }
         ]
         visible: opacity > 0
@@ -51,7 +51,7 @@ Item {
         spacing: 6 * ui
         opacity: floater.beatShown ? 0 : 1
         visible: opacity > 0
-        Behavior on opacity { NumberAnimation { duration: 550; easing.type: Easing.OutCubic } }
+        Behavior on opacity { NumberAnimation { duration: Motion.springDuration(0.55); easing: Motion.spring } }
 
         Swap {
             width: parent.width

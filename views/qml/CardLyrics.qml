@@ -17,7 +17,7 @@ Item {
         spacing: 14 * ui
 
         add: Transition { NumberAnimation { property: "opacity"; from: 0; duration: 300 } }
-        move: Transition { NumberAnimation { properties: "y"; duration: 500; easing.type: Easing.OutCubic } }
+        move: Transition { NumberAnimation { properties: "y"; duration: Motion.springDuration(0.5); easing: Motion.spring } }
 
         Repeater {
             model: list.floater.cardRows

@@ -12,14 +12,14 @@ Item {
     opacity: floater.hovering ? 1 : 0
     visible: opacity > 0
     enabled: floater.hovering
-    Behavior on opacity { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
+    Behavior on opacity { NumberAnimation { duration: Motion.springDuration(0.3); easing: Motion.spring } }
 
     Row {
         id: cluster
         x: parent.width - width - floater.metrics.p + (floater.hovering ? 0 : 8)
         y: floater.clusterTop < 0 ? (parent.height - height) / 2 : floater.clusterTop
         spacing: g.closeSpacing
-        Behavior on x { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
+        Behavior on x { NumberAnimation { duration: Motion.springDuration(0.3); easing: Motion.spring } }
 
         Rectangle {
             id: pill

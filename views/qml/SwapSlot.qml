@@ -1,4 +1,5 @@
 import QtQuick
+import Tunewisp.Views
 
 // One instance inside a Swap: rises into place, or fades in; on leave, moves on and is gone.
 Item {
@@ -28,17 +29,17 @@ Item {
 
     ParallelAnimation {
         id: arrive
-        NumberAnimation { target: slot; property: "opacity"; to: 1; duration: slot.lift ? 380 : 250; easing.type: Easing.OutCubic }
-        NumberAnimation { target: slot; property: "y"; to: 0; duration: 380; easing.type: Easing.OutCubic }
-        NumberAnimation { target: slot; property: "scale"; to: 1; duration: 380; easing.type: Easing.OutCubic }
+        NumberAnimation { target: slot; property: "opacity"; to: 1; duration: slot.lift ? Motion.springDuration(0.38) : 250; easing: Motion.spring }
+        NumberAnimation { target: slot; property: "y"; to: 0; duration: Motion.springDuration(0.38); easing: Motion.spring }
+        NumberAnimation { target: slot; property: "scale"; to: 1; duration: Motion.springDuration(0.38); easing: Motion.spring }
     }
 
     SequentialAnimation {
         id: depart
         ParallelAnimation {
-            NumberAnimation { target: slot; property: "opacity"; to: 0; duration: slot.lift ? 380 : 250; easing.type: Easing.OutCubic }
-            NumberAnimation { target: slot; property: "y"; to: slot.lift ? -14 : 0; duration: 380; easing.type: Easing.OutCubic }
-            NumberAnimation { target: slot; property: "scale"; to: slot.lift ? 0.97 : 1; duration: 380; easing.type: Easing.OutCubic }
+            NumberAnimation { target: slot; property: "opacity"; to: 0; duration: slot.lift ? Motion.springDuration(0.38) : 250; easing: Motion.spring }
+            NumberAnimation { target: slot; property: "y"; to: slot.lift ? -14 : 0; duration: Motion.springDuration(0.38); easing: Motion.spring }
+            NumberAnimation { target: slot; property: "scale"; to: slot.lift ? 0.97 : 1; duration: Motion.springDuration(0.38); easing: Motion.spring }
         }
         ScriptAction { script: slot.destroy() }
     }

@@ -9,7 +9,7 @@ Item {
     property real radius: 15
 
     scale: playing ? 1 : 0.86
-    Behavior on scale { NumberAnimation { duration: 450; easing.type: Easing.OutCubic } }
+    Behavior on scale { NumberAnimation { duration: Motion.springDuration(0.45); easing: Motion.spring } }
 
     ThumbItem {
         x: -shadowRoom

@@ -70,3 +70,15 @@ TEST(Springs, KeepTheDesignedPeriodAndDamping)
         EXPECT_DOUBLE_EQ(springFor(response, 0.5).damping, std::sqrt(critical.stiffness));
     }
 }
+
+TEST(Springs, OneEasingCurveServesEveryCriticallyDampedSpring)
+{
+    EXPECT_DOUBLE_EQ(criticallyDampedEasing(0), 0);
+    EXPECT_DOUBLE_EQ(criticallyDampedEasing(1), 1);
+    // Settled within 0.1 %: (1 + k)·e^(−k) at the end of the curve's time.
+    EXPECT_NEAR((1 + springSettleOmegaTimes) * std::exp(-springSettleOmegaTimes), 0.001, 1e-5);
+    for (double u = 0.05; u < 1; u += 0.05)
+        EXPECT_GT(criticallyDampedEasing(u), criticallyDampedEasing(u - 0.05)) << "no overshoot, no way back";
+    // The response of 0.38 s of a line change settles in about 0.56 s.
+    EXPECT_NEAR(settleSeconds(springFor(0.38, 1)), 0.558, 0.001);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QEasingCurve>
+#include <QObject>
+
+// The panel's springs for QML: every spring here is critically damped, so an animation is the one
+// easing curve of such a spring run for the time the spring of that response takes to settle.
+class Motion : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QEasingCurve spring READ spring CONSTANT)
+
+public:
+    using QObject::QObject;
+
+    QEasingCurve spring() const;
+    // Milliseconds a critically damped spring of this response (seconds) takes to settle.
+    Q_INVOKABLE int springDuration(double response) const;
+};
