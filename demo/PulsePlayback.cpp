@@ -1,5 +1,7 @@
 #include "PulsePlayback.h"
 
+#include "PulseLoopLock.h"
+
 #include <pulse/context.h>
 #include <pulse/error.h>
 #include <pulse/operation.h>
@@ -17,17 +19,6 @@ namespace {
 constexpr pa_usec_t queuedAhead = 100 * PA_USEC_PER_MSEC;
 // How long to wait for the server's answer when connecting.
 constexpr int connectTimeoutMs = 3000;
-
-class LoopLock {
-public:
-    explicit LoopLock(pa_threaded_mainloop* loop) : m_loop(loop) { pa_threaded_mainloop_lock(m_loop); }
-    ~LoopLock() { pa_threaded_mainloop_unlock(m_loop); }
-    LoopLock(const LoopLock&) = delete;
-    LoopLock& operator=(const LoopLock&) = delete;
-
-private:
-    pa_threaded_mainloop* m_loop;
-};
 
 } // namespace
 
@@ -54,7 +45,7 @@ bool PulsePlayback::connect(std::string* error)
         close();
         return false;
     }
-    LoopLock lock(m_loop);
+    PulseLoopLock lock(m_loop);
     m_context = pa_context_new(pa_threaded_mainloop_get_api(m_loop), "Tunewisp Demo");
     if (!m_context) {
         *error = "cannot make a sound server connection";
@@ -84,7 +75,7 @@ bool PulsePlayback::connect(std::string* error)
 
 bool PulsePlayback::play(std::int64_t startFrame, std::function<void()> finished, std::string* error)
 {
-    LoopLock lock(m_loop);
+    PulseLoopLock lock(m_loop);
     stopLocked();
     if (!m_file.seek(startFrame)) {
         *error = "cannot seek in the audio file";
@@ -115,7 +106,7 @@ void PulsePlayback::stop()
 {
     if (!m_loop)
         return;
-    LoopLock lock(m_loop);
+    PulseLoopLock lock(m_loop);
     stopLocked();
 }
 
@@ -141,7 +132,7 @@ void PulsePlayback::close()
     if (!m_loop)
         return;
     {
-        LoopLock lock(m_loop);
+        PulseLoopLock lock(m_loop);
         stopLocked();
         if (m_context) {
             pa_context_disconnect(m_context);
@@ -187,7 +178,7 @@ void PulsePlayback::onDrained(pa_stream*, int success, void* userdata)
 
 std::optional<double> PulsePlayback::playedSeconds()
 {
-    LoopLock lock(m_loop);
+    PulseLoopLock lock(m_loop);
     pa_usec_t time = 0;
     const pa_timing_info* timing = m_stream ? pa_stream_get_timing_info(m_stream) : nullptr;
     if (!timing || pa_stream_get_time(m_stream, &time) < 0)
@@ -199,7 +190,7 @@ std::optional<double> PulsePlayback::playedSeconds()
 
 std::optional<double> PulsePlayback::outputLatency()
 {
-    LoopLock lock(m_loop);
+    PulseLoopLock lock(m_loop);
     const pa_timing_info* timing = m_stream ? pa_stream_get_timing_info(m_stream) : nullptr;
     if (!timing)
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "PulseBeatCapture.h"
 
 #include "AudioLog.h"
+#include "PulseLoopLock.h"
 
 #include <pulse/context.h>
 #include <pulse/error.h>
@@ -29,17 +30,6 @@ std::string property(const pa_proplist* properties, const char* key)
 }
 
 // Keeps the main loop's lock for one scope.
-class LoopLock {
-public:
-    explicit LoopLock(pa_threaded_mainloop* loop) : m_loop(loop) { pa_threaded_mainloop_lock(m_loop); }
-    ~LoopLock() { pa_threaded_mainloop_unlock(m_loop); }
-    LoopLock(const LoopLock&) = delete;
-    LoopLock& operator=(const LoopLock&) = delete;
-
-private:
-    pa_threaded_mainloop* m_loop;
-};
-
 } // namespace
 
 PulseBeatCapture::PulseBeatCapture(AudioBeat& beat, std::string player)
@@ -127,13 +117,13 @@ bool PulseBeatCapture::connectLocked()
         }
     }
     {
-        LoopLock lock(m_loop);
+        PulseLoopLock lock(m_loop);
         if (m_context && pa_context_get_state(m_context) == PA_CONTEXT_READY)
             return true;
     }
     disconnectLocked();
 
-    LoopLock lock(m_loop);
+    PulseLoopLock lock(m_loop);
     m_context = pa_context_new(pa_threaded_mainloop_get_api(m_loop), "Tunewisp");
     if (!m_context)
         return failed("cannot make a sound server connection");
@@ -166,7 +156,7 @@ void PulseBeatCapture::disconnectLocked()
     stopLocked();
     if (!m_context)
         return;
-    LoopLock lock(m_loop);
+    PulseLoopLock lock(m_loop);
     pa_context_set_state_callback(m_context, nullptr, nullptr);
     pa_context_disconnect(m_context);
     pa_context_unref(m_context);
@@ -190,7 +180,7 @@ std::optional<std::vector<SinkInput>> PulseBeatCapture::sinkInputsLocked()
                                     info->buffer_usec, info->sink_usec});
     };
 
-    LoopLock lock(m_loop);
+    PulseLoopLock lock(m_loop);
     pa_operation* operation = pa_context_get_sink_input_info_list(m_context, collect, &listing);
     if (!operation) {
         failed("cannot list the sound server's streams: " + contextError());
@@ -213,7 +203,7 @@ void PulseBeatCapture::startLocked(const CaptureTarget& target, const SinkInput&
 {
     pa_sample_spec spec{};
     {
-        LoopLock lock(m_loop);
+        PulseLoopLock lock(m_loop);
         // A stereo mix-down of the player's stream; the rate follows the sink (PA_STREAM_FIX_RATE),
         // so the server does not resample.
         spec = {PA_SAMPLE_FLOAT32NE, 48000, 2};
@@ -253,7 +243,7 @@ void PulseBeatCapture::startLocked(const CaptureTarget& target, const SinkInput&
 void PulseBeatCapture::stopLocked()
 {
     if (m_stream) {
-        LoopLock lock(m_loop);
+        PulseLoopLock lock(m_loop);
         pa_stream_set_read_callback(m_stream, nullptr, nullptr);
         pa_stream_set_state_callback(m_stream, nullptr, nullptr);
         pa_stream_disconnect(m_stream);
