@@ -46,7 +46,8 @@ public:
         bool operator==(const Config&) const = default;
     };
 
-    static constexpr int frameIntervalMs = 16;
+    // 40 frames a second: the soft edge hides the steps, and 60 cost a third more of the process.
+    static constexpr int frameIntervalMs = 25;
 
     explicit SweepLineItem(QQuickItem* parent = nullptr);
     ~SweepLineItem() override;
