@@ -20,28 +20,24 @@ public:
 
     void SetUp() override
     {
-        // A display number of this process's own: test programs run side by side, and a display
-        // number freed by one that just ended may still be in its server's teardown.
-        for (int attempt = 0; attempt < 20 && display.isEmpty(); ++attempt) {
-            const QString candidate = QStringLiteral(":%1").arg(100 + (QCoreApplication::applicationPid() * 7 + attempt * 13) % 800);
-            m_server.start(QStringLiteral("Xvfb"), {candidate, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x800x24"),
-                                                    QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-            if (!m_server.waitForStarted(10000))
-                continue;
-            qputenv("DISPLAY", candidate.toLatin1());
-            const bool ready = QTest::qWaitFor([this] {
-                if (m_server.state() != QProcess::Running)
-                    return true;
-                QProcess probe;
-                probe.start(QStringLiteral("xdotool"), {QStringLiteral("getdisplaygeometry")});
-                return probe.waitForFinished(5000) && probe.exitCode() == 0;
-            }, 10000);
-            if (ready && m_server.state() == QProcess::Running)
-                display = candidate;
-            else
-                m_server.kill(), m_server.waitForFinished(5000);
-        }
-        ASSERT_FALSE(display.isEmpty()) << "no Xvfb display could be started";
+        // Xvfb picks a free display itself and says which (-displayfd): test programs run side
+        // by side, and a number chosen here could meet another program's server starting or
+        // still tearing down. Without -noreset the server resets whenever its last client
+        // leaves, and refuses the next program that connects meanwhile.
+        m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"), QStringLiteral("-screen"),
+                                                QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        ASSERT_TRUE(m_server.waitForStarted(10000)) << "Xvfb did not start";
+        ASSERT_TRUE(QTest::qWaitFor([this] { return m_server.canReadLine() || m_server.state() != QProcess::Running; }, 15000));
+        const QByteArray number = m_server.readLine().trimmed();
+        ASSERT_FALSE(number.isEmpty()) << "Xvfb named no display";
+        display = QStringLiteral(":") + QString::fromLatin1(number);
+        qputenv("DISPLAY", display.toLatin1());
+        const bool ready = QTest::qWaitFor([] {
+            QProcess probe;
+            probe.start(QStringLiteral("xdotool"), {QStringLiteral("getdisplaygeometry")});
+            return probe.waitForFinished(5000) && probe.exitCode() == 0;
+        }, 10000);
+        ASSERT_TRUE(ready) << "no answer from Xvfb on " << display.toStdString();
     }
 
     void TearDown() override
