@@ -21,9 +21,8 @@ QColor withAlpha(QColor colour, double alpha)
 } // namespace
 
 AlbumBackdropItem::AlbumBackdropItem(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
+    : CoverItem([](const ArtworkBundle& art) { return art.blurred; }, fadeSeconds, 28, parent)
 {
-    setAntialiasing(true);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &AlbumBackdropItem::tick);
     connect(this, &QQuickItem::visibleChanged, this, &AlbumBackdropItem::refreshTimer);
@@ -33,28 +32,6 @@ void AlbumBackdropItem::geometryChange(const QRectF& newGeometry, const QRectF& 
 {
     QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
     setTextureSize((newGeometry.size() * resolution).toSize().expandedTo(QSize(1, 1)));
-}
-
-void AlbumBackdropItem::setModel(PlayerModel* model)
-{
-    if (m_model == model)
-        return;
-    if (m_model)
-        disconnect(m_model, nullptr, this, nullptr);
-    m_model = model;
-    if (model)
-        connect(model, &PlayerModel::artChanged, this, &AlbumBackdropItem::artChanged);
-    artChanged();
-    emit modelChanged();
-}
-
-void AlbumBackdropItem::setRadius(double radius)
-{
-    if (m_radius == radius)
-        return;
-    m_radius = radius;
-    update();
-    emit radiusChanged();
 }
 
 void AlbumBackdropItem::setDrifting(bool drifting)
@@ -70,27 +47,10 @@ void AlbumBackdropItem::setDrifting(bool drifting)
     emit driftingChanged();
 }
 
-void AlbumBackdropItem::artChanged()
-{
-    const QImage next = m_model && m_model->art() ? m_model->art()->blurred : QImage();
-    if (next.cacheKey() == m_art.cacheKey() && next.isNull() == m_art.isNull())
-        return;
-    m_previousArt = m_art;
-    m_art = next;
-    m_fade.start();
-    refreshTimer();
-    update();
-}
-
-double AlbumBackdropItem::fadeProgress() const
-{
-    return m_fade.isValid() ? std::min(m_fade.elapsed() / 1000.0 / fadeSeconds, 1.0) : 1.0;
-}
-
 void AlbumBackdropItem::refreshTimer()
 {
     const bool fading = fadeProgress() < 1;
-    const bool moving = m_drifting && !m_art.isNull();
+    const bool moving = m_drifting && !cover().isNull();
     if (!isVisible() || (!fading && !moving)) {
         m_timer.stop();
         return;
@@ -128,21 +88,21 @@ void AlbumBackdropItem::drawArt(QPainter* painter, const QImage& image, double o
 
 void AlbumBackdropItem::paint(QPainter* painter)
 {
-    const std::optional<ArtworkBundle>* art = m_model ? &m_model->art() : nullptr;
+    const std::optional<ArtworkBundle>* art = model() ? &model()->art() : nullptr;
     const bool hasArt = art && art->has_value();
     const QColor accent = hasArt ? (*art)->accent : fallbackAccent;
     const QRectF bounds(0, 0, width(), height());
 
     painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     QPainterPath shape;
-    shape.addRoundedRect(bounds, m_radius, m_radius);
+    shape.addRoundedRect(bounds, radius(), radius());
     painter->setClipPath(shape);
 
     painter->fillRect(bounds, Qt::black);
     painter->fillRect(bounds, withAlpha(accent, 0.35));
     const double fade = fadeProgress();
-    drawArt(painter, m_previousArt, 1 - fade);
-    drawArt(painter, m_art, fade);
+    drawArt(painter, previousCover(), 1 - fade);
+    drawArt(painter, cover(), fade);
     // Bright covers are darkened more.
     painter->fillRect(bounds, QColor::fromRgbF(0, 0, 0, float(hasArt ? (*art)->brightness * 0.45 + 0.12 : 0.255)));
 

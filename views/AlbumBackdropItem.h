@@ -1,21 +1,16 @@
 #pragma once
 
-#include "PlayerModel.h"
+#include "CoverItem.h"
 
 #include <QElapsedTimer>
-#include <QImage>
-#include <QPointer>
-#include <QQuickPaintedItem>
 #include <QTimer>
 
 // The album style's background in one rounded picture: black, the cover's colour, the blurred
 // cover slowly drifting, a dimming that darkens bright covers more, a shade to the right and a
 // glow in the top-left corner. The drift moves a few times a second while `drifting`; a new cover
 // cross-fades in over 0.8 s.
-class AlbumBackdropItem : public QQuickPaintedItem {
+class AlbumBackdropItem : public CoverItem {
     Q_OBJECT
-    Q_PROPERTY(PlayerModel* model READ model WRITE setModel NOTIFY modelChanged)
-    Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY radiusChanged)
     Q_PROPERTY(bool drifting READ drifting WRITE setDrifting NOTIFY driftingChanged)
 
 public:
@@ -28,10 +23,6 @@ public:
 
     explicit AlbumBackdropItem(QQuickItem* parent = nullptr);
 
-    PlayerModel* model() const { return m_model; }
-    void setModel(PlayerModel* model);
-    double radius() const { return m_radius; }
-    void setRadius(double radius);
     bool drifting() const { return m_drifting; }
     void setDrifting(bool drifting);
 
@@ -39,25 +30,17 @@ public:
 
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void coverChanged() override { refreshTimer(); }
 
 signals:
-    void modelChanged();
-    void radiusChanged();
     void driftingChanged();
 
 private:
-    void artChanged();
     void tick();
     void refreshTimer();
-    double fadeProgress() const;
     void drawArt(QPainter* painter, const QImage& image, double opacity) const;
 
-    QPointer<PlayerModel> m_model;
-    double m_radius = 28;
     bool m_drifting = false;
-    QImage m_art;
-    QImage m_previousArt;
-    QElapsedTimer m_fade;
     QElapsedTimer m_drift;
     double m_driftSeconds = 0; // drift time gathered before the last pause
     QTimer m_timer;

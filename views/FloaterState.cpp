@@ -71,6 +71,9 @@ void FloaterState::setModel(PlayerModel* model)
         disconnect(m_model, nullptr, this, nullptr);
     m_model = model;
     if (model) {
+        // Before the refresh below hears the same signal.
+        connect(model, &PlayerModel::lyricsChanged, this, [this] { m_sung = sungLines(m_model->lyrics().lines); });
+        m_sung = sungLines(model->lyrics().lines);
         for (auto changed : {&PlayerModel::stateChanged, &PlayerModel::trackChanged, &PlayerModel::lyricsChanged,
                              &PlayerModel::clockChanged, &PlayerModel::lyricStepChanged, &PlayerModel::artChanged,
                              &PlayerModel::needsPermissionChanged, &PlayerModel::hoveringChanged,
@@ -226,11 +229,6 @@ void FloaterState::refreshFrame()
         m_model->setDrawnLine(frame.id);
     }
     if (card()) {
-        const LyricLines& lines = m_model->lyrics().lines;
-        if (m_sungFrom != lines.constData() || m_sung.isEmpty() != lines.isEmpty()) {
-            m_sung = sungLines(lines);
-            m_sungFrom = lines.constData();
-        }
         const CardBudget budget = CardBudget::of(m_cardListHeight, m_ui);
         m_cardRows.update(m_content.kind == FloaterContent::Kind::lyrics ? ::cardRows(m_sung, frame, budget.before, budget.after)
                                                                         : QList<CardRow>(),

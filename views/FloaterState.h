@@ -197,8 +197,7 @@ private:
     double m_cardListHeight = 0;
     double m_cardHeaderVisibleWidth = 0;
     CardRowsModel m_cardRows;
-    LyricLines m_sung;
-    const LyricLine* m_sungFrom = nullptr; // the lyrics m_sung was taken from
+    LyricLines m_sung; // the lines with text, for the card
 
     FloaterContent m_content;
     QString m_trackName;

@@ -8,54 +8,14 @@
 #include <algorithm>
 
 ThumbItem::ThumbItem(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
+    : CoverItem([](const ArtworkBundle& art) { return art.image; }, fadeSeconds, 15, parent)
 {
-    setAntialiasing(true);
     m_fadeTimer.setInterval(33);
     connect(&m_fadeTimer, &QTimer::timeout, this, [this] {
         update();
         if (fadeProgress() >= 1)
             m_fadeTimer.stop();
     });
-}
-
-void ThumbItem::setModel(PlayerModel* model)
-{
-    if (m_model == model)
-        return;
-    if (m_model)
-        disconnect(m_model, nullptr, this, nullptr);
-    m_model = model;
-    if (model)
-        connect(model, &PlayerModel::artChanged, this, &ThumbItem::artChanged);
-    artChanged();
-    emit modelChanged();
-}
-
-void ThumbItem::setRadius(double radius)
-{
-    if (m_radius == radius)
-        return;
-    m_radius = radius;
-    update();
-    emit radiusChanged();
-}
-
-void ThumbItem::artChanged()
-{
-    const QImage next = m_model && m_model->art() ? m_model->art()->image : QImage();
-    if (next.cacheKey() == m_cover.cacheKey() && next.isNull() == m_cover.isNull())
-        return;
-    m_previous = m_cover;
-    m_cover = next;
-    m_fade.start();
-    m_fadeTimer.start();
-    update();
-}
-
-double ThumbItem::fadeProgress() const
-{
-    return m_fade.isValid() ? std::min(m_fade.elapsed() / 1000.0 / fadeSeconds, 1.0) : 1.0;
 }
 
 void ThumbItem::paint(QPainter* painter)
@@ -73,11 +33,11 @@ void ThumbItem::paint(QPainter* painter)
     for (int i = 4; i >= 1; --i) {
         const double grow = blur * i / 4;
         painter->setBrush(QColor::fromRgbF(0, 0, 0, 0.3f / 4));
-        painter->drawRoundedRect(tile.translated(0, drop).adjusted(-grow, -grow, grow, grow), m_radius + grow, m_radius + grow);
+        painter->drawRoundedRect(tile.translated(0, drop).adjusted(-grow, -grow, grow, grow), radius() + grow, radius() + grow);
     }
 
     QPainterPath shape;
-    shape.addRoundedRect(tile, m_radius, m_radius);
+    shape.addRoundedRect(tile, radius(), radius());
     painter->save();
     painter->setClipPath(shape);
     const auto drawCover = [&](const QImage& cover, double opacity) {
@@ -88,7 +48,7 @@ void ThumbItem::paint(QPainter* painter)
         painter->drawImage(QRectF(tile.center() - QPointF(fill.width() / 2, fill.height() / 2), fill), cover);
     };
     const double fade = fadeProgress();
-    const double coverShown = m_cover.isNull() ? 0 : fade;
+    const double coverShown = cover().isNull() ? 0 : fade;
     // Without a cover: a faint tile with a note.
     if (coverShown < 1) {
         painter->setOpacity(1 - coverShown);
@@ -100,11 +60,11 @@ void ThumbItem::paint(QPainter* painter)
         painter->fillPath(GlyphItem::shape(QStringLiteral("music.note")), QColor::fromRgbF(1, 1, 1, 0.45f));
         painter->restore();
     }
-    drawCover(m_previous, m_cover.isNull() ? 1 - fade : 0);
-    drawCover(m_cover, coverShown);
+    drawCover(previousCover(), cover().isNull() ? 1 - fade : 0);
+    drawCover(cover(), coverShown);
     painter->restore();
 
     painter->setBrush(Qt::NoBrush);
     painter->setPen(QPen(QColor::fromRgbF(1, 1, 1, 0.12f), 0.5));
-    painter->drawRoundedRect(tile.adjusted(0.25, 0.25, -0.25, -0.25), m_radius, m_radius);
+    painter->drawRoundedRect(tile.adjusted(0.25, 0.25, -0.25, -0.25), radius(), radius());
 }
