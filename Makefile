@@ -1,5 +1,5 @@
 # The two commands a user needs are `make run` and `make test`; the rest are their steps.
-.PHONY: deps configure build test test-asan run demo pictures install bench fuzz clean
+.PHONY: deps configure build build-asan test test-asan test-under-load run demo pictures install bench fuzz clean
 
 CMAKE_CI_FLAGS := $(if $(CI),-DTUNEWISP_WERROR=ON)
 PREFIX ?= /usr/local
@@ -18,10 +18,16 @@ test: build
 	@scripts/run-tests ctest --preset default
 	@$(MAKE) --no-print-directory test-asan
 
-test-asan: deps
+build-asan: deps
 	@cmake --preset asan $(CMAKE_CI_FLAGS) >/dev/null
 	@cmake --build --preset asan
+
+test-asan: build-asan
 	@scripts/run-tests ctest --preset asan
+
+# Both suites while another program keeps every core busy, three rounds in a row.
+test-under-load: build build-asan
+	@scripts/test-under-load
 
 run: build
 	@build/bin/tunewisp

@@ -79,6 +79,20 @@ bool isMapped(const QString& window)
     return run(QStringLiteral("xwininfo"), {"-id", window}).contains(QStringLiteral("Map State: IsViewable"));
 }
 
+// The window's opacity as Qt last set it for the window system, 1 when it never did.
+double opacity(const QString& window)
+{
+    const QString property = run(QStringLiteral("xprop"), {"-id", window, "_NET_WM_WINDOW_OPACITY"});
+    const qint64 value = property.section(u'=', 1).trimmed().toLongLong();
+    return property.contains(u'=') ? double(value) / 0xFFFFFFFFu : 1.0;
+}
+
+// Our windows on screen: the panel, and the tray icon and a menu while they show.
+QStringList visibleWindows()
+{
+    return run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--class", "^tunewisp$"}).split(u'\n', Qt::SkipEmptyParts);
+}
+
 // Waits until the window's position and size are the given ones (the overlay may still be working
 // through the pointer events); the last geometry it saw when they do not come.
 QString waitForFrame(const QString& window, int x, int width)
@@ -105,17 +119,32 @@ void writeSettings(const QByteArray& text, QIODevice::OpenMode mode = QIODevice:
     settings.write(text);
 }
 
-QStringList selfTestLines()
+QByteArray diagnosticsLog()
 {
     QFile log(qEnvironmentVariable("XDG_STATE_HOME") + QStringLiteral("/Tunewisp/Tunewisp.log"));
-    if (!log.open(QIODevice::ReadOnly))
-        return {};
+    return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+}
+
+QStringList selfTestLines()
+{
     QStringList lines;
-    for (const QByteArray& line : log.readAll().split('\n')) {
+    for (const QByteArray& line : diagnosticsLog().split('\n')) {
         if (line.startsWith("SELFTEST "))
             lines.append(QString::fromUtf8(line));
     }
     return lines;
+}
+
+// The state records written since the overlay last launched.
+QList<QByteArray> recordsOfThisLaunch()
+{
+    const QByteArray log = diagnosticsLog();
+    QList<QByteArray> records;
+    for (const QByteArray& line : log.mid(log.lastIndexOf("--- launch ")).split('\n')) {
+        if (line.contains(" onscreen="))
+            records.append(line);
+    }
+    return records;
 }
 
 // The overlay on our own demo song, silently (no sound server), with the given switches.
@@ -134,8 +163,7 @@ QProcessEnvironment demoEnvironment(std::initializer_list<std::pair<const char*,
 
 int actionsLogged(const char* action)
 {
-    QFile log(qEnvironmentVariable("XDG_STATE_HOME") + QStringLiteral("/Tunewisp/Tunewisp.log"));
-    return log.open(QIODevice::ReadOnly) ? int(log.readAll().count(QByteArray("ACTION ") + action + '\n')) : 0;
+    return int(diagnosticsLog().count(QByteArray("ACTION ") + action + '\n'));
 }
 
 class Overlay : public ::testing::Test {
@@ -211,7 +239,8 @@ TEST_F(Overlay, TheHotKeyTogglesAndTwoQuickPressesLeaveThePanelShown)
     EXPECT_TRUE(QTest::qWaitFor([&] { return isMapped(window); }, 5000)) << "the second shows";
     run(QStringLiteral("xdotool"), {"key", "--delay", "50", "alt+super+l", "alt+super+l"});
     ASSERT_TRUE(QTest::qWaitFor([] { return actionsLogged("toggleVisible") == 4; }, 5000)) << "every press is logged";
-    QTest::qWait(600);
+    // Once the show has faded in fully, the hide it overtook has had its time to finish.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opacity(window) == 1.0; }, 10000)) << "the panel never faded in again";
     EXPECT_TRUE(isMapped(window)) << "a hide overtaken by a show within its fade keeps the panel";
     quit();
 }
@@ -234,9 +263,10 @@ TEST_F(Overlay, ComesBackWhereAndHowTheUserLeftIt)
     quit();
 
     start();
-    QTest::qWait(1500);
-    EXPECT_TRUE(run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Tunewisp$"}).trimmed().isEmpty())
-        << "hidden when it quit, hidden after the restart";
+    // The first state record comes after the launch has shown the panel or not.
+    ASSERT_TRUE(QTest::qWaitFor([] { return !recordsOfThisLaunch().isEmpty(); }, 15000)) << "the restarted overlay wrote no state record";
+    EXPECT_TRUE(recordsOfThisLaunch().first().contains(" onscreen=0 ")) << recordsOfThisLaunch().first().toStdString();
+    EXPECT_TRUE(visibleWindows().isEmpty()) << "hidden when it quit, hidden after the restart";
     quit();
 }
 
@@ -265,7 +295,7 @@ TEST_F(Overlay, ClickThroughLetsThePointerReachWhatIsBelow)
     const QString window = panelWindow();
     ASSERT_FALSE(window.isEmpty());
     const auto windowUnderPointer = [] {
-        return run(QStringLiteral("xdotool"), {"mousemove", "640", "684", "sleep", "0.2", "getmouselocation"}).section(QStringLiteral("window:"), 1).trimmed();
+        return run(QStringLiteral("xdotool"), {"mousemove", "640", "684", "getmouselocation"}).section(QStringLiteral("window:"), 1).trimmed();
     };
     EXPECT_EQ(windowUnderPointer(), window);
     quit();
@@ -284,13 +314,15 @@ TEST_F(Overlay, TheTrayMenuChangesTheSettings)
     tray.start(QStringLiteral("trayer"), {"--edge", "top", "--align", "right", "--widthtype", "pixel", "--width", "200", "--height", "24",
                                           "--transparent", "false"});
     ASSERT_TRUE(tray.waitForStarted(10000));
-    QTest::qWait(500);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--class", "^trayer$"}).isEmpty(); }, 15000));
     start();
     ASSERT_FALSE(panelWindow().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([] { return visibleWindows().size() == 2; }, 15000)) << "the icon never reached the tray";
     // The icon sits at the right end of the tray; the menu opens with the first item under the
     // keyboard, and the third item is Karaoke Sweep.
-    QTest::qWait(500);
-    run(QStringLiteral("xdotool"), {"mousemove", "1268", "12", "click", "3", "sleep", "0.5", "key", "Down", "Down", "Down", "Return"});
+    run(QStringLiteral("xdotool"), {"mousemove", "1268", "12", "click", "3"});
+    ASSERT_TRUE(QTest::qWaitFor([] { return visibleWindows().size() == 3; }, 15000)) << "no menu opened";
+    run(QStringLiteral("xdotool"), {"key", "Down", "Down", "Down", "Return"});
     EXPECT_TRUE(QTest::qWaitFor([&] {
         QFile settings(settingsFile());
         return settings.open(QIODevice::ReadOnly) && settings.readAll().contains("karaoke=false");
