@@ -71,7 +71,8 @@ int main(int argc, char* argv[])
         return 0; // nothing was running
 
     AppDelegate delegate(environment);
-    delegate.launch(remote);
+    if (!delegate.launch(remote))
+        return 1;
     if (method == u"Hide")
         delegate.hide();
     const int code = QApplication::exec();

@@ -19,10 +19,6 @@ public:
 
     using QObject::QObject;
 
-    // The bridge for this system, created on first use: AppleScript through osascript on
-    // macOS, MPRIS on the session bus elsewhere, following the "player" setting.
-    static PlayerBridge& shared();
-
     // Samples state and position; fetches track details only when the id differs from knownID.
     virtual void poll(const std::optional<QString>& knownID, SnapshotCompletion completion) = 0;
     // Sends a transport command word ("playpause", "next track", "previous track").

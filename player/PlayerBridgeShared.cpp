@@ -22,10 +22,3 @@ QString followedPlayer(const SettingsStore& settings, const std::optional<QStrin
 {
     return Mpris::playerName(chosen ? std::optional<QVariant>(*chosen) : settings.value(QStringLiteral("player")));
 }
-
-PlayerBridge& PlayerBridge::shared()
-{
-    // Lives until the process exits, like the event loop it serves.
-    static PlayerBridge* const bridge = createPlayerBridge(followedPlayer(QSettingsStore())).release();
-    return *bridge;
-}
