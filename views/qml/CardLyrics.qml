@@ -25,7 +25,17 @@ Item {
 
         // New rows fade in by themselves: with an add transition the list of Qt 6.4 leaves its rows
         // where they were when their heights or the spacing change.
-        remove: Transition { NumberAnimation { property: "opacity"; to: 0; duration: Theme.rowFadeMs } }
+        // A row that goes moves on with the rows that take its place, and fades as it does.
+        remove: Transition {
+            id: leaving
+            NumberAnimation { property: "opacity"; to: 0; duration: Theme.rowFadeMs }
+            NumberAnimation {
+                property: "y"
+                to: leaving.ViewTransition.item.y - leaving.ViewTransition.item.height - rows.spacing
+                duration: Motion.springDuration(0.5)
+                easing: Motion.spring
+            }
+        }
         displaced: Transition { NumberAnimation { properties: "y"; duration: Motion.springDuration(0.5); easing: Motion.spring } }
 
         delegate: Item {
