@@ -14,14 +14,17 @@
 
 namespace {
 
-// The remote-control method a command line asks for, "Show" when it names none.
+const QString clickThroughOption = QStringLiteral("click-through");
+
+// The remote-control method a command line asks for: "Show" when it names none, and nothing
+// when it only sets click-through.
 QString requestedMethod(const QCommandLineParser& parser)
 {
     for (const auto& [option, method] : {std::pair{"toggle", "Toggle"}, {"show", "Show"}, {"hide", "Hide"}, {"quit", "Quit"}}) {
         if (parser.isSet(QLatin1String(option)))
             return QLatin1String(method);
     }
-    return QStringLiteral("Show");
+    return parser.isSet(clickThroughOption) ? QString() : QStringLiteral("Show");
 }
 
 } // namespace
@@ -51,9 +54,18 @@ int main(int argc, char* argv[])
     parser.addOptions({{QStringLiteral("toggle"), QStringLiteral("Show the overlay when hidden, else hide it.")},
                        {QStringLiteral("show"), QStringLiteral("Show the overlay.")},
                        {QStringLiteral("hide"), QStringLiteral("Hide the overlay.")},
-                       {QStringLiteral("quit"), QStringLiteral("Quit the running overlay.")}});
+                       {QStringLiteral("quit"), QStringLiteral("Quit the running overlay.")},
+                       {clickThroughOption,
+                        QStringLiteral("Let clicks go through the panel (on), take them again (off), or switch (toggle). "
+                                       "Where the desktop has no tray, --click-through off is the way back."),
+                        QStringLiteral("on|off|toggle")}});
     parser.process(app);
     const QString method = requestedMethod(parser);
+    const QString clickThrough = parser.value(clickThroughOption);
+    if (parser.isSet(clickThroughOption) && !LaunchSwitches::clickThroughAfter(clickThrough, false)) {
+        QTextStream(stderr) << "tunewisp: --click-through takes on, off or toggle, not \"" << clickThrough << "\"\n";
+        return 64;
+    }
 
     if (throughXWayland)
         qCInfo(appLog) << "running through XWayland: a Wayland window cannot keep itself above others or choose its place";
@@ -61,9 +73,16 @@ int main(int argc, char* argv[])
     RemoteControl remote;
     QString reason;
     if (!remote.claim(QDBusConnection::sessionBus(), &reason)) {
-        if (const std::optional<QString> error = RemoteControl::send(QDBusConnection::sessionBus(), method)) {
-            QTextStream(stderr) << "tunewisp: " << reason << "; the running overlay did not answer: " << *error << '\n';
-            return 1;
+        QList<std::pair<QString, QVariantList>> calls;
+        if (parser.isSet(clickThroughOption))
+            calls.append({QStringLiteral("SetClickThrough"), {clickThrough}});
+        if (!method.isEmpty())
+            calls.append({method, {}});
+        for (const auto& [name, arguments] : calls) {
+            if (const std::optional<QString> error = RemoteControl::send(QDBusConnection::sessionBus(), name, arguments)) {
+                QTextStream(stderr) << "tunewisp: " << reason << "; the running overlay did not answer: " << *error << '\n';
+                return 1;
+            }
         }
         return 0;
     }
@@ -72,6 +91,8 @@ int main(int argc, char* argv[])
 
     AppDelegate delegate(environment);
     delegate.launch(remote);
+    if (parser.isSet(clickThroughOption))
+        delegate.requestClickThrough(clickThrough);
     if (method == u"Hide")
         delegate.hide();
     const int code = QApplication::exec();
