@@ -93,10 +93,13 @@ JapaneseReader::JapaneseReader(const QString& dictionaryFolder)
     QByteArray program("tunewisp"), dictionaryFlag("-d"), resourceFlag("-r"), noResource("/dev/null");
     std::array<char*, 5> argv{program.data(), dictionaryFlag.data(), dictionary.data(), resourceFlag.data(), noResource.data()};
     model_.reset(MeCab::createModel(int(argv.size()), argv.data()));
-    if (model_)
+    if (model_) {
         tagger_.reset(model_->createTagger());
-    if (!tagger_) {
+        lattice_.reset(model_->createLattice());
+    }
+    if (!tagger_ || !lattice_) {
         error_ = QStringLiteral("MeCab cannot load %1: %2").arg(dictionaryFolder, QString::fromUtf8(MeCab::getLastError()));
+        lattice_.reset();
         tagger_.reset();
         model_.reset();
     }
@@ -104,17 +107,16 @@ JapaneseReader::JapaneseReader(const QString& dictionaryFolder)
 
 JapaneseReader::~JapaneseReader() = default;
 
-QList<Morpheme> JapaneseReader::morphemes(QStringView text) const
+QList<Morpheme> JapaneseReader::morphemes(QStringView text)
 {
     QList<Morpheme> result;
     if (!tagger_ || text.isEmpty())
         return result;
-    const std::unique_ptr<MeCab::Lattice> lattice(model_->createLattice());
     const QByteArray bytes = text.toUtf8();
-    lattice->set_sentence(bytes.constData(), size_t(bytes.size()));
-    if (!tagger_->parse(lattice.get()))
+    lattice_->set_sentence(bytes.constData(), size_t(bytes.size()));
+    if (!tagger_->parse(lattice_.get()))
         return result;
-    for (const MeCab::Node* node = lattice->bos_node(); node; node = node->next) {
+    for (const MeCab::Node* node = lattice_->bos_node(); node; node = node->next) {
         if (node->stat != MECAB_NOR_NODE && node->stat != MECAB_UNK_NODE)
             continue;
         const Morpheme m = morphemeOf(node);

@@ -9,13 +9,14 @@
 #include <memory>
 
 namespace MeCab {
+class Lattice;
 class Model;
 class Tagger;
 } // namespace MeCab
 
 // Reads Japanese text into morphemes with MeCab and the IPA dictionary (mecab-ipadic-utf8).
-// One reader serves any number of threads: the dictionary is loaded once and each call parses
-// in a lattice of its own.
+// The dictionary is loaded once, and every call parses in the same lattice, so its memory is
+// not made anew for each line: one thread at a time, the owner serialises the calls.
 class JapaneseReader {
 public:
     // Where Debian installs the IPA dictionary. It is named rather than taken from mecabrc,
@@ -32,7 +33,7 @@ public:
     QString error() const { return error_; }
 
     // The morphemes of text (no spaces or punctuation expected); empty without a dictionary.
-    QList<Morpheme> morphemes(QStringView text) const;
+    QList<Morpheme> morphemes(QStringView text);
 
 private:
     struct ModelDeleter {
@@ -43,5 +44,6 @@ private:
     };
     std::unique_ptr<MeCab::Model, ModelDeleter> model_;
     std::unique_ptr<MeCab::Tagger, TaggerDeleter> tagger_;
+    std::unique_ptr<MeCab::Lattice> lattice_;
     QString error_;
 };

@@ -12,7 +12,8 @@
 namespace Romanization {
 
 // One entry per line: its romanization, or an empty string when the line needs none. Safe to
-// call from any thread; costs a few milliseconds for a long song, so call it once per song.
+// call from any thread. A song of 300 lines costs milliseconds (tens in Chinese, and the first
+// call loads the Japanese dictionary): call it once per song, off the main thread.
 QStringList song(const QStringList& lines);
 
 } // namespace Romanization

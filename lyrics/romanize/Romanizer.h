@@ -32,7 +32,7 @@ private:
     QStringList japaneseWords(const QString& text);
     QStringList kanaAndPinyin(QStringView text);
 
-    const JapaneseReader reader_;
+    JapaneseReader reader_;
     IcuTransforms icu_;
     std::mutex mutex_;
 };
