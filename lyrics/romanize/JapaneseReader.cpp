@@ -1,6 +1,5 @@
 #include "JapaneseReader.h"
 
-#include <QByteArrayView>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

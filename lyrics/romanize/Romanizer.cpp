@@ -14,15 +14,21 @@ namespace {
 
 using Kind = Scripts::Run::Kind;
 
-bool hasUkrainianLetters(QStringView text) { return std::any_of(text.begin(), text.end(), [](QChar c) { return QStringView(u"ЄІЇҐєіїґ").contains(c); }); }
+bool hasUkrainianLetters(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return QStringView(u"ЄІЇҐєіїґ").contains(c); });
+}
 
-// Full-width Latin letters, digits and signs as their ASCII selves.
-QString halfWidth(const QString& text)
+// Full-width Latin letters, digits and signs as their ASCII selves, and the punctuation of
+// Arabic and Hindi as Latin text writes it.
+QString inAscii(const QString& text)
 {
     QString out = text;
     for (QChar& c : out) {
         if (c.unicode() >= 0xFF01 && c.unicode() <= 0xFF5E)
             c = QChar(c.unicode() - 0xFEE0);
+        else if (const qsizetype i = QStringView(u"،؛؟।॥").indexOf(c); i >= 0)
+            c = QStringView(u",;?..")[i];
     }
     return out;
 }
@@ -60,7 +66,7 @@ QString Romanizer::line(QStringView text, bool japaneseSong)
     for (const Scripts::Run& run : Scripts::runs(text, japaneseSong)) {
         switch (run.kind) {
         case Kind::space: out.space(); break;
-        case Kind::kept: out.text(halfWidth(run.text)); break;
+        case Kind::kept: out.text(inAscii(run.text)); break;
         case Kind::mark: out.mark(*CjkMarks::of(run.text.front().unicode())); break;
         case Kind::japanese:
             for (const QString& word : japaneseWords(run.text))

@@ -55,10 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ukrainian", strings({"Я тебе кохаю, Україно!"}), strings({"Ya tebe kokhayu, Ukrayino!"})},
         Case{"greek", strings({"Σ΄αγαπώ πολύ, Ελλάδα"}), strings({"S΄agapó polí, Elládha"})},
         // Arabic, Hebrew and Thai letter for letter, as ICU's tables write them.
-        Case{"arabic", strings({"حبيبي"}), strings({"ḥbyby"})},
+        Case{"arabic", strings({"حبيبي؟"}), strings({"ḥbyby?"})},
         Case{"hebrew", strings({"שלום"}), strings({"şlwm"})},
         Case{"thai", strings({"สวัสดีครับ"}), strings({"s̄wạs̄dī khrạb"})},
-        Case{"devanagari", strings({"नमस्ते दुनिया"}), strings({"namastē duniyā"})},
+        Case{"devanagari", strings({"नमस्ते दुनिया।"}), strings({"namastē duniyā."})},
         Case{"halfWidthKatakana", strings({"ｶﾀｶﾅ ﾃﾞｽ"}), strings({"katakana desu"})},
         Case{"nothingToDo", strings({"", "Only Latin, café", "♪ ♪", "ＬＯＶＥ"}), strings({"", "", "", ""})}),
     [](const auto& info) { return std::string(info.param.name); });
