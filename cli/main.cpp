@@ -21,6 +21,7 @@ constexpr std::array commands{
     Command{"lyrics", "Look up a track's lyrics through the caches and the lyrics web service", runLyrics},
     Command{"now", "Sample the music player once and print the snapshot as JSON", runNow},
     Command{"follow", "Follow the music player and print each lyric line as it is sung", runFollow},
+    Command{"romanize", "Print lyric lines in other scripts in Latin letters", runRomanize},
 };
 
 void printUsage(QTextStream& out)
