@@ -24,6 +24,14 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name)
     return result;
 }
 
+// The X server's connection; none on another platform (offscreen, native Wayland), where Qt still
+// offers the X11 interface, without a connection behind it.
+xcb_connection_t* x11Connection()
+{
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
 } // namespace
 
 FloaterPanel::FloaterPanel(bool ordinaryWindow, QWindow* parent)
@@ -69,10 +77,9 @@ void FloaterPanel::fadeTo(bool shown, std::function<void()> done)
 // system keeps these alongside the states Qt sets itself.
 void FloaterPanel::markStickyAndSkipped()
 {
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    xcb_connection_t* c = x11Connection();
+    if (!c)
         return;
-    xcb_connection_t* c = x11->connection();
     const xcb_window_t window = xcb_window_t(winId());
     const xcb_atom_t states[] = {atom(c, "_NET_WM_STATE_STICKY"), atom(c, "_NET_WM_STATE_SKIP_TASKBAR"), atom(c, "_NET_WM_STATE_SKIP_PAGER"),
                                  atom(c, "_NET_WM_STATE_ABOVE")};
@@ -93,10 +100,9 @@ void FloaterPanel::showHint(const QString& text)
 // An empty region under the blur-behind property means the whole window.
 void FloaterPanel::setBlurBehind(bool on)
 {
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    xcb_connection_t* c = x11Connection();
+    if (!c)
         return;
-    xcb_connection_t* c = x11->connection();
     const xcb_window_t window = xcb_window_t(winId());
     const xcb_atom_t property = atom(c, "_KDE_NET_WM_BLUR_BEHIND_REGION");
     if (on)
