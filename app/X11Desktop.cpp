@@ -57,6 +57,8 @@ void sendToRoot(xcb_connection_t* c, xcb_window_t window, xcb_atom_t type, std::
 
 } // namespace
 
+// On another platform (offscreen, native Wayland) Qt may still offer the X11 interface, with no
+// connection behind it.
 xcb_connection_t* connection()
 {
     auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;

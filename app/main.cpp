@@ -3,6 +3,7 @@
 #include "AppLog.h"
 #include "LaunchSwitches.h"
 #include "RemoteControl.h"
+#include "VersionLine.h"
 
 #include <tunewisp/Version.h>
 
@@ -27,10 +28,54 @@ QString requestedMethod(const QCommandLineParser& parser)
     return parser.isSet(clickThroughOption) ? QString() : QStringLiteral("Show");
 }
 
+void describeOptions(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(QStringLiteral("Synced lyrics of the playing song in a floating panel. "
+                                                    "With an option, tells the running overlay what to do."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions({{QStringLiteral("toggle"), QStringLiteral("Show the overlay when hidden, else hide it.")},
+                       {QStringLiteral("show"), QStringLiteral("Show the overlay.")},
+                       {QStringLiteral("hide"), QStringLiteral("Hide the overlay.")},
+                       {QStringLiteral("quit"), QStringLiteral("Quit the running overlay.")},
+                       {clickThroughOption,
+                        QStringLiteral("Let clicks go through the panel (on), take them again (off), or switch (toggle). "
+                                       "Where the desktop has no tray, --click-through off is the way back."),
+                        QStringLiteral("on|off|toggle")}});
+}
+
+// The command line as QCoreApplication::arguments() gives it, before an application exists.
+QStringList argumentsOf(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    QCommandLineParser parser;
+    describeOptions(parser);
+    // The help and the version answer before the GUI application starts, as that needs a display:
+    // they work in a terminal without one (over ssh, in a package check).
+    if (parser.parse(argumentsOf(argc, argv))) {
+        if (parser.isSet(QStringLiteral("version"))) {
+            QTextStream(stdout) << versionLine(QStringLiteral("tunewisp")) << '\n';
+            return 0;
+        }
+        if (parser.isSet(QStringLiteral("help"))) {
+            const QCoreApplication app(argc, argv); // names the program in the usage line
+            parser.showHelp(0);
+        }
+        if (parser.isSet(clickThroughOption) && !LaunchSwitches::clickThroughAfter(parser.value(clickThroughOption), false)) {
+            QTextStream(stderr) << "tunewisp: --click-through takes on, off or toggle, not \"" << parser.value(clickThroughOption) << "\"\n";
+            return 64;
+        }
+    }
+
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const bool throughXWayland = LaunchSwitches::runThroughXWayland(environment);
     if (throughXWayland)
@@ -46,26 +91,10 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QString::fromLatin1(tunewisp::version));
     QApplication::setQuitOnLastWindowClosed(false);
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Synced lyrics of the playing song in a floating panel. "
-                                                    "With an option, tells the running overlay what to do."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addOptions({{QStringLiteral("toggle"), QStringLiteral("Show the overlay when hidden, else hide it.")},
-                       {QStringLiteral("show"), QStringLiteral("Show the overlay.")},
-                       {QStringLiteral("hide"), QStringLiteral("Hide the overlay.")},
-                       {QStringLiteral("quit"), QStringLiteral("Quit the running overlay.")},
-                       {clickThroughOption,
-                        QStringLiteral("Let clicks go through the panel (on), take them again (off), or switch (toggle). "
-                                       "Where the desktop has no tray, --click-through off is the way back."),
-                        QStringLiteral("on|off|toggle")}});
+    // Again with Qt's own options (-platform, -display, ...) taken out by the application.
     parser.process(app);
     const QString method = requestedMethod(parser);
     const QString clickThrough = parser.value(clickThroughOption);
-    if (parser.isSet(clickThroughOption) && !LaunchSwitches::clickThroughAfter(clickThrough, false)) {
-        QTextStream(stderr) << "tunewisp: --click-through takes on, off or toggle, not \"" << clickThrough << "\"\n";
-        return 64;
-    }
 
     if (throughXWayland)
         qCInfo(appLog) << "running through XWayland: a Wayland window cannot keep itself above others or choose its place";

@@ -1,6 +1,7 @@
 #include "Commands.h"
 #include "CommandLine.h"
 #include "ExitCode.h"
+#include "VersionLine.h"
 
 #include <tunewisp/Version.h>
 
@@ -54,7 +55,7 @@ int main(int argc, char* argv[])
         return exitOk;
     }
     if (name == u"--version") {
-        QTextStream(stdout) << "tunewisp-cli " << tunewisp::version << '\n';
+        QTextStream(stdout) << versionLine(QStringLiteral("tunewisp-cli")) << '\n';
         return exitOk;
     }
     for (const Command& command : commands) {

@@ -1,6 +1,8 @@
 // The overlay as a user meets it: the real program under Xvfb with a private session bus.
 #include "SessionBusEnvironment.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -303,6 +305,26 @@ TEST_F(Overlay, ShowsAFloatingPanelOnEveryDesktopAndTakesRequestsFromASecondStar
     const QString restarted = panelWindow();
     ASSERT_FALSE(restarted.isEmpty());
     EXPECT_EQ(missingStates(restarted).toStdString(), "") << "after a restart";
+    quit();
+}
+
+TEST_F(Overlay, RunsAndTakesRequestsOnAPlatformWithoutX11)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    start({}, environment);
+    // A second start hands over once the overlay has claimed its name, and is answered once the
+    // overlay's event loop runs, past building the panel.
+    ASSERT_TRUE(QTest::qWaitFor([] { return QDBusConnection::sessionBus().interface()->isServiceRegistered(QStringLiteral("io.github.tunewisp.Overlay")); },
+                                patience));
+    QProcess second;
+    second.setProcessEnvironment(environment);
+    second.start(QStringLiteral(TUNEWISP_APP), {"--hide"});
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+    EXPECT_EQ(m_overlay.state(), QProcess::Running);
     quit();
 }
 
