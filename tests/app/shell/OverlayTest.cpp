@@ -261,7 +261,9 @@ protected:
         int code = -1;
         run(QStringLiteral(TUNEWISP_APP), {"--quit"}, &code);
         EXPECT_EQ(code, 0);
-        EXPECT_TRUE(m_overlay.waitForFinished(10000));
+        // An overlay that does not end is stuck somewhere: its threads' stacks say where.
+        EXPECT_TRUE(m_overlay.waitForFinished(patience))
+            << run(QStringLiteral("gdb"), {"-p", QString::number(m_overlay.processId()), "-batch", "-ex", "thread apply all bt"}).toStdString();
         EXPECT_EQ(m_overlay.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(m_overlay.exitCode(), 0);
     }
