@@ -98,7 +98,7 @@ TEST_P(MprisBridgeShapes, ReadsWhatThePlayerSends)
     const SpotifySnapshot known = pollAndWait(*bridge, QString::fromLatin1(c.trackID));
     EXPECT_EQ(known.trackID, QString::fromLatin1(c.trackID));
     EXPECT_FALSE(known.track);
-    EXPECT_EQ(player.callLog().count("GetAll"), 2);
+    EXPECT_EQ(player.callLog().count("GetAll"), 3) << "one for its names, one a poll";
 }
 
 const QStringList spotifyLike{"--no-seeked"};
