@@ -154,7 +154,9 @@ void PlayerModel::apply(const SpotifySnapshot& snapshot)
     if (trackChanged || stateDiffers)
         m_steps.restart();
     double measured = snapshot.position;
-    if (const std::optional<double> sought = SeekTrust::overridden(m_lastSeek, measured, snapshot.sampledAt, playing))
+    const std::optional<double> sought =
+        snapshot.trackID ? SeekTrust::overridden(m_lastSeek, measured, snapshot.sampledAt, playing) : std::nullopt;
+    if (sought)
         measured = *sought;
     else if (playing)
         measured = m_steps.estimate(measured, snapshot.sampledAt);

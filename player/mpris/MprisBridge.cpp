@@ -136,7 +136,7 @@ void MprisBridge::follow(const QString& player)
 {
     if (player == m_players.player())
         return;
-    qCInfo(mprisLog).noquote() << QStringLiteral("following %1 from now on").arg(player.isEmpty() ? QStringLiteral("the automatic choice") : player);
+    qCDebug(mprisLog).noquote() << QStringLiteral("following %1 from now on").arg(player.isEmpty() ? QStringLiteral("the automatic choice") : player);
     m_players.setPlayer(player);
 }
 
