@@ -4,6 +4,7 @@
 #include "LyricsLookup.h"
 #include "LyricsStateSummary.h"
 #include "PlayerChoice.h"
+#include "PlayerLog.h"
 #include "PollInterval.h"
 #include "QmlValues.h"
 
@@ -156,10 +157,16 @@ void PlayerModel::apply(const SpotifySnapshot& snapshot)
     double measured = snapshot.position;
     const std::optional<double> sought =
         snapshot.trackID ? SeekTrust::overridden(m_lastSeek, measured, snapshot.sampledAt, playing) : std::nullopt;
-    if (sought)
+    if (sought) {
+        qCDebug(playerLog).noquote() << QStringLiteral("%1 read %2 s right after it said it jumped to %3 s: the jump wins")
+                                            .arg(m_playerName).arg(snapshot.position).arg(m_lastSeek->position);
         measured = *sought;
-    else if (playing)
+    } else if (playing) {
+        const bool stepped = m_steps.stepped();
         measured = m_steps.estimate(measured, snapshot.sampledAt);
+        if (!stepped && m_steps.stepped())
+            qCDebug(playerLog).noquote() << QStringLiteral("%1 reports its position in steps: estimating it from the step-ups").arg(m_playerName);
+    }
     const double raw = rawPosition(snapshot.sampledAt);
     const ClockReading reading = stateDiffers || trackChanged ? ClockReading::reanchor : ClockReading::steady;
     const std::optional<PlaybackClock> corrected =
