@@ -288,9 +288,9 @@ TEST_F(Overlay, TheTrayMenuChangesTheSettings)
     start();
     ASSERT_FALSE(panelWindow().isEmpty());
     // The icon sits at the right end of the tray; the menu opens with the first item under the
-    // keyboard, and the third item is Karaoke Sweep.
+    // keyboard, and the fourth item is Karaoke Sweep (after Player, Hide Lyrics and Click-Through).
     QTest::qWait(500);
-    run(QStringLiteral("xdotool"), {"mousemove", "1268", "12", "click", "3", "sleep", "0.5", "key", "Down", "Down", "Down", "Return"});
+    run(QStringLiteral("xdotool"), {"mousemove", "1268", "12", "click", "3", "sleep", "0.5", "key", "Down", "Down", "Down", "Down", "Return"});
     EXPECT_TRUE(QTest::qWaitFor([&] {
         QFile settings(settingsFile());
         return settings.open(QIODevice::ReadOnly) && settings.readAll().contains("karaoke=false");
