@@ -1,5 +1,5 @@
 # The two commands a user needs are `make run` and `make test`; the rest are their steps.
-.PHONY: deps configure build test test-asan run demo pictures install bench fuzz clean
+.PHONY: deps configure build build-asan test test-asan test-under-load run demo pictures install package bench fuzz clean
 
 CMAKE_CI_FLAGS := $(if $(CI),-DTUNEWISP_WERROR=ON)
 PREFIX ?= /usr/local
@@ -18,10 +18,16 @@ test: build
 	@scripts/run-tests ctest --preset default
 	@$(MAKE) --no-print-directory test-asan
 
-test-asan: deps
+build-asan: deps
 	@cmake --preset asan $(CMAKE_CI_FLAGS) >/dev/null
 	@cmake --build --preset asan
+
+test-asan: build-asan
 	@scripts/run-tests ctest --preset asan
+
+# Both suites while another program keeps every core busy, three rounds in a row.
+test-under-load: build build-asan
+	@scripts/test-under-load
 
 run: build
 	@build/bin/tunewisp
@@ -36,8 +42,14 @@ demo: build
 pictures: build
 	@scripts/take-pictures
 
-install: build
+install: configure
+	@cmake --build build --target package_contents
 	@cmake --install build --prefix $(PREFIX)
+
+# The Debian package of what `make install` installs: build/tunewisp_VERSION_ARCH.deb.
+package: configure
+	@cmake --build build --target package_contents
+	@cd build && cpack
 
 bench: build
 	@for b in build/bin/bench_*; do echo "== $$b"; "$$b" --benchmark_counters_tabular=true || exit 1; done

@@ -2,6 +2,7 @@
 
 #include "AppLog.h"
 #include "Autostart.h"
+#include "DesktopNotification.h"
 #include "DiagnosticsLines.h"
 #include "GeometryText.h"
 #include "LaunchSwitches.h"
@@ -11,12 +12,14 @@
 #include "PanelSettings.h"
 #include "PlayerBridgeFactory.h"
 #include "RecordCadence.h"
+#include "ScreenLayouts.h"
 #include "SelfTest.h"
 #include "StateRecord.h"
 #include "SweepLineItem.h"
 #include "ViewTypes.h"
 #include "StatusMenu.h"
 #include "VersionText.h"
+#include "X11Desktop.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -84,7 +87,8 @@ void AppDelegate::launch(RemoteControl& remote)
     buildDemoBackdrop(); // 4
     m_tray = std::make_unique<TrayItem>([this](QMenu& menu) { fillMenu(menu); }); // 5
     if (!QSystemTrayIcon::isSystemTrayAvailable())
-        qCInfo(appLog) << "no system tray on this desktop: the panel's right-click menu and Alt+Super+L reach every setting";
+        qCInfo(appLog) << "no system tray on this desktop: the panel's right-click menu and Alt+Super+L reach every setting; "
+                          "tunewisp --click-through off takes clicks again";
     // 6. A key another program holds stays with it; the menus still toggle the panel. On Wayland
     // the portal's shortcut comes first: an X11 grab there only hears keys while we have the focus.
     connect(&m_hotKey, &X11HotKey::pressed, this, &AppDelegate::toggleVisible);
@@ -134,6 +138,7 @@ void AppDelegate::launch(RemoteControl& remote)
     connect(&remote, &RemoteControl::hideRequested, this, &AppDelegate::hide);
     connect(&remote, &RemoteControl::toggleRequested, this, &AppDelegate::toggleVisible);
     connect(&remote, &RemoteControl::quitRequested, qApp, &QCoreApplication::quit);
+    connect(&remote, &RemoteControl::clickThroughRequested, this, &AppDelegate::requestClickThrough);
 }
 
 void AppDelegate::registerX11Key()
@@ -159,6 +164,14 @@ void AppDelegate::terminate()
     m_hotKey.unregisterKey();
 }
 
+QString AppDelegate::screenLayout() const
+{
+    QList<ScreenLayouts::Screen> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append({screen->name(), screen->geometry()});
+    return ScreenLayouts::layoutKey(screens);
+}
+
 QList<QRect> AppDelegate::screenAreas() const
 {
     QList<QRect> areas;
@@ -177,8 +190,15 @@ void AppDelegate::buildPanel()
     m_panel->setPanelResizeMode(ResizeModes::readResizeMode(m_settings.value(PanelSettings::resizeModeKey)));
     m_panel->setClickThrough(m_clickThrough);
     const QSize size = PanelSettings::savedSize(m_settings.value(PanelSettings::sizeKey)).value_or(PanelSettings::defaultSize);
-    const QPoint origin = PanelPlacement::initialOrigin(PanelSettings::savedOrigin(m_settings.value(PanelSettings::originKey)), size, screenAreas());
+    const QStringList layouts = m_settings.value(ScreenLayouts::originsKey).value_or(QVariant()).toStringList();
+    const std::optional<QPoint> layoutOrigin = ScreenLayouts::originFor(layouts, screenLayout());
+    const QPoint origin =
+        PanelPlacement::initialOrigin(layoutOrigin ? layoutOrigin : PanelSettings::savedOrigin(m_settings.value(PanelSettings::originKey)), size, screenAreas());
     m_panel->setGeometry(QRect(origin, size));
+    // A layout met for the first time keeps the place the panel starts at on it.
+    if (!layoutOrigin)
+        m_settings.setValue(ScreenLayouts::originsKey, ScreenLayouts::remembered(layouts, screenLayout(), origin));
+    watchScreens();
 
     registerViewTypes();
     m_panel->rootContext()->setContextProperty(QStringLiteral("playerModel"), &m_model);
@@ -268,6 +288,44 @@ void AppDelegate::storeFrame()
     const QRect frame = m_panel->geometry();
     m_settings.setValue(PanelSettings::sizeKey, GeometryText::fromSize(frame.size()));
     m_settings.setValue(PanelSettings::originKey, GeometryText::fromPoint(frame.topLeft()));
+    const QStringList layouts = m_settings.value(ScreenLayouts::originsKey).value_or(QVariant()).toStringList();
+    m_settings.setValue(ScreenLayouts::originsKey, ScreenLayouts::remembered(layouts, screenLayout(), frame.topLeft()));
+}
+
+void AppDelegate::watchScreens()
+{
+    m_screensChanged.setSingleShot(true);
+    m_screensChanged.setInterval(0);
+    connect(&m_screensChanged, &QTimer::timeout, this, &AppDelegate::placeForScreens);
+    const auto watch = [this](QScreen* screen) {
+        connect(screen, &QScreen::geometryChanged, &m_screensChanged, qOverload<>(&QTimer::start));
+        connect(screen, &QScreen::availableGeometryChanged, &m_screensChanged, qOverload<>(&QTimer::start));
+    };
+    for (QScreen* screen : QGuiApplication::screens())
+        watch(screen);
+    connect(qApp, &QGuiApplication::screenAdded, this, [this, watch](QScreen* screen) {
+        watch(screen);
+        m_screensChanged.start();
+    });
+    connect(qApp, &QGuiApplication::screenRemoved, &m_screensChanged, qOverload<>(&QTimer::start));
+    connect(qApp, &QGuiApplication::primaryScreenChanged, &m_screensChanged, qOverload<>(&QTimer::start));
+}
+
+// A layout seen before puts the panel back where the user left it on that layout; otherwise it
+// stays where it is as far as the screens allow.
+void AppDelegate::placeForScreens()
+{
+    const QRect frame = m_panel->geometry();
+    const QList<QRect> areas = screenAreas();
+    const std::optional<QPoint> saved =
+        ScreenLayouts::originFor(m_settings.value(ScreenLayouts::originsKey).value_or(QVariant()).toStringList(), screenLayout());
+    const QPoint origin = saved ? PanelPlacement::initialOrigin(saved, frame.size(), areas) : PanelPlacement::keptInView(frame, areas);
+    if (origin == frame.topLeft())
+        return;
+    qCInfo(appLog).noquote() << "the screens changed: the panel moves from" << GeometryText::fromPoint(frame.topLeft()) << "to"
+                             << GeometryText::fromPoint(origin);
+    m_panel->setPosition(origin);
+    storeFrame();
 }
 
 void AppDelegate::show()
@@ -306,11 +364,30 @@ void AppDelegate::toggleVisible()
 
 void AppDelegate::setClickThrough(bool on)
 {
+    const bool turnedOn = on && !m_clickThrough;
     m_clickThrough = on;
     m_settings.setValue(PanelSettings::clickThroughKey, on);
     m_panel->setClickThrough(on);
     if (on)
         m_model.setHovering(false);
+    if (turnedOn && !QSystemTrayIcon::isSystemTrayAvailable())
+        tellHowToLeaveClickThrough();
+}
+
+void AppDelegate::requestClickThrough(const QString& word)
+{
+    if (const std::optional<bool> on = LaunchSwitches::clickThroughAfter(word, m_clickThrough)) {
+        m_log.append(Diagnostics::actionLine(QStringLiteral("clickThrough"), word));
+        setClickThrough(*on);
+    }
+}
+
+// Without a tray the right-click menu is the only menu, and click-through takes it away.
+void AppDelegate::tellHowToLeaveClickThrough()
+{
+    const QString way = QStringLiteral("To click the panel again, run: tunewisp --click-through off");
+    if (!DesktopNotification::show(QDBusConnection::sessionBus(), QStringLiteral("Clicks now go through the lyrics"), way))
+        qCInfo(appLog).noquote() << "click-through is on." << way;
 }
 
 void AppDelegate::appendAction(MenuAction action, const std::optional<QString>& value)
@@ -424,9 +501,11 @@ void AppDelegate::writeDiagnostics()
         return;
     m_lastDiagnostics = now;
     Diagnostics::StateFields fields = Diagnostics::modelFields(m_model, now);
+    fields.front = X11Desktop::activeWindowClass();
     fields.visible = m_panel->isExposed() && m_panel->opacity() > 0;
-    fields.activeSpace = m_panel->isVisible();
     fields.onscreen = m_panel->isVisible();
+    // Without a window manager that keeps desktops there is only the one desktop.
+    fields.activeSpace = fields.onscreen && X11Desktop::onCurrentDesktop(X11Desktop::Window(m_panel->winId())).value_or(true);
     fields.tap = m_capture.isRunning();
     const AudioBeat::Levels levels = AudioBeat::shared().levels();
     fields.audio = levels.level;

@@ -17,3 +17,4 @@ int runMatch(const QStringList& args);
 int runLyrics(const QStringList& args);
 int runNow(const QStringList& args);
 int runFollow(const QStringList& args);
+int runRomanize(const QStringList& args);

@@ -2,6 +2,8 @@
 
 #include "../../lyrics/LyricTestLines.h"
 #include "../../player/ModelFakes.h"
+#include "Checks.h"
+#include "Pixels.h"
 
 #include "FloaterState.h"
 #include "PlayerModel.h"
@@ -28,9 +30,10 @@ public:
         if (model)
             model->setHovering(inside);
     }
-    Q_INVOKABLE void showHint(const QString&) {}
+    Q_INVOKABLE void showHint(const QString& text) { hint = text; }
 
     PlayerModel* model = nullptr;
+    QString hint;
 };
 
 // The panel's root view in a window of its own, over a model driven by hand on the real clock.
@@ -77,12 +80,34 @@ public:
                 QStringLiteral("Album"), 200, QString()};
     }
 
-    // Lets animations and the next frames run, then grabs the window.
-    QImage settle(int ms = 700)
+    // Grabs the window until `check` (a picture -> Checks) holds, or until a deadline generous
+    // enough for a busy machine: fades and slides run late when the processor is shared. The last
+    // picture goes to `picture` and is kept under `name` for a person to look at; a failure keeps
+    // it in any case and says where.
+    template <typename Check>
+    testing::AssertionResult eventually(const QString& name, Check check, QImage* picture = nullptr)
     {
-        QTest::qWait(ms);
-        return view.grabWindow();
+        QImage image;
+        bool held = QTest::qWaitFor([&] {
+            image = view.grabWindow();
+            return check(image).hold();
+        }, deadlineMs);
+        if (picture)
+            *picture = image;
+        Pixels::keep(image, name);
+        if (held)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << check(image).result().message() << "\n  picture: " << Pixels::keepFailed(image, name).toStdString();
     }
+
+    // Waits until `condition` holds, as long as a picture may take.
+    template <typename Condition>
+    static bool waitFor(Condition condition)
+    {
+        return QTest::qWaitFor(condition, deadlineMs);
+    }
+
+    static constexpr int deadlineMs = 20000;
 
     // The sweep line on screen, wherever the views made it.
     SweepLineItem* sweep() const { return findSweep(view.rootObject()); }

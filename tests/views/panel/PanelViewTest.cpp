@@ -23,57 +23,65 @@ QRect sceneRect(const QQuickItem& item)
     return item.mapRectToScene(QRectF(0, 0, item.width(), item.height())).toAlignedRect();
 }
 
+// The sweep line on screen once it has typeset a line at least `wide` wide; null before.
+const SweepLineItem* typesetSweep(const PanelFixture& panel, double wide = 100)
+{
+    const SweepLineItem* sweep = panel.sweep();
+    return sweep && sweep->shape().natural > wide ? sweep : nullptr;
+}
+
 TEST(PanelView, HalfSungLineIsLitOnTheLeftAndDimOnTheRight)
 {
     PanelFixture panel;
     // The line has no word times: it is sung in 1 + 0.075 s per character, here from 20 to 23.775.
     panel.play(paused, 21.67, lyricsWithGap()); // half-way, with the views' lead
-    const QImage image = panel.settle();
-    Pixels::keep(image, QStringLiteral("bar-half-sung"));
-
-    const SweepLineItem* sweep = panel.sweep();
-    ASSERT_NE(sweep, nullptr);
-    const QRect line = sceneRect(*sweep);
-    const double natural = sweep->shape().natural;
-    ASSERT_GT(natural, 100);
-    const QRect left(line.left(), line.top(), int(natural * 0.3), line.height());
-    const QRect right(line.left() + int(natural * 0.7), line.top(), int(natural * 0.3), line.height());
-    // Paused, the whole text area is dimmed to 0.6: lit text reaches about 150, unsung 0.38 of that.
-    EXPECT_GT(Pixels::brightest(image, left), 140);
-    EXPECT_LT(Pixels::brightest(image, right), 100);
-    EXPECT_GT(Pixels::brightest(image, right), 40);
+    EXPECT_TRUE(panel.eventually(QStringLiteral("bar-half-sung"), [&](const QImage& image) {
+        const SweepLineItem* sweep = typesetSweep(panel);
+        if (!sweep)
+            return Checks().that(false, "a typeset sweep line");
+        const QRect line = sceneRect(*sweep);
+        const double natural = sweep->shape().natural;
+        const QRect left(line.left(), line.top(), int(natural * 0.3), line.height());
+        const QRect right(line.left() + int(natural * 0.7), line.top(), int(natural * 0.3), line.height());
+        // Paused, the whole text area is dimmed to 0.6: lit text reaches about 150, unsung 0.38 of that.
+        return Checks()
+            .above("lit start", Pixels::brightest(image, left), 140)
+            .below("unsung end", Pixels::brightest(image, right), 100)
+            .above("unsung end", Pixels::brightest(image, right), 40);
+    }));
 }
 
 TEST(PanelView, SweepingLineIsDrawnWhereItsItemIs)
 {
     PanelFixture panel;
     panel.play(playing, 21, lyricsWithGap());
-    const QImage image = panel.settle(600);
-    Pixels::keep(image, QStringLiteral("bar-sweeping"));
-
-    const SweepLineItem* sweep = panel.sweep();
-    ASSERT_NE(sweep, nullptr);
-    ASSERT_GT(sweep->sampleCount(), 1);
-    const QRect line = sceneRect(*sweep);
-    EXPECT_GT(Pixels::brightest(image, line), 200);
-    // Nothing of the line strays to the panel's corner, above and left of where it belongs.
-    EXPECT_EQ(Pixels::countBrighterThan(image, QRect(0, 0, line.left(), line.top()), 120), 0);
+    EXPECT_TRUE(panel.eventually(QStringLiteral("bar-sweeping"), [&](const QImage& image) {
+        const SweepLineItem* sweep = typesetSweep(panel);
+        if (!sweep)
+            return Checks().that(false, "a typeset sweep line");
+        const QRect line = sceneRect(*sweep);
+        return Checks()
+            .above("progress samples", sweep->sampleCount(), 1)
+            .above("the line", Pixels::brightest(image, line), 200)
+            // Nothing of the line strays to the panel's corner, above and left of where it belongs.
+            .equal("bright pixels above and left of the line", Pixels::countBrighterThan(image, QRect(0, 0, line.left(), line.top()), 120), 0);
+    }));
 }
 
 TEST(PanelView, GapShowsThreeDots)
 {
     PanelFixture panel;
     panel.play(playing, 30.3, lyricsWithGap());
-    const QImage image = panel.settle();
-    Pixels::keep(image, QStringLiteral("bar-gap"));
-
-    EXPECT_TRUE(panel.state().gap());
-    EXPECT_EQ(panel.sweep(), nullptr);
     const FloaterState& state = panel.state();
-    const int columnLeft = int(state.barRowX() + state.metrics().thumb + state.metrics().gap);
-    // Across the dots' middle the glow of a filled dot fades out before the next dot begins.
-    const int middle = Pixels::brightestRow(image, QRect(columnLeft, 0, 80, 46));
-    EXPECT_EQ(Pixels::brightColumnRuns(image, QRect(columnLeft, middle, 80, 1), 50), 3);
+    EXPECT_TRUE(state.gap());
+    EXPECT_TRUE(panel.eventually(QStringLiteral("bar-gap"), [&](const QImage& image) {
+        const int columnLeft = int(state.barRowX() + state.metrics().thumb + state.metrics().gap);
+        // Across the dots' middle the glow of a filled dot fades out before the next dot begins.
+        const int middle = Pixels::brightestRow(image, QRect(columnLeft, 0, 80, 46));
+        return Checks()
+            .that(panel.sweep() == nullptr, "no sweep line left")
+            .equal("dots", Pixels::brightColumnRuns(image, QRect(columnLeft, middle, 80, 1), 50), 3);
+    }));
 }
 
 TEST(PanelView, CardShowsSungCurrentAndComingLines)
@@ -84,26 +92,27 @@ TEST(PanelView, CardShowsSungCurrentAndComingLines)
                                       {34, "Hold the rope"}, {38, "Wait for morning"}, {42, "Sing it slow"}});
     // Line 3 has 20 characters: sung from 22 to 24.5, so half-way at 23.25.
     panel.play(paused, 23.03, LyricsState::synced(lines, false));
-    const QImage image = panel.settle(800);
-    Pixels::keep(image, QStringLiteral("card"));
-
-    const FloaterState& state = panel.state();
-    ASSERT_TRUE(state.card());
-    const SweepLineItem* sweep = panel.sweep();
-    ASSERT_NE(sweep, nullptr);
-    EXPECT_EQ(sweep->config().text, QStringLiteral("Shine a little light"));
-    EXPECT_FALSE(sweep->config().follows);
-    const QRect current = sceneRect(*sweep);
-    const double natural = sweep->shape().natural;
-    // The current line: lit on the left, dim on the right (paused, so all of it at 0.6).
-    EXPECT_GT(Pixels::brightest(image, QRect(current.left(), current.top(), int(natural * 0.3), current.height())), 140);
-    EXPECT_LT(Pixels::brightest(image, QRect(current.left() + int(natural * 0.75), current.top(), int(natural * 0.25), current.height())), 100);
-    // Sung lines above at 0.3, lines to come below, fainter with distance.
-    const int pastBrightest = Pixels::brightest(image, QRect(current.left(), current.top() - 40, 200, 30));
-    const int nextBrightest = Pixels::brightest(image, QRect(current.left(), current.bottom() + 5, 200, 35));
-    EXPECT_GT(pastBrightest, 30);
-    EXPECT_LT(pastBrightest, 90);
-    EXPECT_GT(nextBrightest, pastBrightest);
+    ASSERT_TRUE(panel.state().card());
+    EXPECT_TRUE(panel.eventually(QStringLiteral("card"), [&](const QImage& image) {
+        const SweepLineItem* sweep = typesetSweep(panel);
+        if (!sweep)
+            return Checks().that(false, "a typeset sweep line");
+        const QRect current = sceneRect(*sweep);
+        const double natural = sweep->shape().natural;
+        // Sung lines above at 0.3, lines to come below, fainter with distance.
+        const int pastBrightest = Pixels::brightest(image, QRect(current.left(), current.top() - 40, 200, 30));
+        const int nextBrightest = Pixels::brightest(image, QRect(current.left(), current.bottom() + 5, 200, 35));
+        return Checks()
+            .that(sweep->config().text == QStringLiteral("Shine a little light"), "the current line sweeps")
+            .that(!sweep->config().follows, "the card's line does not follow the second row")
+            // The current line: lit on the left, dim on the right (paused, so all of it at 0.6).
+            .above("lit start", Pixels::brightest(image, QRect(current.left(), current.top(), int(natural * 0.3), current.height())), 140)
+            .below("unsung end",
+                   Pixels::brightest(image, QRect(current.left() + int(natural * 0.75), current.top(), int(natural * 0.25), current.height())), 100)
+            .above("sung line above", pastBrightest, 30)
+            .below("sung line above", pastBrightest, 90)
+            .above("line to come below", nextBrightest, pastBrightest);
+    }));
 }
 
 TEST(PanelView, CardColumnIsTheWidestLineWithinThePanel)
@@ -150,13 +159,13 @@ TEST(PanelView, EachStatusShowsItsMessage)
     for (const MessageCase& c : cases) {
         PanelFixture panel;
         panel.apply(c.snapshot);
-        const QImage image = panel.settle(300);
-        Pixels::keep(image, QStringLiteral("message-%1").arg(QLatin1String(c.name)));
         EXPECT_EQ(panel.state().title(), QString::fromUtf8(c.title)) << c.name;
         const FloaterState& state = panel.state();
-        const int columnLeft = int(state.barRowX() + state.metrics().thumb + state.metrics().gap);
-        // Paused text is dimmed to 0.6.
-        EXPECT_GT(Pixels::countBrighterThan(image, QRect(columnLeft, 0, 200, 92), 120), 40) << c.name;
+        EXPECT_TRUE(panel.eventually(QStringLiteral("message-%1").arg(QLatin1String(c.name)), [&](const QImage& image) {
+            const int columnLeft = int(state.barRowX() + state.metrics().thumb + state.metrics().gap);
+            // Paused text is dimmed to 0.6.
+            return Checks().above("bright text pixels", Pixels::countBrighterThan(image, QRect(columnLeft, 0, 200, 92), 120), 40);
+        })) << c.name;
     }
 }
 
@@ -164,24 +173,22 @@ TEST(PanelView, TrackWithoutLyricsShowsWhyTheTimeLeftAndSkip)
 {
     PanelFixture panel;
     panel.play(paused, 50, LyricsState::notFound());
-    const QImage image = panel.settle(600);
-    Pixels::keep(image, QStringLiteral("no-lyrics"));
-
     const FloaterState& state = panel.state();
     EXPECT_TRUE(state.showsNoLyrics());
     EXPECT_EQ(state.noLyricsDetail(), QStringLiteral("The Tide · No lyrics · 2:30 left"));
     EXPECT_NEAR(state.trackProgress(), 0.25, 0.01);
-    // The skip chip sits at the right end of the text column.
-    const int columnRight = int(state.barRowX() + state.metrics().thumb + state.metrics().gap + state.textColumnWidth());
-    EXPECT_GT(Pixels::countBrighterThan(image, QRect(columnRight - 70, 30, 70, 32), 120), 20);
+    EXPECT_TRUE(panel.eventually(QStringLiteral("no-lyrics"), [&](const QImage& image) {
+        // The skip chip sits at the right end of the text column.
+        const int columnRight = int(state.barRowX() + state.metrics().thumb + state.metrics().gap + state.textColumnWidth());
+        return Checks().above("bright pixels of the skip chip", Pixels::countBrighterThan(image, QRect(columnRight - 70, 30, 70, 32), 120), 20);
+    }));
 
     // While hovered the controls take the chip's place.
     const QQuickItem* chip = panel.view.rootObject()->findChild<QQuickItem*>(QStringLiteral("skipChip"));
     ASSERT_NE(chip, nullptr);
     EXPECT_TRUE(chip->isVisible());
     panel.model->setHovering(true);
-    panel.settle(400);
-    EXPECT_FALSE(chip->isVisible());
+    EXPECT_TRUE(PanelFixture::waitFor([&] { return !chip->isVisible(); }));
 }
 
 TEST(PanelView, CompactShowsOneRowAndNoSecondLine)
@@ -190,40 +197,53 @@ TEST(PanelView, CompactShowsOneRowAndNoSecondLine)
     bar.play(paused, 21.67, lyricsWithGap());
     PanelFixture compact({600, 77});
     compact.play(paused, 21.67, lyricsWithGap());
-    const QImage barImage = bar.settle();
-    const QImage compactImage = compact.settle();
-    Pixels::keep(compactImage, QStringLiteral("compact"));
-
     EXPECT_TRUE(compact.state().compact());
-    const SweepLineItem* sweep = compact.sweep();
-    ASSERT_NE(sweep, nullptr);
+
     // Below the sweep line: the bar shows the next line there, the compact panel nothing.
     const auto belowLine = [](const SweepLineItem& line, int panelHeight) {
         const QRect r = sceneRect(line);
         return QRect(r.left(), r.bottom() + 2, r.width(), panelHeight - r.bottom() - 4);
     };
-    EXPECT_GT(Pixels::countBrighterThan(barImage, belowLine(*bar.sweep(), 92), 60), 20);
-    EXPECT_EQ(Pixels::countBrighterThan(compactImage, belowLine(*sweep, 77), 60), 0);
+    EXPECT_TRUE(bar.eventually(QStringLiteral("compact-bar"), [&](const QImage& image) {
+        const SweepLineItem* sweep = typesetSweep(bar);
+        if (!sweep)
+            return Checks().that(false, "a typeset sweep line");
+        return Checks().above("bright pixels below the line", Pixels::countBrighterThan(image, belowLine(*sweep, 92), 60), 20);
+    }));
+    EXPECT_TRUE(compact.eventually(QStringLiteral("compact"), [&](const QImage& image) {
+        const SweepLineItem* sweep = typesetSweep(compact);
+        if (!sweep)
+            return Checks().that(false, "a typeset sweep line");
+        return Checks()
+            .above("the line", Pixels::brightest(image, sceneRect(*sweep)), 140)
+            .equal("bright pixels below the line", Pixels::countBrighterThan(image, belowLine(*sweep, 77), 60), 0);
+    }));
 }
 
 TEST(PanelView, HoverShowsTheControlsAtTheRightEdge)
 {
     PanelFixture panel;
     panel.play(playing, 24, lyricsWithGap());
-    const QImage before = panel.settle(300);
-    panel.model->setHovering(true);
-    const QImage hovered = panel.settle(600);
-    Pixels::keep(hovered, QStringLiteral("hover"));
-
     const FloaterState& state = panel.state();
     const double closeCentre = 600 - state.metrics().p - state.hover().closeDiameter / 2;
     const QRect close(int(closeCentre) - 8, 46 - 8, 16, 16);
-    EXPECT_EQ(Pixels::countBrighterThan(before, close, 150), 0);
-    EXPECT_GT(Pixels::countBrighterThan(hovered, close, 150), 10);
+    // Just left of where the controls begin when hovered.
+    const auto leftOfControls = [&] {
+        const double pillLeft = closeCentre - state.hover().closeDiameter / 2 - state.hover().closeSpacing - state.hover().pillWidth;
+        return QRect(int(pillLeft) - 30, 0, 30, 46);
+    };
+    EXPECT_TRUE(panel.eventually(QStringLiteral("hover-before"), [&](const QImage& image) {
+        return Checks()
+            .equal("bright pixels of the close button", Pixels::countBrighterThan(image, close, 150), 0)
+            .above("bright pixels of the line left of the controls", Pixels::countBrighterThan(image, leftOfControls(), 150), 0);
+    }));
+    panel.model->setHovering(true);
     // The line stops short of the controls while hovered.
-    const double pillLeft = closeCentre - state.hover().closeDiameter / 2 - state.hover().closeSpacing - state.hover().pillWidth;
-    EXPECT_GT(Pixels::countBrighterThan(before, QRect(int(pillLeft) - 30, 0, 30, 46), 150), 0);
-    EXPECT_EQ(Pixels::countBrighterThan(hovered, QRect(int(pillLeft) - 30, 0, 30, 46), 150), 0);
+    EXPECT_TRUE(panel.eventually(QStringLiteral("hover"), [&](const QImage& image) {
+        return Checks()
+            .above("bright pixels of the close button", Pixels::countBrighterThan(image, close, 150), 10)
+            .equal("bright pixels of the line left of the controls", Pixels::countBrighterThan(image, leftOfControls(), 150), 0);
+    }));
 }
 
 TEST(PanelView, ThePointerOverAControlStillHoversThePanel)
@@ -232,13 +252,13 @@ TEST(PanelView, ThePointerOverAControlStillHoversThePanel)
     panel.panel.model = panel.model.get();
     panel.play(playing, 24, lyricsWithGap());
     QTest::mouseMove(&panel.view, QPoint(700, 200)); // outside, wherever the pointer was
-    panel.settle(200);
+    ASSERT_TRUE(PanelFixture::waitFor([&] { return !panel.model->hovering(); }));
     QTest::mouseMove(&panel.view, QPoint(300, 46));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return panel.model->hovering(); }, 2000));
-    panel.settle(400);
+    ASSERT_TRUE(PanelFixture::waitFor([&] { return panel.model->hovering(); }));
     const FloaterState& state = panel.state();
     QTest::mouseMove(&panel.view, QPoint(int(600 - state.metrics().p - state.hover().closeDiameter / 2), 46));
-    panel.settle(400);
+    // The button's hint comes once the pointer has rested on it for a moment.
+    ASSERT_TRUE(PanelFixture::waitFor([&] { return !panel.panel.hint.isEmpty(); })) << "the pointer never reached the close button";
     EXPECT_TRUE(panel.model->hovering());
 }
 
@@ -247,7 +267,6 @@ TEST(PanelView, HoverControlsSendTheirCommands)
     PanelFixture panel;
     panel.play(playing, 24, lyricsWithGap());
     panel.model->setHovering(true);
-    panel.settle(600);
     QSignalSpy closes(panel.model.get(), &PlayerModel::closeRequested);
 
     // The cluster from the right: the close button, its spacing, then next, play/pause, previous.
@@ -265,6 +284,14 @@ TEST(PanelView, HoverControlsSendTheirCommands)
         {firstButtonRight - button * 1.5 - state.hover().buttonSpacing, "playpause"},
         {firstButtonRight - button * 2.5 - 2 * state.hover().buttonSpacing, "previous track"},
     };
+    // Every button's symbol is drawn where the click goes.
+    ASSERT_TRUE(panel.eventually(QStringLiteral("hover-controls"), [&](const QImage& image) {
+        Checks checks;
+        checks.above("bright pixels of the close button", Pixels::countBrighterThan(image, QRect(int(closeCentre) - 8, 38, 16, 16), 150), 10);
+        for (const Case& c : cases)
+            checks.above(c.word, Pixels::countBrighterThan(image, QRect(int(c.x) - 6, 40, 12, 12), 150), 3);
+        return checks;
+    }));
     for (const Case& c : cases) {
         panel.bridge.commands.clear();
         QTest::mouseClick(&panel.view, Qt::LeftButton, {}, QPoint(int(c.x), 46));
@@ -323,15 +350,18 @@ TEST(PanelView, BackgroundTakesTheCoversColourInTheAlbumStyleOnly)
             ASSERT_FALSE(panel.artwork.requests.empty()) << c.name;
             panel.artwork.answer(coverOf(QColor(220, 30, 30), 0.3));
         }
-        const QImage image = panel.settle(1000);
-        Pixels::keep(image, QStringLiteral("style-%1").arg(QLatin1String(c.name)));
-
-        // Away from the text: the lower right of the panel.
-        const Tint tint = averageTint(image, QRect(480, 60, 60, 20));
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(tint.red > tint.blue + 15 && tint.red > tint.green + 15, c.redDominates)
-            << tint.red << " " << tint.green << " " << tint.blue;
-        EXPECT_EQ(tint.blue > tint.red + 10, c.blueDominates) << tint.red << " " << tint.green << " " << tint.blue;
+        const FloaterState& state = panel.state();
+        const QPoint thumbCentre(int(state.barRowX() + state.metrics().thumb / 2), 46);
+        EXPECT_TRUE(panel.eventually(QStringLiteral("style-%1").arg(QLatin1String(c.name)), [&](const QImage& image) {
+            // Away from the text: the lower right of the panel.
+            const Tint tint = averageTint(image, QRect(480, 60, 60, 20));
+            const std::string seen = std::to_string(tint.red) + " " + std::to_string(tint.green) + " " + std::to_string(tint.blue);
+            return Checks()
+                // Whatever the style, the thumbnail shows that the cover has arrived and been drawn.
+                .that(!c.cover || qRed(image.pixel(thumbCentre)) > 150, "the red cover in the thumbnail")
+                .that((tint.red > tint.blue + 15 && tint.red > tint.green + 15) == c.redDominates, "red dominance " + seen)
+                .that((tint.blue > tint.red + 10) == c.blueDominates, "blue dominance " + seen);
+        })) << c.name;
     }
 }
 
@@ -343,17 +373,17 @@ TEST(PanelView, ThumbnailShowsTheCoverOrANote)
     panel.play(playing, 34, lyricsWithGap(), track);
     const FloaterState& state = panel.state();
     const QPoint centre(int(state.barRowX() + state.metrics().thumb / 2), 46);
-    const QImage before = panel.settle(500);
     // The note: a light grey glyph on the faint tile.
-    const QRgb note = before.pixel(centre + QPoint(-3, 5));
-    EXPECT_LT(std::abs(qGreen(note) - qRed(note)), 30);
+    EXPECT_TRUE(panel.eventually(QStringLiteral("thumb-note"), [&](const QImage& image) {
+        const QRgb note = image.pixel(centre + QPoint(-3, 5));
+        return Checks().above("the note's grey", qGreen(note), 120).below("the note's tint", std::abs(qGreen(note) - qRed(note)), 30);
+    }));
 
     panel.artwork.answer(coverOf(QColor(20, 200, 40), 0.5));
-    const QImage after = panel.settle(800);
-    Pixels::keep(after, QStringLiteral("thumb-cover"));
-    const QRgb cover = after.pixel(centre);
-    EXPECT_GT(qGreen(cover), 150);
-    EXPECT_LT(qRed(cover), 80);
+    EXPECT_TRUE(panel.eventually(QStringLiteral("thumb-cover"), [&](const QImage& image) {
+        const QRgb cover = image.pixel(centre);
+        return Checks().above("the cover's green", qGreen(cover), 150).below("the cover's red", qRed(cover), 80);
+    }));
 }
 
 // Bindings only re-evaluate when a property they read announces a change: while a line sweeps,
@@ -362,7 +392,14 @@ TEST(PanelView, SweepingLineEvaluatesNoBindings)
 {
     PanelFixture panel;
     panel.play(playing, 21, lyricsWithGap());
-    QTest::qWait(400);
+    // Until the line sweeps, the views are still settling in.
+    ASSERT_TRUE(PanelFixture::waitFor([&] {
+        const SweepLineItem* sweep = typesetSweep(panel);
+        return sweep && sweep->sampleCount() > 1;
+    }));
+    ASSERT_TRUE(panel.eventually(QStringLiteral("sweep-settled"), [&](const QImage& image) {
+        return Checks().above("the line", Pixels::brightest(image, sceneRect(*panel.sweep())), 200);
+    }));
 
     std::vector<std::unique_ptr<QSignalSpy>> notifications;
     for (QObject* source : {static_cast<QObject*>(panel.model.get()), static_cast<QObject*>(&panel.state())}) {
@@ -372,11 +409,10 @@ TEST(PanelView, SweepingLineEvaluatesNoBindings)
                 notifications.push_back(std::make_unique<QSignalSpy>(source, meta->property(i).notifySignal()));
     }
     QSignalSpy frames(&panel.view, &QQuickWindow::frameSwapped);
-    QTest::qWait(1000);
+    EXPECT_TRUE(PanelFixture::waitFor([&] { return frames.count() > 20; })) << "the line stopped drawing";
 
     for (const auto& spy : notifications)
         EXPECT_EQ(spy->count(), 0) << spy->signal().constData();
-    EXPECT_GT(frames.count(), 20);
 }
 
 // A paused panel draws nothing at all until something changes.
@@ -384,11 +420,17 @@ TEST(PanelView, PausedPanelDrawsNoFrames)
 {
     PanelFixture panel;
     panel.play(paused, 24, lyricsWithGap());
-    QTest::qWait(800);
-    QSignalSpy frames(&panel.view, &QQuickWindow::frameSwapped);
-    QTest::qWait(1000);
-    EXPECT_EQ(frames.count(), 0);
     EXPECT_FALSE(panel.state().ticking());
+    // The rows fade in first; then the frames must stop for good, however long that took. Seeing
+    // none for a second and then none for another second tells a panel that rests from one that
+    // only draws slowly.
+    QSignalSpy frames(&panel.view, &QQuickWindow::frameSwapped);
+    const auto quietFor = [&](int ms) {
+        frames.clear();
+        return !frames.wait(ms);
+    };
+    ASSERT_TRUE(PanelFixture::waitFor([&] { return quietFor(1000); })) << "the panel never came to rest";
+    EXPECT_TRUE(quietFor(1000)) << "a paused panel drew again";
 }
 
 } // namespace

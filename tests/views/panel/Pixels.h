@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QDir>
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -73,6 +74,17 @@ inline void keep(const QImage& image, const QString& name)
     const QByteArray folder = qgetenv("TUNEWISP_TEST_SHOTS");
     if (!folder.isEmpty())
         image.save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+// Saves the picture a failed check saw, in TUNEWISP_TEST_SHOTS or else the working folder (the
+// test's build folder), and says where.
+inline QString keepFailed(const QImage& image, const QString& name)
+{
+    const QByteArray folder = qgetenv("TUNEWISP_TEST_SHOTS");
+    const QString path = (folder.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(folder)) + QStringLiteral("/failed-") + name +
+                         QStringLiteral(".png");
+    image.save(path);
+    return path;
 }
 
 } // namespace Pixels
