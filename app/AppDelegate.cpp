@@ -110,16 +110,15 @@ void AppDelegate::launch(RemoteControl& remote)
         m_log.append(QStringLiteral("ACTION close (floater button)\n"));
         hide();
     });
-    // With player=any the bridge follows whichever player plays; the beat bars follow it too.
-    if (followedPlayer(m_settings) == u"any") {
-        PlayerBridge& bridge = m_services.services().bridge;
-        const auto followBridge = [this, &bridge] {
-            if (const QString name = bridge.followedName(); !name.isEmpty())
-                m_capture.follow(name.toStdString());
-        };
-        connect(&m_model, &PlayerModel::stateChanged, this, followBridge);
-        connect(&m_model, &PlayerModel::trackChanged, this, followBridge);
-    }
+    // The bridge may move to another player (automatic, "any", a choice in the menu); the beat
+    // bars follow whichever it follows.
+    PlayerBridge& bridge = m_services.services().bridge;
+    const auto followBridge = [this, &bridge] {
+        if (const QString name = bridge.followedName(); !name.isEmpty())
+            m_capture.follow(name.toStdString());
+    };
+    for (const auto changed : {&PlayerModel::stateChanged, &PlayerModel::trackChanged, &PlayerModel::playerNameChanged})
+        connect(&m_model, changed, this, followBridge);
     m_model.start(); // 8
     if (LaunchSwitches::forceHover(m_environment)) // 9
         m_model.setHovering(true);
@@ -204,7 +203,6 @@ void AppDelegate::buildPanel()
     registerViewTypes();
     m_panel->rootContext()->setContextProperty(QStringLiteral("playerModel"), &m_model);
     m_panel->rootContext()->setContextProperty(QStringLiteral("panel"), m_panel.get());
-    m_panel->rootContext()->setContextProperty(QStringLiteral("followedPlayer"), followedPlayer(m_settings));
     m_panel->setSource(QUrl(QString::fromLatin1(floaterViewUrl)));
     if (m_panel->status() == QQuickView::Error) {
         for (const QQmlError& error : m_panel->errors())
@@ -401,6 +399,8 @@ void AppDelegate::fillMenu(QMenu& menu)
 {
     StatusMenu::State state;
     state.track = m_model.track();
+    state.player = m_model.player();
+    state.players = m_model.players();
     state.shown = m_shown;
     state.clickThrough = m_clickThrough;
     state.karaoke = m_model.karaoke();
@@ -447,6 +447,10 @@ void AppDelegate::act(MenuAction action, const std::optional<QString>& value)
     case MenuAction::pickStyle:
         if (const std::optional<FloaterStyle> style = StatusMenu::pickedStyle(value))
             m_model.setStyle(*style);
+        break;
+    case MenuAction::pickPlayer:
+        if (value)
+            m_model.setPlayer(*value);
         break;
     case MenuAction::nudgeEarlier: m_model.setOffset(m_model.offset() + StatusMenu::nudgeStep); break;
     case MenuAction::nudgeLater: m_model.setOffset(m_model.offset() - StatusMenu::nudgeStep); break;

@@ -20,7 +20,9 @@
 namespace {
 
 const QCommandLineOption playerOption(QStringLiteral("player"),
-                                      QStringLiteral("MPRIS player to follow: spotify, vlc, mpv, ... or any (default: the \"player\" setting, else spotify)."),
+                                      QStringLiteral("MPRIS player to follow: its name (vlc, mpv, \"VLC media player\", ...), any, or automatic "
+                                                     "(default: the \"player\" setting, else automatic: Spotify when it is open, else the player "
+                                                     "that played last)."),
                                       QStringLiteral("NAME"));
 
 // Parses a command that takes only --player. Returns false with *code set when it should stop.
@@ -69,6 +71,7 @@ QByteArray snapshotJson(const SpotifySnapshot& snapshot)
         .field("track", trackJson(snapshot.track))
         .field("permissionDenied", snapshot.permissionDenied)
         .field("failed", snapshot.failed)
+        .field("player", Json::optionalString(snapshot.playerName.isEmpty() ? std::nullopt : std::optional(snapshot.playerName)))
         .finish();
 }
 

@@ -3,6 +3,8 @@
 #include "LyricStep.h"
 #include "LyricsLookup.h"
 #include "LyricsStateSummary.h"
+#include "PlayerChoice.h"
+#include "PlayerLog.h"
 #include "PollInterval.h"
 #include "QmlValues.h"
 
@@ -60,6 +62,7 @@ void PlayerModel::start()
 
     // Queued, so a signal emitted inside a bridge call never re-enters the model.
     connect(&m_bridge, &PlayerBridge::changed, this, &PlayerModel::spotifyEvent, Qt::QueuedConnection);
+    connect(&m_bridge, &PlayerBridge::seeked, this, &PlayerModel::seekedTo, Qt::QueuedConnection);
     connect(&m_bridge, &PlayerBridge::launched, this, &PlayerModel::pollSoon, Qt::QueuedConnection);
     connect(&m_bridge, &PlayerBridge::terminated, this, &PlayerModel::pollSoon, Qt::QueuedConnection);
     if (m_wake)
@@ -130,16 +133,44 @@ void PlayerModel::apply(const SpotifySnapshot& snapshot)
     if (snapshot.failed)
         return;
 
+    if (snapshot.playerName != m_playerName) {
+        m_playerName = snapshot.playerName;
+        m_steps.forget(); // another player steps its own way
+        announce(&PlayerModel::playerNameChanged);
+    }
+
+    bool trackChanged = false;
     if (currentTrackID() != snapshot.trackID) {
         // A new id without details means the details query failed: the next sample retries it.
-        if (!snapshot.trackID || snapshot.track)
+        if (!snapshot.trackID || snapshot.track) {
             trackChangedTo(snapshot.track);
+            trackChanged = true;
+        }
     }
 
     const bool stateDiffers = snapshot.state != m_state;
+    const bool playing = snapshot.state == PlaybackState::playing;
+    if (trackChanged)
+        m_lastSeek.reset();
+    if (trackChanged || stateDiffers)
+        m_steps.restart();
+    double measured = snapshot.position;
+    const std::optional<double> sought =
+        snapshot.trackID ? SeekTrust::overridden(m_lastSeek, measured, snapshot.sampledAt, playing) : std::nullopt;
+    if (sought) {
+        qCDebug(playerLog).noquote() << QStringLiteral("%1 read %2 s right after it said it jumped to %3 s: the jump wins")
+                                            .arg(m_playerName).arg(snapshot.position).arg(m_lastSeek->position);
+        measured = *sought;
+    } else if (playing) {
+        const bool stepped = m_steps.stepped();
+        measured = m_steps.estimate(measured, snapshot.sampledAt);
+        if (!stepped && m_steps.stepped())
+            qCDebug(playerLog).noquote() << QStringLiteral("%1 reports its position in steps: estimating it from the step-ups").arg(m_playerName);
+    }
     const double raw = rawPosition(snapshot.sampledAt);
+    const ClockReading reading = stateDiffers || trackChanged ? ClockReading::reanchor : ClockReading::steady;
     const std::optional<PlaybackClock> corrected =
-        correctedClock(m_playbackClock, raw, snapshot.position, snapshot.sampledAt, stateDiffers);
+        correctedClock(m_playbackClock, raw, measured, snapshot.sampledAt, reading, playing);
     if (corrected)
         m_playbackClock = *corrected;
 
@@ -153,6 +184,19 @@ void PlayerModel::apply(const SpotifySnapshot& snapshot)
         announce(&PlayerModel::clockChanged);
         scheduleLyricStep();
     }
+}
+
+void PlayerModel::seekedTo(double position)
+{
+    if (!m_track || (m_state != PlaybackState::playing && m_state != PlaybackState::paused))
+        return;
+    const Instant at = now();
+    m_lastSeek = Seek{position, at};
+    m_steps.restart();
+    m_playbackClock = PlaybackClock{.anchorPosition = position, .anchorDate = at};
+    ++m_clock;
+    emit clockChanged();
+    scheduleLyricStep();
 }
 
 void PlayerModel::announce(Notification signal)
@@ -313,9 +357,11 @@ void PlayerModel::trackChangedTo(const std::optional<TrackInfo>& newTrack)
         return;
     }
 
-    if (m_demoSong || LyricsLookup::isLookedUp(*t)) {
+    if (m_demoSong || (LyricsLookup::isLookedUp(*t) && !LyricsLookup::awaitsMetadata(*t))) {
         setLyrics(LyricsState::loading());
         loadLyrics(*t);
+    } else if (LyricsLookup::isLookedUp(*t)) {
+        setLyrics(LyricsState::idle()); // its metadata comes as a new revision of the track
     } else {
         setLyrics(LyricsState::notFound());
     }
@@ -462,6 +508,19 @@ void PlayerModel::setStyle(FloaterStyle style)
     m_style = style;
     emit styleChanged();
     m_defaults.setValue(PlayerSettings::styleKey, PlayerSettings::name(style));
+}
+
+void PlayerModel::setPlayer(const QString& choice)
+{
+    const QString player = PlayerChoice::read(choice);
+    if (player == m_bridge.player())
+        return;
+    if (player.isEmpty())
+        m_defaults.remove(PlayerChoice::settingKey);
+    else
+        m_defaults.setValue(PlayerChoice::settingKey, player);
+    m_bridge.follow(player);
+    pollSoon();
 }
 
 void PlayerModel::command(Command command)

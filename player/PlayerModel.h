@@ -15,6 +15,8 @@
 #include "PlayerBridge.h"
 #include "PlayerCommand.h"
 #include "PlayerSettings.h"
+#include "PositionSteps.h"
+#include "SeekTrust.h"
 #include "SettingsStore.h"
 #include "SpotifySnapshot.h"
 #include "TrackInfo.h"
@@ -40,6 +42,7 @@ class PlayerModel : public QObject {
     Q_PROPERTY(int lyricStep READ lyricStep NOTIFY lyricStepChanged)
     Q_PROPERTY(QVariant art READ artValue NOTIFY artChanged)
     Q_PROPERTY(bool needsPermission READ needsPermission NOTIFY needsPermissionChanged)
+    Q_PROPERTY(QString playerName READ playerName NOTIFY playerNameChanged)
     Q_PROPERTY(bool hovering READ hovering WRITE setHovering NOTIFY hoveringChanged)
     Q_PROPERTY(bool visible READ visible NOTIFY visibleChanged)
     Q_PROPERTY(double offset READ offset WRITE setOffset NOTIFY offsetChanged)
@@ -85,6 +88,9 @@ public:
     void pollSoon();
     // Folds one sample into the model.
     void apply(const SpotifySnapshot& snapshot);
+    // The player said it jumped to position: the clock moves there at once, and for a short
+    // while that position wins over reads that contradict it (see SeekTrust).
+    void seekedTo(double position);
     // The 0.2 s heartbeat: sampling, lyrics retries, the drawn-line watchdog, the capture check.
     void tick();
 
@@ -124,6 +130,8 @@ public:
     int lyricStep() const { return m_lyricStep; }
     const std::optional<ArtworkBundle>& art() const { return m_art; }
     bool needsPermission() const { return m_needsPermission; }
+    // What the status texts call the followed player (SpotifySnapshot::playerName).
+    const QString& playerName() const { return m_playerName; }
     bool hovering() const { return m_hovering; }
     void setHovering(bool hovering);
 
@@ -138,6 +146,13 @@ public:
     void setTextSize(TextSize size);
     FloaterStyle style() const { return m_style; }
     void setStyle(FloaterStyle style);
+
+    // The "player" setting the bridge follows (PlayerChoice::read's form: "" for automatic).
+    QString player() const { return m_bridge.player(); }
+    // Follows another player at once and stores the choice ("automatic", "any", a name).
+    void setPlayer(const QString& choice);
+    // The players to choose from (PlayerBridge::players).
+    QList<AvailablePlayer> players() const { return m_bridge.players(); }
 
     // Whether the overlay is shown, set by the app shell.
     bool visible() const { return m_visible; }
@@ -179,6 +194,7 @@ signals:
     void lyricStepChanged();
     void artChanged();
     void needsPermissionChanged();
+    void playerNameChanged();
     void hoveringChanged();
     void visibleChanged();
     void offsetChanged();
@@ -239,6 +255,7 @@ private:
     int m_lyricStep = 0;
     std::optional<ArtworkBundle> m_art;
     bool m_needsPermission = false;
+    QString m_playerName;
     bool m_hovering = false;
     double m_offset = 0;
     bool m_karaoke = true;
@@ -247,6 +264,8 @@ private:
     FloaterStyle m_style = FloaterStyle::album;
 
     PlaybackClock m_playbackClock;
+    PositionSteps m_steps;
+    std::optional<Seek> m_lastSeek;
     QTimer m_timer;
     ArtworkCache m_artCache;
     bool m_visible = true;

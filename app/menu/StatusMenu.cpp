@@ -1,6 +1,7 @@
 #include "StatusMenu.h"
 
 #include "DecimalText.h"
+#include "PlayerChoice.h"
 
 #include <array>
 #include <utility>
@@ -121,13 +122,29 @@ std::optional<Enum> named(const std::array<Enum, count>& cases, const std::optio
 
 } // namespace
 
+std::vector<MenuEntry> playerMenu(const QString& player, const QList<AvailablePlayer>& players)
+{
+    std::vector<MenuEntry> menu;
+    menu.push_back(pick(QStringLiteral("Automatic"), MenuAction::pickPlayer, PlayerChoice::automatic, player.isEmpty()));
+    if (!players.isEmpty())
+        menu.push_back(MenuEntry::separator());
+    for (const AvailablePlayer& p : players) {
+        // A chosen player that is not open is listed all the same, so the choice shows.
+        const QString title = p.running ? p.name : p.name + QStringLiteral(" (not open)");
+        menu.push_back(pick(title, MenuAction::pickPlayer, p.choice, p.followed || !p.running));
+    }
+    menu.push_back(MenuEntry::separator());
+    menu.push_back(pick(QStringLiteral("Any Player"), MenuAction::pickPlayer, PlayerChoice::any, player == PlayerChoice::any));
+    return menu;
+}
+
 std::vector<MenuEntry> entries(const State& state)
 {
     std::vector<MenuEntry> menu;
-    if (state.track) {
+    if (state.track)
         menu.push_back(disabled(trackTitle(*state.track)));
-        menu.push_back(MenuEntry::separator());
-    }
+    menu.push_back(submenu(QStringLiteral("Player"), playerMenu(state.player, state.players)));
+    menu.push_back(MenuEntry::separator());
 
     MenuEntry showHide = item(state.shown ? QStringLiteral("Hide Lyrics") : QStringLiteral("Show Lyrics"), MenuAction::toggleVisible);
     showHide.keyHint = toggleVisibleKeys;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "AvailablePlayer.h"
 #include "MenuEntry.h"
 #include "PlayerSettings.h"
 #include "TrackInfo.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -16,6 +18,9 @@ namespace StatusMenu {
 // What the menu shows, read from the shell, the model and the panel just before it opens.
 struct State {
     std::optional<TrackInfo> track;
+    // The "player" setting as the bridge follows it ("" for automatic), and the players to choose from.
+    QString player;
+    QList<AvailablePlayer> players;
     bool shown = true;
     bool clickThrough = false;
     bool karaoke = true;
@@ -40,6 +45,10 @@ inline constexpr double nudgeStep = 0.25;
 
 // The whole menu, top to bottom.
 std::vector<MenuEntry> entries(const State& state);
+
+// The "Player" submenu: "Automatic", the players, "Any Player". Each item's value is the
+// setting that chooses it.
+std::vector<MenuEntry> playerMenu(const QString& player, const QList<AvailablePlayer>& players);
 
 // "Song — Artist", with an em dash.
 QString trackTitle(const TrackInfo& track);

@@ -714,6 +714,139 @@ TEST_F(PlayerModelTest, DemoModeFollowsTheDemoPlayer)
     EXPECT_EQ(capture.stops + capture.ensures, 0) << "the capture is left alone in demo mode";
 }
 
+// Players' quirks
+
+TEST_F(PlayerModelTest, WholeSecondReadingsStillShowEachLineAheadOfItsStart)
+{
+    makeModel();
+    playTrack(song(1), 14);
+    // From here on the player rounds down to whole seconds; it reads every 0.6 s.
+    double worst = 0;
+    for (int i = 1; i <= 20; ++i) {
+        clock.advance(0.6);
+        const double truePosition = 14 + 0.6 * i;
+        model->apply(snapshot(playing, std::floor(truePosition), song(1)));
+        if (i >= 6)
+            worst = std::max(worst, std::abs(model->rawPosition(clock.at) - truePosition));
+    }
+    EXPECT_LT(worst, 0.15) << "taken at face value, readings are up to a second late";
+}
+
+TEST_F(PlayerModelTest, AStaleReadingNeverBringsThePreviousLineBack)
+{
+    makeModel();
+    playTrack(song(1), 24.5); // line "One" (20 s); "Two" starts at 25 s
+    clock.advance(0.6);
+    model->apply(confirming()); // 25.1: "Two" shows
+    const int two = model->expectedLine();
+    // A reading 1.4 s behind, as a player that refreshes its position every two seconds gives.
+    model->apply(snapshot(playing, 23.7, song(1)));
+    int lowest = model->expectedLine();
+    double previous = model->rawPosition(clock.at);
+    for (int i = 0; i < 300; ++i) {
+        clock.advance(0.01);
+        lowest = std::min(lowest, model->expectedLine());
+        EXPECT_GE(model->rawPosition(clock.at), previous - 1e-6) << i;
+        previous = model->rawPosition(clock.at);
+    }
+    EXPECT_EQ(lowest, two);
+    // A seek back is followed at once.
+    model->apply(snapshot(playing, 10, song(1)));
+    EXPECT_NEAR(model->rawPosition(clock.at), 10, 1e-6);
+}
+
+TEST_F(PlayerModelTest, ASeekedPositionWinsOverAContradictingReadForAShortWhile)
+{
+    makeModel();
+    playTrack(song(1), 10);
+    const int clockBefore = model->clock();
+    model->seekedTo(73);
+    EXPECT_EQ(model->rawPosition(clock.at), 73);
+    EXPECT_EQ(model->clock(), clockBefore + 1);
+
+    // The player still reads 0 for a moment after the seek.
+    clock.advance(0.2);
+    model->apply(snapshot(playing, 0, song(1)));
+    EXPECT_NEAR(model->rawPosition(clock.at), 73.2, 1e-6);
+    clock.advance(0.4);
+    model->apply(snapshot(playing, 73.6, song(1)));
+    EXPECT_NEAR(model->rawPosition(clock.at), 73.6, 1e-6);
+    // Past the short while, a read is a read again.
+    clock.advance(1);
+    model->apply(snapshot(playing, 20, song(1)));
+    EXPECT_NEAR(model->rawPosition(clock.at), 20, 1e-6);
+}
+
+TEST_F(PlayerModelTest, ATrackWithoutTitleOrFileWaitsForItsMetadata)
+{
+    makeModel();
+    const TrackInfo empty{QStringLiteral("/0"), {}, {}, {}, 0, {}};
+    model->apply(snapshot(playing, 0, empty, true));
+    EXPECT_EQ(model->track(), empty);
+    EXPECT_EQ(model->lyrics(), LyricsState::idle());
+    EXPECT_TRUE(lyrics.requests.empty());
+
+    // Its details come as a new revision of the same id.
+    TrackInfo named = song(1);
+    named.id = QStringLiteral("/0#2");
+    model->apply(snapshot(playing, 0.3, named, true));
+    ASSERT_EQ(lyrics.requests.size(), 1u);
+    EXPECT_EQ(lyrics.requests[0].track.name, "Song 1");
+
+    // A file alone is enough: its folder may hold lyrics.
+    TrackInfo file{QStringLiteral("/1"), {}, {}, {}, 0, {}};
+    file.localPath = QByteArray("/music/song.flac");
+    model->apply(snapshot(playing, 0, file, true));
+    EXPECT_EQ(model->lyrics(), LyricsState::loading());
+    EXPECT_EQ(lyrics.requests.size(), 2u);
+}
+
+// Player choice
+
+TEST_F(PlayerModelTest, ThePlayersNameComesWithEachSample)
+{
+    makeModel();
+    QSignalSpy nameChanges(model.get(), &PlayerModel::playerNameChanged);
+    SpotifySnapshot sample = snapshot(playing, 5, song(1), true);
+    sample.playerName = QStringLiteral("VLC media player");
+    model->apply(sample);
+    EXPECT_EQ(model->playerName(), "VLC media player");
+    EXPECT_EQ(model->property("playerName").toString(), "VLC media player");
+    EXPECT_EQ(nameChanges.count(), 1);
+    sample.track.reset();
+    model->apply(sample);
+    EXPECT_EQ(nameChanges.count(), 1);
+    model->apply(SpotifySnapshot::notRunning(clock.at));
+    EXPECT_EQ(model->playerName(), "");
+    EXPECT_EQ(nameChanges.count(), 2);
+}
+
+TEST_F(PlayerModelTest, ChoosingAPlayerFollowsItAtOnceAndStoresTheChoice)
+{
+    makeModel();
+    model->start();
+    bridge.answer(SpotifySnapshot::notRunning(clock.at));
+    struct Case {
+        const char* choice;
+        const char* followed;
+        std::optional<QVariant> stored;
+    };
+    for (const Case& c : {Case{"VLC media player", "VLC media player", QVariant("VLC media player")},
+                          Case{"org.mpris.MediaPlayer2.mpv", "mpv", QVariant("mpv")},
+                          Case{"Any", "any", QVariant("any")},
+                          Case{"automatic", "", std::nullopt}}) {
+        const int polls = bridge.polls;
+        model->setPlayer(QString::fromUtf8(c.choice));
+        EXPECT_EQ(bridge.player(), QString::fromUtf8(c.followed)) << c.choice;
+        EXPECT_EQ(defaults.value("player"), c.stored) << c.choice;
+        EXPECT_EQ(bridge.polls, polls + 1) << c.choice << ": sampled at once";
+        bridge.answer(SpotifySnapshot::notRunning(clock.at));
+    }
+    const std::size_t follows = bridge.followed.size();
+    model->setPlayer(QStringLiteral(""));
+    EXPECT_EQ(bridge.followed.size(), follows) << "automatic already";
+}
+
 // QML exposure
 
 TEST_F(PlayerModelTest, PropertiesReadAsQmlValues)

@@ -3,8 +3,7 @@ import Tunewisp.Views
 
 // The panel's content: background, the bar or card layout and the hover controls inside a rounded
 // shape with a thin gradient border. A press anywhere moves the panel; the window keeps its
-// edges for resizing. Context: `playerModel`, `panel` and
-// `followedPlayer` (the "player" setting).
+// edges for resizing. Context: `playerModel` and `panel`.
 Item {
     id: root
 
@@ -12,7 +11,6 @@ Item {
         id: panelState
         model: playerModel
         size: Qt.size(root.width, root.height)
-        player: followedPlayer
     }
 
     // Practically invisible, so the whole panel, corners included, takes the pointer.

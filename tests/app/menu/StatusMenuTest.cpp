@@ -61,12 +61,14 @@ TEST(StatusMenu, TopLevelWithAndWithoutATrack)
         bool needsPermission;
         QStringList expected;
     };
+    // The player section first: the track (when there is one) and the player's submenu.
+    const QStringList player{QStringLiteral("Player"), QStringLiteral("---")};
     const Case cases[] = {
         {song, true, false,
-         QStringList{QStringLiteral("Blue Monday — New Order"), QStringLiteral("---"), QStringLiteral("Hide Lyrics")} + middle + end},
-        {std::nullopt, false, false, QStringList{QStringLiteral("Show Lyrics")} + middle + end},
+         QStringList{QStringLiteral("Blue Monday — New Order")} + player + QStringList{QStringLiteral("Hide Lyrics")} + middle + end},
+        {std::nullopt, false, false, player + QStringList{QStringLiteral("Show Lyrics")} + middle + end},
         {std::nullopt, true, true,
-         QStringList{QStringLiteral("Hide Lyrics")} + middle + QStringList{QStringLiteral("Open Automation Settings…")} + end},
+         player + QStringList{QStringLiteral("Hide Lyrics")} + middle + QStringList{QStringLiteral("Open Automation Settings…")} + end},
     };
     for (const Case& c : cases) {
         const State state{.track = c.track, .shown = c.shown, .needsPermission = c.needsPermission, .versionText = QStringLiteral("0.3.0")};

@@ -501,9 +501,9 @@ TEST_F(Overlay, WithoutATrayClickThroughIsLeftFromTheCommandLine)
         }, patience);
     };
 
-    // The menu's second item is Click-Through.
+    // The menu's third item is Click-Through (after Player and Hide Lyrics).
     ASSERT_TRUE(rightClickOpensTheMenu()) << "no menu on a right-click";
-    run(QStringLiteral("xdotool"), {"key", "Down", "Down", "Return"});
+    run(QStringLiteral("xdotool"), {"key", "Down", "Down", "Down", "Return"});
     ASSERT_TRUE(clickThroughStored("true"));
     EXPECT_FALSE(pointerReachesOverlay(640, 684)) << "clicks go through";
 
@@ -534,10 +534,10 @@ TEST_F(Overlay, TheTrayMenuChangesTheSettings)
     ASSERT_FALSE(panelWindow().isEmpty());
     ASSERT_TRUE(QTest::qWaitFor([] { return visibleWindows().size() == 2; }, patience)) << "the icon never reached the tray";
     // The icon sits at the right end of the tray; the menu opens with the first item under the
-    // keyboard, and the third item is Karaoke Sweep.
+    // keyboard, and the fourth item is Karaoke Sweep (after Player, Hide Lyrics and Click-Through).
     run(QStringLiteral("xdotool"), {"mousemove", "1268", "12", "click", "3"});
     ASSERT_TRUE(QTest::qWaitFor([] { return visibleWindows().size() == 3; }, patience)) << "no menu opened";
-    run(QStringLiteral("xdotool"), {"key", "Down", "Down", "Down", "Return"});
+    run(QStringLiteral("xdotool"), {"key", "Down", "Down", "Down", "Down", "Return"});
     EXPECT_TRUE(QTest::qWaitFor([&] {
         QFile settings(settingsFile());
         return settings.open(QIODevice::ReadOnly) && settings.readAll().contains("karaoke=false");

@@ -143,10 +143,16 @@ struct MessageCase {
 TEST(PanelView, EachStatusShowsItsMessage)
 {
     const Instant now = wallClockNow();
+    // What the bridge sends while it follows Spotify.
+    const auto fromSpotify = [](SpotifySnapshot snapshot) {
+        snapshot.playerName = QStringLiteral("Spotify");
+        return snapshot;
+    };
     const MessageCase cases[] = {
-        {"not-running", SpotifySnapshot::notRunning(now), "Spotify isn’t open"},
-        {"nothing-playing", SpotifySnapshot::stopped(now), "Nothing playing"},
-        {"permission", SpotifySnapshot::refused(now), "Let Tunewisp see Spotify"},
+        {"not-running", fromSpotify(SpotifySnapshot::notRunning(now)), "Spotify isn’t open"},
+        {"no-player-open", SpotifySnapshot::notRunning(now), "Nothing playing"},
+        {"nothing-playing", fromSpotify(SpotifySnapshot::stopped(now)), "Spotify isn’t playing"},
+        {"permission", fromSpotify(SpotifySnapshot::refused(now)), "Let Tunewisp see Spotify"},
         {"finding", SpotifySnapshot::active(paused, 5, PanelFixture::song().id, PanelFixture::song(), now),
          "Harbour Lights"},
     };
