@@ -16,6 +16,7 @@
 #include "PlayerCommand.h"
 #include "PlayerSettings.h"
 #include "SettingsStore.h"
+#include "SongOffsets.h"
 #include "SpotifySnapshot.h"
 #include "TrackInfo.h"
 #include "WakeNotifier.h"
@@ -43,6 +44,8 @@ class PlayerModel : public QObject {
     Q_PROPERTY(bool hovering READ hovering WRITE setHovering NOTIFY hoveringChanged)
     Q_PROPERTY(bool visible READ visible NOTIFY visibleChanged)
     Q_PROPERTY(double offset READ offset WRITE setOffset NOTIFY offsetChanged)
+    Q_PROPERTY(double songOffset READ songOffset NOTIFY songOffsetChanged)
+    Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
     Q_PROPERTY(bool karaoke READ karaoke WRITE setKaraoke NOTIFY karaokeChanged)
     Q_PROPERTY(bool beats READ beats WRITE setBeats NOTIFY beatsChanged)
     Q_PROPERTY(PlayerSettings::TextSize textSize READ textSize WRITE setTextSize NOTIFY textSizeChanged)
@@ -63,6 +66,7 @@ public:
         const ClockSource* clock = nullptr;
         DemoPlayerHook* demoPlayer = nullptr; // present: demo mode
         DemoSongHook* demoSong = nullptr;
+        SongOffsets* songOffsets = nullptr; // absent: songs have no offsets of their own
     };
 
     static constexpr std::chrono::milliseconds tickInterval{200};
@@ -72,6 +76,8 @@ public:
     static constexpr double tapCheckInterval = 2;
     // Frames further apart than this are not compared for clock jumps.
     static constexpr double frameComparisonLimit = 0.25;
+    // How long a notice stays.
+    static constexpr std::chrono::milliseconds noticeLifetime{2500};
 
     explicit PlayerModel(Services services, QObject* parent = nullptr);
 
@@ -93,6 +99,8 @@ public:
     {
         return m_state == PlaybackState::playing ? m_playbackClock.runningPosition(at) : m_playbackClock.anchorPosition;
     }
+    // Where the lyrics are at `at`: the extrapolated position with the global and the song's offset.
+    double lyricsPosition(Instant at) const { return rawPosition(at) + effectiveOffset(); }
     // Seconds left in the track at `at`, with the offset; 0 without a track.
     double remaining(Instant at) const;
     // Lyric views report each drawn frame, so the diagnostics can measure visible clock jumps.
@@ -130,6 +138,19 @@ public:
     // Settings, stored as soon as they change.
     double offset() const { return m_offset; }
     void setOffset(double seconds);
+    // The playing song's own offset, added to the global one (kept in the SongOffsets service).
+    double songOffset() const { return m_songOffset; }
+    // A song is playing that can keep an offset of its own.
+    bool songOffsetAvailable() const;
+    void nudgeSongOffset(double seconds);
+    void resetSongOffset();
+    // The global offset and the song's.
+    double effectiveOffset() const { return m_offset + m_songOffset; }
+
+    // A short message for the panel (the new total offset after a nudge), cleared after
+    // noticeLifetime; empty when there is none.
+    const QString& notice() const { return m_notice; }
+    void showNotice(const QString& text);
     bool karaoke() const { return m_karaoke; }
     void setKaraoke(bool on);
     bool beats() const { return m_beats; }
@@ -182,6 +203,8 @@ signals:
     void hoveringChanged();
     void visibleChanged();
     void offsetChanged();
+    void songOffsetChanged();
+    void noticeChanged();
     void karaokeChanged();
     void beatsChanged();
     void textSizeChanged();
@@ -219,6 +242,8 @@ private:
     void bumpLyricStep();
     void checkAudioCapture(Instant now);
     void stopAudioCapture();
+    void setSongOffset(double seconds);
+    void offsetsChanged();
 
     SettingsStore& m_defaults;
     PlayerBridge& m_bridge;
@@ -229,6 +254,7 @@ private:
     const ClockSource* m_clockSource;
     DemoPlayerHook* m_demoPlayer;
     DemoSongHook* m_demoSong;
+    SongOffsets* m_songOffsets;
 
     PlaybackState m_state = PlaybackState::notRunning;
     int m_batchDepth = 0;
@@ -241,6 +267,9 @@ private:
     bool m_needsPermission = false;
     bool m_hovering = false;
     double m_offset = 0;
+    double m_songOffset = 0;
+    QString m_notice;
+    QTimer m_noticeTimer;
     bool m_karaoke = true;
     bool m_beats = true;
     TextSize m_textSize = TextSize::window;

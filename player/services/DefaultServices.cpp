@@ -17,5 +17,6 @@ PlayerModel::Services DefaultServices::services(AudioCapture* audioCapture)
             .lyricsLoader = m_lyrics,
             .artworkLoader = m_artwork,
             .audioCapture = audioCapture,
-            .wake = &m_wake};
+            .wake = &m_wake,
+            .songOffsets = &m_songOffsets};
 }
