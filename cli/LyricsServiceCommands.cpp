@@ -38,6 +38,7 @@ QByteArray recordJson(const LyricsRecord& r)
     put("id", r.id, integer);
     put("trackName", r.trackName, Json::string);
     put("artistName", r.artistName, Json::string);
+    put("albumName", r.albumName, Json::string);
     put("duration", r.duration, Json::number);
     put("instrumental", r.instrumental, Json::boolean);
     put("hasWordSync", r.hasWordSync, Json::boolean);
