@@ -369,6 +369,26 @@ void PlayerModel::loadLyrics(const TrackInfo& t)
     });
 }
 
+void PlayerModel::songCorrected()
+{
+    if (!m_track)
+        return;
+    const double songOffset = m_songOffsets ? PlayerSettings::clampedOffset(m_songOffsets->offset(*m_track)) : 0;
+    if (songOffset != m_songOffset) {
+        m_songOffset = songOffset;
+        emit songOffsetChanged();
+        ++m_clock;
+        emit clockChanged();
+        scheduleLyricStep();
+    }
+    if (m_demoSong || !LyricsLookup::isLookedUp(*m_track))
+        return;
+    if (m_lyricsTask)
+        m_lyricsTask->cancel();
+    m_lyricsAttempts = 0;
+    loadLyrics(*m_track);
+}
+
 void PlayerModel::finishLyrics(const TrackInfo& t, const CancelToken& task, LyricsState result)
 {
     if (task.isCancelled() || currentTrackID() != t.id)

@@ -115,6 +115,10 @@ public:
     // Publishes a new track (absent: none) and starts its lyrics and artwork.
     void trackChangedTo(const std::optional<TrackInfo>& track);
     void loadLyrics(const TrackInfo& track);
+    // What the user corrects about the playing song changed outside the model (other lyrics
+    // chosen, its offset saved into a file): reads its offset again and looks its lyrics up again,
+    // showing the lyrics it has until the answer comes.
+    void songCorrected();
     void retryLyricsIfDue(Instant now);
     void remember(const ArtworkBundle& bundle, const QString& trackID);
     void touchArt(const QString& trackID);

@@ -5,8 +5,9 @@
 #include "PlayerBridgeFactory.h"
 
 DefaultServices::DefaultServices(const std::optional<QString>& playerOverride)
-    : m_bridge(createPlayerBridge(followedPlayer(m_settings, playerOverride)))
-    , m_lyrics(LyricsService::shared(), LyricsFolders::configured(m_settings))
+    : m_lyricsFolders(LyricsFolders::configured(m_settings))
+    , m_bridge(createPlayerBridge(followedPlayer(m_settings, playerOverride)))
+    , m_lyrics(LyricsService::shared(), m_lyricsFolders, &m_lyricsChoices)
 {
 }
 
