@@ -142,6 +142,15 @@ public:
     // Settings, stored as soon as they change.
     double offset() const { return m_offset; }
     void setOffset(double seconds);
+    bool karaoke() const { return m_karaoke; }
+    void setKaraoke(bool on);
+    bool beats() const { return m_beats; }
+    void setBeats(bool on);
+    TextSize textSize() const { return m_textSize; }
+    void setTextSize(TextSize size);
+    FloaterStyle style() const { return m_style; }
+    void setStyle(FloaterStyle style);
+
     // The playing song's own offset, added to the global one (kept in the SongOffsets service).
     double songOffset() const { return m_songOffset; }
     // A song is playing that can keep an offset of its own.
@@ -155,14 +164,6 @@ public:
     // noticeLifetime; empty when there is none.
     const QString& notice() const { return m_notice; }
     void showNotice(const QString& text);
-    bool karaoke() const { return m_karaoke; }
-    void setKaraoke(bool on);
-    bool beats() const { return m_beats; }
-    void setBeats(bool on);
-    TextSize textSize() const { return m_textSize; }
-    void setTextSize(TextSize size);
-    FloaterStyle style() const { return m_style; }
-    void setStyle(FloaterStyle style);
 
     // Whether the overlay is shown, set by the app shell.
     bool visible() const { return m_visible; }

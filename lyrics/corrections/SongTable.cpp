@@ -135,10 +135,7 @@ std::optional<QJsonValue> SongTable::value(const TrackKey& key, const QDateTime&
     const auto entry = find(key);
     if (entry == m_entries.end())
         return std::nullopt;
-    const bool stale = entry->used.secsTo(now) > stampRefreshSeconds;
     entry->used = std::max(entry->used, now.toUTC());
-    if (stale)
-        save();
     return entry->value;
 }
 

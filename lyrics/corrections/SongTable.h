@@ -23,9 +23,6 @@
 class SongTable {
 public:
     static constexpr qsizetype defaultCapacity = 3000;
-    // A song used again rewrites the file only when its stamp is older than this, so playing a
-    // corrected song does not write the file each time.
-    static constexpr qint64 stampRefreshSeconds = 24 * 60 * 60;
 
     // An empty path keeps the table in memory only.
     SongTable(QString path, QString valueName, qsizetype capacity = defaultCapacity);
@@ -34,7 +31,9 @@ public:
     SongTable& operator=(const SongTable&) = delete;
 
     // The song's value, and the song marked as used at now. A song is found under its key, or with
-    // a length one second longer or shorter, since players round lengths differently.
+    // a length one second longer or shorter, since players round lengths differently. Reading
+    // writes nothing: the new stamp is saved with the next change, so a program that only reads
+    // (tunewisp-cli) never writes an older table over the overlay's.
     std::optional<QJsonValue> value(const TrackKey& key, const QDateTime& now = QDateTime::currentDateTimeUtc());
     // Stores the song's value (replacing the one found as value() finds it), marked used at now.
     void setValue(const TrackKey& key, const QJsonValue& value, const QDateTime& now = QDateTime::currentDateTimeUtc());

@@ -187,21 +187,23 @@ TEST_F(SongTables, TheLeastRecentlyUsedSongsGoBeyondTheCap)
     EXPECT_EQ(smaller.value(key("e")), QJsonValue(5.0));
 }
 
-TEST_F(SongTables, PlayingACorrectedSongRewritesItsStampOnlyAfterADay)
+TEST_F(SongTables, ReadingWritesNothingAndTheNewStampGoesWithTheNextChange)
 {
     const QDateTime start = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00.000Z"), Qt::ISODateWithMs);
     SongTable table(path("offsets.json"), QStringLiteral("offset"));
     table.setValue(key("a"), 1.0, start);
     table.waitForWrites();
-    const auto storedStamp = [this] {
-        const QJsonArray songs = QJsonDocument::fromJson(contents(path("offsets.json"))).object().value("songs").toArray();
-        return songs.isEmpty() ? QString() : songs[0].toObject().value("used").toString();
+    const auto storedStamps = [this] {
+        QStringList stamps;
+        for (const QJsonValue song : QJsonDocument::fromJson(contents(path("offsets.json"))).object().value("songs").toArray())
+            stamps.append(song.toObject().value("used").toString());
+        return stamps;
     };
-    EXPECT_EQ(storedStamp(), QStringLiteral("2025-01-01T00:00:00.000Z"));
-    table.value(key("a"), start.addSecs(3600));
-    table.waitForWrites();
-    EXPECT_EQ(storedStamp(), QStringLiteral("2025-01-01T00:00:00.000Z"));
+    const QByteArray before = contents(path("offsets.json"));
     table.value(key("a"), start.addDays(2));
     table.waitForWrites();
-    EXPECT_EQ(storedStamp(), QStringLiteral("2025-01-03T00:00:00.000Z"));
+    EXPECT_EQ(contents(path("offsets.json")), before);
+    table.setValue(key("b"), 2.0, start.addDays(3));
+    table.waitForWrites();
+    EXPECT_EQ(storedStamps(), (QStringList{QStringLiteral("2025-01-03T00:00:00.000Z"), QStringLiteral("2025-01-04T00:00:00.000Z")}));
 }
