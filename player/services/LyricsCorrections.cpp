@@ -2,6 +2,7 @@
 
 #include "LrcWriter.h"
 #include "LyricsService.h"
+#include "TrackKey.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +15,11 @@ LyricsCorrections::LyricsCorrections(PlayerModel& model, LyricsService& service,
     , m_offsets(offsets)
     , m_folders(std::move(folders))
 {
+}
+
+bool LyricsCorrections::canChoose() const
+{
+    return m_model.track() && trackKey(*m_model.track());
 }
 
 QString LyricsCorrections::defaultQuery() const

@@ -22,6 +22,9 @@ class LyricsCorrections {
 public:
     LyricsCorrections(PlayerModel& model, LyricsService& service, LyricsChoices& choices, SongOffsets& offsets, QStringList folders);
 
+    // Whether lyrics can be chosen for the playing song: a track that can be told apart from
+    // others (TrackKey: it has a title).
+    bool canChoose() const;
     // The chooser's first query, "Artist Title"; empty without a track.
     QString defaultQuery() const;
     // The candidates for query as they come (LyricsCandidates::find); nothing without a track.

@@ -116,8 +116,10 @@ TEST_F(LyricsCorrectionsTest, ChosenLyricsShowAtOnceAndHoldAfterARestart)
 {
     {
         OverlayRun run(root, server.baseUrl(), folders);
+        EXPECT_FALSE(run.corrections.canChoose()) << "no track";
         run.play(shine);
         ASSERT_TRUE(run.shows(QStringLiteral("The wrong lyrics")));
+        EXPECT_TRUE(run.corrections.canChoose());
         EXPECT_EQ(run.corrections.chosen(), std::nullopt);
 
         EXPECT_EQ(run.corrections.defaultQuery(), QStringLiteral("Take That Shine"));
