@@ -409,6 +409,7 @@ void AppDelegate::fillMenu(QMenu& menu)
     state.resizeMode = ResizeModes::name(m_panel->panelResizeMode());
     state.style = m_model.style();
     state.offset = m_model.offset();
+    state.songOffset = m_model.songOffsetAvailable() ? std::optional(m_model.songOffset()) : std::nullopt;
     state.needsPermission = m_model.needsPermission();
     state.openAtLogin = Autostart::isEnabled();
     state.versionText = versionText();
@@ -455,6 +456,9 @@ void AppDelegate::act(MenuAction action, const std::optional<QString>& value)
     case MenuAction::nudgeEarlier: m_model.setOffset(m_model.offset() + StatusMenu::nudgeStep); break;
     case MenuAction::nudgeLater: m_model.setOffset(m_model.offset() - StatusMenu::nudgeStep); break;
     case MenuAction::resetOffset: m_model.setOffset(0); break;
+    case MenuAction::nudgeSongEarlier: m_model.nudgeSongOffset(StatusMenu::songNudgeStep); break;
+    case MenuAction::nudgeSongLater: m_model.nudgeSongOffset(-StatusMenu::songNudgeStep); break;
+    case MenuAction::resetSongOffset: m_model.resetSongOffset(); break;
     case MenuAction::resetPosition: moveToBottomCenter(); break;
     case MenuAction::resetSize: resetSize(); break;
     case MenuAction::toggleLogin: toggleLogin(); break;

@@ -127,7 +127,7 @@ int runFollow(const QStringList& args)
     }
     FollowText shown;
     const auto show = [&] {
-        const double position = model.rawPosition(wallClockNow()) + model.offset();
+        const double position = model.lyricsPosition(wallClockNow());
         const FollowText now = followText(model.state(), model.track(), model.lyrics(), position, romanized);
         if (now.key == shown.key)
             return;

@@ -3,6 +3,7 @@
 #include "LyricStep.h"
 #include "LyricsLookup.h"
 #include "LyricsStateSummary.h"
+#include "OffsetNotice.h"
 #include "PlayerChoice.h"
 #include "PlayerLog.h"
 #include "PollInterval.h"
@@ -31,6 +32,7 @@ PlayerModel::PlayerModel(Services services, QObject* parent)
     , m_clockSource(services.clock ? services.clock : &systemClock)
     , m_demoPlayer(services.demoPlayer)
     , m_demoSong(services.demoSong)
+    , m_songOffsets(services.songOffsets)
 {
     m_playbackClock.anchorDate = now();
 
@@ -50,6 +52,13 @@ PlayerModel::PlayerModel(Services services, QObject* parent)
     connect(&m_stepTimer, &QTimer::timeout, this, [this] {
         bumpLyricStep();
         scheduleLyricStep();
+    });
+
+    m_noticeTimer.setSingleShot(true);
+    m_noticeTimer.setInterval(noticeLifetime);
+    connect(&m_noticeTimer, &QTimer::timeout, this, [this] {
+        m_notice.clear();
+        emit noticeChanged();
     });
 }
 
@@ -269,12 +278,12 @@ void PlayerModel::setVisible(bool visible)
 
 double PlayerModel::remaining(Instant at) const
 {
-    return std::max(0.0, trackDuration() - (rawPosition(at) + m_offset));
+    return std::max(0.0, trackDuration() - lyricsPosition(at));
 }
 
 void PlayerModel::noteFrame(Instant date)
 {
-    const double pos = rawPosition(date) + m_offset;
+    const double pos = lyricsPosition(date);
     if (m_state == PlaybackState::playing && m_lastFramePos && date > m_lastFrame) {
         const double dt = secondsBetween(m_lastFrame, date);
         if (dt < frameComparisonLimit)
@@ -286,7 +295,7 @@ void PlayerModel::noteFrame(Instant date)
 
 int PlayerModel::expectedLine() const
 {
-    return ::expectedLine(m_lyrics, rawPosition(now()) + m_offset, trackDuration());
+    return ::expectedLine(m_lyrics, lyricsPosition(now()), trackDuration());
 }
 
 void PlayerModel::scheduleLyricStep()
@@ -294,7 +303,7 @@ void PlayerModel::scheduleLyricStep()
     m_stepTimer.stop();
     if (m_state != PlaybackState::playing || !m_lyrics.isSynced())
         return;
-    const double pos = rawPosition(now()) + m_offset;
+    const double pos = lyricsPosition(now());
     const std::optional<double> delay = lyricStepDelay(m_lyrics, pos, trackDuration());
     if (!delay)
         return;
@@ -343,6 +352,12 @@ void PlayerModel::trackChangedTo(const std::optional<TrackInfo>& newTrack)
     if (m_track != t) {
         m_track = t;
         announce(&PlayerModel::trackChanged);
+    }
+    // Before the lyrics below arm the step timer with it.
+    const double songOffset = t && m_songOffsets ? PlayerSettings::clampedOffset(m_songOffsets->offset(*t)) : 0;
+    if (songOffset != m_songOffset) {
+        m_songOffset = songOffset;
+        announce(&PlayerModel::songOffsetChanged);
     }
 
     if (m_lyricsTask) {
@@ -398,6 +413,26 @@ void PlayerModel::loadLyrics(const TrackInfo& t)
         if (self)
             self->finishLyrics(t, task, std::move(result));
     });
+}
+
+void PlayerModel::songCorrected()
+{
+    if (!m_track)
+        return;
+    const double songOffset = m_songOffsets ? PlayerSettings::clampedOffset(m_songOffsets->offset(*m_track)) : 0;
+    if (songOffset != m_songOffset) {
+        m_songOffset = songOffset;
+        emit songOffsetChanged();
+        ++m_clock;
+        emit clockChanged();
+        scheduleLyricStep();
+    }
+    if (m_demoSong || !LyricsLookup::isLookedUp(*m_track))
+        return;
+    if (m_lyricsTask)
+        m_lyricsTask->cancel();
+    m_lyricsAttempts = 0;
+    loadLyrics(*m_track);
 }
 
 void PlayerModel::finishLyrics(const TrackInfo& t, const CancelToken& task, LyricsState result)
@@ -466,9 +501,56 @@ void PlayerModel::setOffset(double seconds)
     m_offset = clamped;
     emit offsetChanged();
     m_defaults.setValue(PlayerSettings::syncOffsetKey, clamped);
+    offsetsChanged();
+}
+
+bool PlayerModel::songOffsetAvailable() const
+{
+    return m_songOffsets && m_track && SongOffsets::holds(*m_track);
+}
+
+void PlayerModel::nudgeSongOffset(double seconds)
+{
+    setSongOffset(m_songOffset + seconds);
+}
+
+void PlayerModel::resetSongOffset()
+{
+    setSongOffset(0);
+}
+
+void PlayerModel::setSongOffset(double seconds)
+{
+    if (!songOffsetAvailable())
+        return;
+    // Whole milliseconds, as stored: tenths added up in binary fractions drift. Adding 0 turns a
+    // negative zero into the zero a readout shows as "+0.00".
+    const double value = std::round(PlayerSettings::clampedOffset(seconds) * 1000) / 1000 + 0.0;
+    if (value == m_songOffset)
+        return;
+    m_songOffset = value;
+    m_songOffsets->setOffset(*m_track, value);
+    emit songOffsetChanged();
+    offsetsChanged();
+}
+
+// The views restart their timing, the step timer moves to the shifted boundary, and the user
+// sees where the lyrics stand now.
+void PlayerModel::offsetsChanged()
+{
     ++m_clock;
     emit clockChanged();
     scheduleLyricStep();
+    showNotice(offsetNotice(m_offset, m_songOffset));
+}
+
+void PlayerModel::showNotice(const QString& text)
+{
+    m_noticeTimer.start();
+    if (text == m_notice)
+        return;
+    m_notice = text;
+    emit noticeChanged();
 }
 
 void PlayerModel::setKaraoke(bool on)

@@ -18,6 +18,7 @@
 #include "PositionSteps.h"
 #include "SeekTrust.h"
 #include "SettingsStore.h"
+#include "SongOffsets.h"
 #include "SpotifySnapshot.h"
 #include "TrackInfo.h"
 #include "WakeNotifier.h"
@@ -46,6 +47,8 @@ class PlayerModel : public QObject {
     Q_PROPERTY(bool hovering READ hovering WRITE setHovering NOTIFY hoveringChanged)
     Q_PROPERTY(bool visible READ visible NOTIFY visibleChanged)
     Q_PROPERTY(double offset READ offset WRITE setOffset NOTIFY offsetChanged)
+    Q_PROPERTY(double songOffset READ songOffset NOTIFY songOffsetChanged)
+    Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
     Q_PROPERTY(bool karaoke READ karaoke WRITE setKaraoke NOTIFY karaokeChanged)
     Q_PROPERTY(bool beats READ beats WRITE setBeats NOTIFY beatsChanged)
     Q_PROPERTY(PlayerSettings::TextSize textSize READ textSize WRITE setTextSize NOTIFY textSizeChanged)
@@ -66,6 +69,7 @@ public:
         const ClockSource* clock = nullptr;
         DemoPlayerHook* demoPlayer = nullptr; // present: demo mode
         DemoSongHook* demoSong = nullptr;
+        SongOffsets* songOffsets = nullptr; // absent: songs have no offsets of their own
     };
 
     static constexpr std::chrono::milliseconds tickInterval{200};
@@ -75,6 +79,8 @@ public:
     static constexpr double tapCheckInterval = 2;
     // Frames further apart than this are not compared for clock jumps.
     static constexpr double frameComparisonLimit = 0.25;
+    // How long a notice stays.
+    static constexpr std::chrono::milliseconds noticeLifetime{2500};
 
     explicit PlayerModel(Services services, QObject* parent = nullptr);
 
@@ -99,6 +105,8 @@ public:
     {
         return m_state == PlaybackState::playing ? m_playbackClock.runningPosition(at) : m_playbackClock.anchorPosition;
     }
+    // Where the lyrics are at `at`: the extrapolated position with the global and the song's offset.
+    double lyricsPosition(Instant at) const { return rawPosition(at) + effectiveOffset(); }
     // Seconds left in the track at `at`, with the offset; 0 without a track.
     double remaining(Instant at) const;
     // Lyric views report each drawn frame, so the diagnostics can measure visible clock jumps.
@@ -113,6 +121,10 @@ public:
     // Publishes a new track (absent: none) and starts its lyrics and artwork.
     void trackChangedTo(const std::optional<TrackInfo>& track);
     void loadLyrics(const TrackInfo& track);
+    // What the user corrects about the playing song changed outside the model (other lyrics
+    // chosen, its offset saved into a file): reads its offset again and looks its lyrics up again,
+    // showing the lyrics it has until the answer comes.
+    void songCorrected();
     void retryLyricsIfDue(Instant now);
     void remember(const ArtworkBundle& bundle, const QString& trackID);
     void touchArt(const QString& trackID);
@@ -153,6 +165,20 @@ public:
     void setPlayer(const QString& choice);
     // The players to choose from (PlayerBridge::players).
     QList<AvailablePlayer> players() const { return m_bridge.players(); }
+
+    // The playing song's own offset, added to the global one (kept in the SongOffsets service).
+    double songOffset() const { return m_songOffset; }
+    // A song is playing that can keep an offset of its own.
+    bool songOffsetAvailable() const;
+    void nudgeSongOffset(double seconds);
+    void resetSongOffset();
+    // The global offset and the song's.
+    double effectiveOffset() const { return m_offset + m_songOffset; }
+
+    // A short message for the panel (the new total offset after a nudge), cleared after
+    // noticeLifetime; empty when there is none.
+    const QString& notice() const { return m_notice; }
+    void showNotice(const QString& text);
 
     // Whether the overlay is shown, set by the app shell.
     bool visible() const { return m_visible; }
@@ -198,6 +224,8 @@ signals:
     void hoveringChanged();
     void visibleChanged();
     void offsetChanged();
+    void songOffsetChanged();
+    void noticeChanged();
     void karaokeChanged();
     void beatsChanged();
     void textSizeChanged();
@@ -235,6 +263,8 @@ private:
     void bumpLyricStep();
     void checkAudioCapture(Instant now);
     void stopAudioCapture();
+    void setSongOffset(double seconds);
+    void offsetsChanged();
 
     SettingsStore& m_defaults;
     PlayerBridge& m_bridge;
@@ -245,6 +275,7 @@ private:
     const ClockSource* m_clockSource;
     DemoPlayerHook* m_demoPlayer;
     DemoSongHook* m_demoSong;
+    SongOffsets* m_songOffsets;
 
     PlaybackState m_state = PlaybackState::notRunning;
     int m_batchDepth = 0;
@@ -258,6 +289,9 @@ private:
     QString m_playerName;
     bool m_hovering = false;
     double m_offset = 0;
+    double m_songOffset = 0;
+    QString m_notice;
+    QTimer m_noticeTimer;
     bool m_karaoke = true;
     bool m_beats = true;
     TextSize m_textSize = TextSize::window;

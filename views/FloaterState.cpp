@@ -215,7 +215,7 @@ void FloaterState::refreshFrame()
     LyricFrame frame;
     if (m_content.kind == FloaterContent::Kind::lyrics) {
         m_model->noteFrame(now);
-        const double position = m_model->rawPosition(now) + m_model->offset();
+        const double position = m_model->lyricsPosition(now);
         const double duration = m_model->track() ? m_model->track()->duration : 0;
         frame = LyricTimeline::frame(m_model->lyrics().lines, position, duration, frameLead);
         m_model->setDrawnLine(frame.id);

@@ -4,6 +4,7 @@
 #include "PlayerChoice.h"
 
 #include <array>
+#include <span>
 #include <utility>
 
 namespace StatusMenu {
@@ -97,15 +98,22 @@ std::vector<MenuEntry> styleMenu(FloaterStyle current)
     return menu;
 }
 
-std::vector<MenuEntry> offsetMenu(double offset)
+std::vector<MenuEntry> offsetMenu(double offset, const std::optional<double>& songOffset)
 {
-    return {
+    std::vector<MenuEntry> menu{
         item(QStringLiteral("Show Lyrics Earlier (+0.25s)"), MenuAction::nudgeEarlier),
         // U+2212, a true minus sign, to match the plus above it.
         item(QStringLiteral("Show Lyrics Later (−0.25s)"), MenuAction::nudgeLater),
         MenuEntry::separator(),
         item(offsetReadout(offset), MenuAction::resetOffset),
+        MenuEntry::separator(),
+        item(QStringLiteral("This Song Earlier (+0.1s)"), MenuAction::nudgeSongEarlier),
+        item(QStringLiteral("This Song Later (−0.1s)"), MenuAction::nudgeSongLater),
+        item(songOffsetReadout(songOffset.value_or(0)), MenuAction::resetSongOffset),
     };
+    for (MenuEntry& entry : std::span(menu).last(3))
+        entry.enabled = songOffset.has_value();
+    return menu;
 }
 
 template <typename Enum, std::size_t count>
@@ -157,7 +165,7 @@ std::vector<MenuEntry> entries(const State& state)
     menu.push_back(submenu(QStringLiteral("Text Size"), textSizeMenu(state.textSize)));
     menu.push_back(submenu(QStringLiteral("Resize"), resizeMenu(state.resizeMode)));
     menu.push_back(submenu(QStringLiteral("Style"), styleMenu(state.style)));
-    menu.push_back(submenu(QStringLiteral("Sync Offset"), offsetMenu(state.offset)));
+    menu.push_back(submenu(QStringLiteral("Sync Offset"), offsetMenu(state.offset, state.songOffset)));
 
     menu.push_back(item(QStringLiteral("Move to Bottom Center"), MenuAction::resetPosition));
     menu.push_back(item(QStringLiteral("Reset Size"), MenuAction::resetSize));
@@ -183,6 +191,11 @@ QString trackTitle(const TrackInfo& track)
 QString offsetReadout(double offset)
 {
     return QStringLiteral("Reset (now ") + decimalText(offset, 2, true) + QStringLiteral("s)");
+}
+
+QString songOffsetReadout(double offset)
+{
+    return QStringLiteral("Reset This Song (now ") + decimalText(offset, 2, true) + QStringLiteral("s)");
 }
 
 std::optional<TextSize> pickedTextSize(const std::optional<QString>& value)

@@ -30,6 +30,8 @@ struct State {
     QString resizeMode = QStringLiteral("both");
     FloaterStyle style = FloaterStyle::album;
     double offset = 0; // seconds
+    // The playing song's own offset; absent when no song that can keep one is playing.
+    std::optional<double> songOffset;
     // The player refused to be controlled; the menu then offers the way to allow it.
     bool needsPermission = false;
     bool openAtLogin = false;
@@ -42,6 +44,8 @@ inline const QString quitKeys = QStringLiteral("Ctrl+Q");
 
 // How far one nudge moves the sync offset, in seconds.
 inline constexpr double nudgeStep = 0.25;
+// How far one nudge moves the playing song's own offset, in seconds.
+inline constexpr double songNudgeStep = 0.1;
 
 // The whole menu, top to bottom.
 std::vector<MenuEntry> entries(const State& state);
@@ -54,6 +58,8 @@ std::vector<MenuEntry> playerMenu(const QString& player, const QList<AvailablePl
 QString trackTitle(const TrackInfo& track);
 // "Reset (now +0.50s)": always signed, two decimals, an ASCII hyphen when negative.
 QString offsetReadout(double offset);
+// "Reset This Song (now +0.10s)", formatted as offsetReadout.
+QString songOffsetReadout(double offset);
 
 // The setting a pick item's value names, or absent when it names none (then the pick does nothing).
 std::optional<TextSize> pickedTextSize(const std::optional<QString>& value);

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QMetaEnum>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -39,7 +41,8 @@ protected:
                                                                      .wake = &wake,
                                                                      .clock = &clock,
                                                                      .demoPlayer = demoPlayer,
-                                                                     .demoSong = demoSong});
+                                                                     .demoSong = demoSong,
+                                                                     .songOffsets = &songOffsets});
         return *model;
     }
 
@@ -68,6 +71,8 @@ protected:
     FakeAudioCapture capture;
     WakeNotifier wake;
     ManualClock clock;
+    QTemporaryDir data;
+    SongOffsets songOffsets{data.filePath(QStringLiteral("offsets.json"))};
     std::unique_ptr<PlayerModel> model;
 };
 
@@ -415,6 +420,73 @@ TEST_F(PlayerModelTest, ChangingTheOffsetRearmsTheStepTimer)
     EXPECT_EQ(model->clock(), clockBefore + 1);
     EXPECT_EQ(model->stepTimerInterval(), 4850ms);
     EXPECT_EQ(model->expectedLine(), 0);
+}
+
+TEST_F(PlayerModelTest, ASongsOwnOffsetAddsToTheGlobalOne)
+{
+    makeModel();
+    EXPECT_FALSE(model->songOffsetAvailable()) << "no track";
+    model->nudgeSongOffset(0.1);
+    EXPECT_EQ(model->songOffset(), 0);
+
+    model->setOffset(0.25);
+    playTrack(song(1), 19.58);
+    ASSERT_TRUE(model->songOffsetAvailable());
+    EXPECT_EQ(model->stepTimerInterval(), 4950ms) << "at 19.83 + 0.22 the line at 20 s is current";
+    const int clockBefore = model->clock();
+    QSignalSpy songOffsetChanges(model.get(), &PlayerModel::songOffsetChanged);
+
+    for (int i = 0; i < 3; ++i)
+        model->nudgeSongOffset(0.1); // 19.58 + 0.25 + 0.3 = 20.13
+    EXPECT_EQ(model->songOffset(), 0.3) << "whole milliseconds, not 0.30000000000000004";
+    EXPECT_EQ(model->effectiveOffset(), 0.55);
+    EXPECT_EQ(songOffsetChanges.count(), 3);
+    EXPECT_EQ(model->clock(), clockBefore + 3) << "the views restart their timing";
+    EXPECT_EQ(model->stepTimerInterval(), 4650ms);
+    EXPECT_DOUBLE_EQ(model->lyricsPosition(clock.at), 20.13);
+    EXPECT_EQ(model->notice(), QStringLiteral("Sync offset +0.55s (this song +0.30s)"));
+
+    model->apply(snapshot(playing, 0, song(2), true));
+    EXPECT_EQ(model->songOffset(), 0) << "another song has its own";
+    EXPECT_EQ(songOffsetChanges.count(), 4);
+    model->nudgeSongOffset(-0.1);
+    EXPECT_EQ(model->songOffset(), -0.1);
+
+    model->apply(snapshot(playing, 0, song(1), true));
+    EXPECT_EQ(model->songOffset(), 0.3) << "kept for the first song";
+    model->resetSongOffset();
+    EXPECT_EQ(model->songOffset(), 0);
+    EXPECT_EQ(model->notice(), QStringLiteral("Sync offset +0.25s"));
+    model->resetSongOffset();
+    EXPECT_EQ(songOffsetChanges.count(), 7) << "resetting a song without an offset changes nothing";
+
+    model->apply(snapshot(playing, 0, TrackInfo{QStringLiteral("/1"), {}, {}, {}, 200, {}}, true));
+    EXPECT_FALSE(model->songOffsetAvailable()) << "nothing tells an untitled track apart";
+}
+
+TEST_F(PlayerModelTest, SongOffsetsSurviveARestart)
+{
+    makeModel();
+    playTrack(song(1), 10);
+    model->nudgeSongOffset(-0.1);
+    model->nudgeSongOffset(-0.1);
+    model.reset();
+    songOffsets.waitForWrites();
+
+    SongOffsets reopened(data.filePath(QStringLiteral("offsets.json")));
+    PlayerModel second({.defaults = defaults, .bridge = bridge, .lyricsLoader = lyrics, .artworkLoader = artwork, .songOffsets = &reopened});
+    second.apply(snapshot(playing, 10, song(1), true));
+    EXPECT_EQ(second.songOffset(), -0.2);
+}
+
+TEST_F(PlayerModelTest, ANoticeShowsBrieflyAfterAnOffsetChange)
+{
+    makeModel();
+    QSignalSpy notices(model.get(), &PlayerModel::noticeChanged);
+    model->setOffset(-0.25);
+    EXPECT_EQ(model->notice(), QStringLiteral("Sync offset -0.25s"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->notice().isEmpty(); }, 20000));
+    EXPECT_EQ(notices.count(), 2);
 }
 
 TEST_F(PlayerModelTest, TheStepTimerFiresAtTheBoundaryAndMovesOn)

@@ -214,7 +214,7 @@ void SweepLineItem::install()
     if (PlayerModel* model = m_model) {
         m_timeline.lines = model->lyrics().lines;
         m_timeline.trackDuration = model->track() ? model->track()->duration : 0;
-        m_timeline.positionAt = [model](Instant at) { return model->rawPosition(at) + model->offset(); };
+        m_timeline.positionAt = [model](Instant at) { return model->lyricsPosition(at); };
     } else {
         m_timeline.positionAt = nullptr;
     }
