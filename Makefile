@@ -1,5 +1,5 @@
 # The two commands a user needs are `make run` and `make test`; the rest are their steps.
-.PHONY: deps configure build build-asan test test-asan test-under-load run demo pictures install bench fuzz clean
+.PHONY: deps configure build build-asan test test-asan test-under-load run demo pictures install package bench fuzz clean
 
 CMAKE_CI_FLAGS := $(if $(CI),-DTUNEWISP_WERROR=ON)
 PREFIX ?= /usr/local
@@ -42,8 +42,14 @@ demo: build
 pictures: build
 	@scripts/take-pictures
 
-install: build
+install: configure
+	@cmake --build build --target package_contents
 	@cmake --install build --prefix $(PREFIX)
+
+# The Debian package of what `make install` installs: build/tunewisp_VERSION_ARCH.deb.
+package: configure
+	@cmake --build build --target package_contents
+	@cd build && cpack
 
 bench: build
 	@for b in build/bin/bench_*; do echo "== $$b"; "$$b" --benchmark_counters_tabular=true || exit 1; done

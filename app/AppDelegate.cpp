@@ -2,6 +2,7 @@
 
 #include "AppLog.h"
 #include "Autostart.h"
+#include "DesktopNotification.h"
 #include "DiagnosticsLines.h"
 #include "FloaterView.h"
 #include "GeometryText.h"
@@ -12,10 +13,12 @@
 #include "PanelSettings.h"
 #include "PlayerBridgeFactory.h"
 #include "RecordCadence.h"
+#include "ScreenLayouts.h"
 #include "SelfTest.h"
 #include "StateRecord.h"
 #include "StatusMenu.h"
 #include "VersionText.h"
+#include "X11Desktop.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -69,7 +72,8 @@ bool AppDelegate::launch(RemoteControl& remote)
     buildDemoBackdrop();
     m_tray = std::make_unique<TrayItem>([this](QMenu& menu) { fillMenu(menu); });
     if (!QSystemTrayIcon::isSystemTrayAvailable())
-        qCInfo(appLog) << "no system tray on this desktop: the panel's right-click menu and Alt+Super+L reach every setting";
+        qCInfo(appLog) << "no system tray on this desktop: the panel's right-click menu and Alt+Super+L reach every setting; "
+                          "tunewisp --click-through off takes clicks again";
     // A key another program holds stays with it; the menus still toggle the panel. On Wayland
     // the portal's shortcut comes first: an X11 grab there only hears keys while we have the focus.
     connect(&m_hotKey, &X11HotKey::pressed, this, &AppDelegate::toggleVisible);
@@ -91,16 +95,15 @@ bool AppDelegate::launch(RemoteControl& remote)
         m_log.append(QStringLiteral("ACTION close (floater button)\n"));
         hide();
     });
-    // With player=any the bridge follows whichever player plays; the beat bars follow it too.
-    if (followedPlayer(m_settings) == u"any") {
-        PlayerBridge& bridge = m_services.services().bridge;
-        const auto followBridge = [this, &bridge] {
-            if (const QString name = bridge.followedName(); !name.isEmpty())
-                m_capture.follow(name.toStdString());
-        };
-        connect(&m_model, &PlayerModel::stateChanged, this, followBridge);
-        connect(&m_model, &PlayerModel::trackChanged, this, followBridge);
-    }
+    // The bridge may move to another player (automatic, "any", a choice in the menu); the beat
+    // bars follow whichever it follows.
+    PlayerBridge& bridge = m_services.services().bridge;
+    const auto followBridge = [this, &bridge] {
+        if (const QString name = bridge.followedName(); !name.isEmpty())
+            m_capture.follow(name.toStdString());
+    };
+    for (const auto changed : {&PlayerModel::stateChanged, &PlayerModel::trackChanged, &PlayerModel::playerNameChanged})
+        connect(&m_model, changed, this, followBridge);
     m_model.start();
     if (LaunchSwitches::forceHover(m_environment))
         m_model.setHovering(true);
@@ -119,6 +122,7 @@ bool AppDelegate::launch(RemoteControl& remote)
     connect(&remote, &RemoteControl::hideRequested, this, &AppDelegate::hide);
     connect(&remote, &RemoteControl::toggleRequested, this, &AppDelegate::toggleVisible);
     connect(&remote, &RemoteControl::quitRequested, qApp, &QCoreApplication::quit);
+    connect(&remote, &RemoteControl::clickThroughRequested, this, &AppDelegate::requestClickThrough);
     return true;
 }
 
@@ -145,6 +149,14 @@ void AppDelegate::terminate()
     m_hotKey.unregisterKey();
 }
 
+QString AppDelegate::screenLayout() const
+{
+    QList<ScreenLayouts::Screen> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append({screen->name(), screen->geometry()});
+    return ScreenLayouts::layoutKey(screens);
+}
+
 QList<QRect> AppDelegate::screenAreas() const
 {
     QList<QRect> areas;
@@ -163,13 +175,20 @@ bool AppDelegate::buildPanel()
     m_panel->setPanelResizeMode(ResizeModes::readResizeMode(m_settings.value(PanelSettings::resizeModeKey)));
     m_panel->setClickThrough(m_clickThrough);
     const QSize size = PanelSettings::savedSize(m_settings.value(PanelSettings::sizeKey)).value_or(PanelSettings::defaultSize);
-    const QPoint origin = PanelPlacement::initialOrigin(PanelSettings::savedOrigin(m_settings.value(PanelSettings::originKey)), size, screenAreas());
+    const QStringList layouts = m_settings.value(ScreenLayouts::originsKey).value_or(QVariant()).toStringList();
+    const std::optional<QPoint> layoutOrigin = ScreenLayouts::originFor(layouts, screenLayout());
+    const QPoint origin =
+        PanelPlacement::initialOrigin(layoutOrigin ? layoutOrigin : PanelSettings::savedOrigin(m_settings.value(PanelSettings::originKey)), size, screenAreas());
     m_panel->setGeometry(QRect(origin, size));
+    // A layout met for the first time keeps the place the panel starts at on it.
+    if (!layoutOrigin)
+        m_settings.setValue(ScreenLayouts::originsKey, ScreenLayouts::remembered(layouts, screenLayout(), origin));
+    watchScreens();
 
     connect(&m_panelRequests, &PanelRequests::moveRequested, m_panel.get(), &FloaterPanel::startMove);
     connect(&m_panelRequests, &PanelRequests::hoverReported, m_panel.get(), &FloaterPanel::reportHover);
     connect(&m_panelRequests, &PanelRequests::hintRequested, m_panel.get(), &FloaterPanel::showHint);
-    const QList<QQmlError> errors = FloaterView::load(*m_panel, {m_model, m_panelRequests, followedPlayer(m_settings)});
+    const QList<QQmlError> errors = FloaterView::load(*m_panel, {m_model, m_panelRequests});
     for (const QQmlError& error : errors) {
         qCCritical(appLog).noquote() << "the panel's views could not be made:" << error.toString();
         m_log.append(Diagnostics::viewsErrorLine(error.toString()));
@@ -257,6 +276,44 @@ void AppDelegate::storeFrame()
     const QRect frame = m_panel->geometry();
     m_settings.setValue(PanelSettings::sizeKey, GeometryText::fromSize(frame.size()));
     m_settings.setValue(PanelSettings::originKey, GeometryText::fromPoint(frame.topLeft()));
+    const QStringList layouts = m_settings.value(ScreenLayouts::originsKey).value_or(QVariant()).toStringList();
+    m_settings.setValue(ScreenLayouts::originsKey, ScreenLayouts::remembered(layouts, screenLayout(), frame.topLeft()));
+}
+
+void AppDelegate::watchScreens()
+{
+    m_screensChanged.setSingleShot(true);
+    m_screensChanged.setInterval(0);
+    connect(&m_screensChanged, &QTimer::timeout, this, &AppDelegate::placeForScreens);
+    const auto watch = [this](QScreen* screen) {
+        connect(screen, &QScreen::geometryChanged, &m_screensChanged, qOverload<>(&QTimer::start));
+        connect(screen, &QScreen::availableGeometryChanged, &m_screensChanged, qOverload<>(&QTimer::start));
+    };
+    for (QScreen* screen : QGuiApplication::screens())
+        watch(screen);
+    connect(qApp, &QGuiApplication::screenAdded, this, [this, watch](QScreen* screen) {
+        watch(screen);
+        m_screensChanged.start();
+    });
+    connect(qApp, &QGuiApplication::screenRemoved, &m_screensChanged, qOverload<>(&QTimer::start));
+    connect(qApp, &QGuiApplication::primaryScreenChanged, &m_screensChanged, qOverload<>(&QTimer::start));
+}
+
+// A layout seen before puts the panel back where the user left it on that layout; otherwise it
+// stays where it is as far as the screens allow.
+void AppDelegate::placeForScreens()
+{
+    const QRect frame = m_panel->geometry();
+    const QList<QRect> areas = screenAreas();
+    const std::optional<QPoint> saved =
+        ScreenLayouts::originFor(m_settings.value(ScreenLayouts::originsKey).value_or(QVariant()).toStringList(), screenLayout());
+    const QPoint origin = saved ? PanelPlacement::initialOrigin(saved, frame.size(), areas) : PanelPlacement::keptInView(frame, areas);
+    if (origin == frame.topLeft())
+        return;
+    qCInfo(appLog).noquote() << "the screens changed: the panel moves from" << GeometryText::fromPoint(frame.topLeft()) << "to"
+                             << GeometryText::fromPoint(origin);
+    m_panel->setPosition(origin);
+    storeFrame();
 }
 
 void AppDelegate::show()
@@ -295,11 +352,30 @@ void AppDelegate::toggleVisible()
 
 void AppDelegate::setClickThrough(bool on)
 {
+    const bool turnedOn = on && !m_clickThrough;
     m_clickThrough = on;
     m_settings.setValue(PanelSettings::clickThroughKey, on);
     m_panel->setClickThrough(on);
     if (on)
         m_model.setHovering(false);
+    if (turnedOn && !QSystemTrayIcon::isSystemTrayAvailable())
+        tellHowToLeaveClickThrough();
+}
+
+void AppDelegate::requestClickThrough(const QString& word)
+{
+    if (const std::optional<bool> on = LaunchSwitches::clickThroughAfter(word, m_clickThrough)) {
+        m_log.append(Diagnostics::actionLine(QStringLiteral("clickThrough"), word));
+        setClickThrough(*on);
+    }
+}
+
+// Without a tray the right-click menu is the only menu, and click-through takes it away.
+void AppDelegate::tellHowToLeaveClickThrough()
+{
+    const QString way = QStringLiteral("To click the panel again, run: tunewisp --click-through off");
+    if (!DesktopNotification::show(QDBusConnection::sessionBus(), QStringLiteral("Clicks now go through the lyrics"), way))
+        qCInfo(appLog).noquote() << "click-through is on." << way;
 }
 
 void AppDelegate::appendAction(MenuAction action, const std::optional<QString>& value)
@@ -311,6 +387,8 @@ void AppDelegate::fillMenu(QMenu& menu)
 {
     StatusMenu::State state;
     state.track = m_model.track();
+    state.player = m_model.player();
+    state.players = m_model.players();
     state.shown = m_shown;
     state.clickThrough = m_clickThrough;
     state.karaoke = m_model.karaoke();
@@ -319,6 +397,7 @@ void AppDelegate::fillMenu(QMenu& menu)
     state.resizeMode = ResizeModes::name(m_panel->panelResizeMode());
     state.style = m_model.style();
     state.offset = m_model.offset();
+    state.songOffset = m_model.songOffsetAvailable() ? std::optional(m_model.songOffset()) : std::nullopt;
     state.needsPermission = m_model.needsPermission();
     state.openAtLogin = Autostart::isEnabled();
     state.versionText = versionText();
@@ -359,9 +438,17 @@ void AppDelegate::act(MenuAction action, const std::optional<QString>& value)
         if (const std::optional<FloaterStyle> style = StatusMenu::pickedStyle(value))
             m_model.setStyle(*style);
         break;
+    case MenuAction::pickPlayer:
+        logged();
+        if (value)
+            m_model.setPlayer(*value);
+        break;
     case MenuAction::nudgeEarlier: logged(); m_model.setOffset(m_model.offset() + StatusMenu::nudgeStep); break;
     case MenuAction::nudgeLater: logged(); m_model.setOffset(m_model.offset() - StatusMenu::nudgeStep); break;
     case MenuAction::resetOffset: logged(); m_model.setOffset(0); break;
+    case MenuAction::nudgeSongEarlier: logged(); m_model.nudgeSongOffset(StatusMenu::songNudgeStep); break;
+    case MenuAction::nudgeSongLater: logged(); m_model.nudgeSongOffset(-StatusMenu::songNudgeStep); break;
+    case MenuAction::resetSongOffset: logged(); m_model.resetSongOffset(); break;
     case MenuAction::resetPosition: logged(); moveToBottomCenter(); break;
     case MenuAction::resetSize: logged(); resetSize(); break;
     case MenuAction::toggleLogin: logged(); toggleLogin(); break;
@@ -407,9 +494,11 @@ void AppDelegate::writeDiagnostics()
         return;
     m_lastDiagnostics = now;
     Diagnostics::StateFields fields = Diagnostics::modelFields(m_model, now);
+    fields.front = X11Desktop::activeWindowClass();
     fields.visible = m_panel->isExposed() && m_panel->opacity() > 0;
-    fields.activeSpace = m_panel->isVisible();
     fields.onscreen = m_panel->isVisible();
+    // Without a window manager that keeps desktops there is only the one desktop.
+    fields.activeSpace = fields.onscreen && X11Desktop::onCurrentDesktop(X11Desktop::Window(m_panel->winId())).value_or(true);
     fields.tap = m_capture.isRunning();
     const AudioBeat::Levels levels = AudioBeat::shared().levels();
     fields.audio = levels.level;

@@ -45,6 +45,8 @@ public:
     bool isShown() const { return m_shown; }
     bool clickThrough() const { return m_clickThrough; }
     void setClickThrough(bool on);
+    // `tunewisp --click-through WORD`: "on", "off" or "toggle"; other words change nothing.
+    void requestClickThrough(const QString& word);
     PlayerModel& model() { return m_model; }
     FloaterPanel* panel() { return m_panel.get(); }
 
@@ -63,8 +65,12 @@ private:
     void moveToBottomCenter();
     void resetSize();
     void toggleLogin();
+    void tellHowToLeaveClickThrough();
     void writeDiagnostics();
     QList<QRect> screenAreas() const;
+    QString screenLayout() const;
+    void watchScreens();
+    void placeForScreens();
 
     QProcessEnvironment m_environment;
     QSettingsStore m_settings;
@@ -86,6 +92,8 @@ private:
     int m_selfTestStep = 0;
     std::unique_ptr<DemoBackdrop> m_demoBackdrop;
     QTimer m_storeFrameSoon;
+    // Screens report a change as several signals: the panel is placed once they have all come.
+    QTimer m_screensChanged;
     Instant m_lastDiagnostics = distantPast;
     bool m_shown = false;
     qint64 m_visibilityGeneration = 0;

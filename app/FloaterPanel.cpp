@@ -3,31 +3,21 @@
 #include "PanelSettings.h"
 #include "ResizeCursorImage.h"
 #include "ResizeHitTest.h"
+#include "X11Desktop.h"
 
 #include <QCursor>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QToolTip>
 
-#include <xcb/xcb.h>
-
-#include <cstring>
-
 namespace {
 
-xcb_atom_t atom(xcb_connection_t* c, const char* name)
-{
-    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(c, 0, std::uint16_t(strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
-    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(reply);
-    return result;
-}
+constexpr int dragWatchMs = 200;
 
 } // namespace
 
 FloaterPanel::FloaterPanel(bool ordinaryWindow, QWindow* parent)
     : QQuickView(parent)
+    , m_floating(!ordinaryWindow)
     , m_fade(this, "opacity")
 {
     setTitle(QStringLiteral("Tunewisp"));
@@ -43,14 +33,19 @@ FloaterPanel::FloaterPanel(bool ordinaryWindow, QWindow* parent)
         if (auto done = std::exchange(m_fadeDone, {}))
             done();
     });
+    m_dragWatch.setInterval(dragWatchMs);
+    connect(&m_dragWatch, &QTimer::timeout, this, [this] {
+        if (!X11Desktop::pointerButtonDown().value_or(true))
+            endDrag(mapFromGlobal(QCursor::pos()));
+    });
     create();
-    if (!ordinaryWindow)
-        markStickyAndSkipped();
 }
 
 void FloaterPanel::setClickThrough(bool on)
 {
+    m_clickThrough = on;
     setFlag(Qt::WindowTransparentForInput, on);
+    X11Desktop::passPointerThroughFrame(X11Desktop::Window(winId()), on);
 }
 
 void FloaterPanel::fadeTo(bool shown, std::function<void()> done)
@@ -65,21 +60,10 @@ void FloaterPanel::fadeTo(bool shown, std::function<void()> done)
     m_fade.start();
 }
 
-// Every desktop, and no entry in taskbars and pagers. Set before the window is mapped; the window
-// system keeps these alongside the states Qt sets itself.
-void FloaterPanel::markStickyAndSkipped()
+void FloaterPanel::startMove()
 {
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
-        return;
-    xcb_connection_t* c = x11->connection();
-    const xcb_window_t window = xcb_window_t(winId());
-    const xcb_atom_t states[] = {atom(c, "_NET_WM_STATE_STICKY"), atom(c, "_NET_WM_STATE_SKIP_TASKBAR"), atom(c, "_NET_WM_STATE_SKIP_PAGER"),
-                                 atom(c, "_NET_WM_STATE_ABOVE")};
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 4, states);
-    const std::uint32_t allDesktops = 0xFFFFFFFF;
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, 32, 1, &allDesktops);
-    xcb_flush(c);
+    if (!startSystemMove())
+        beginDrag(QCursor::pos(), {});
 }
 
 void FloaterPanel::showHint(const QString& text)
@@ -90,20 +74,9 @@ void FloaterPanel::showHint(const QString& text)
         QToolTip::showText(QCursor::pos(), text);
 }
 
-// An empty region under the blur-behind property means the whole window.
 void FloaterPanel::setBlurBehind(bool on)
 {
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
-        return;
-    xcb_connection_t* c = x11->connection();
-    const xcb_window_t window = xcb_window_t(winId());
-    const xcb_atom_t property = atom(c, "_KDE_NET_WM_BLUR_BEHIND_REGION");
-    if (on)
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, property, XCB_ATOM_CARDINAL, 32, 0, nullptr);
-    else
-        xcb_delete_property(c, window, property);
-    xcb_flush(c);
+    X11Desktop::setBlurBehind(X11Desktop::Window(winId()), on);
 }
 
 void FloaterPanel::showCursorFor(QPointF windowPoint)
@@ -118,51 +91,79 @@ void FloaterPanel::showCursorFor(QPointF windowPoint)
     }
 }
 
-void FloaterPanel::mousePressEvent(QMouseEvent* event)
+// Qt Quick delivers every mouse event to the QML content even after the window's own handlers
+// accepted it, so the presses, moves and releases the panel keeps are held back here, before
+// Qt Quick sees them.
+bool FloaterPanel::takeMouse(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
-        const ResizeEdges edges = ResizeHitTest::edgesAt(event->position(), size(), m_resizeMode);
-        if (!edges.isEmpty()) {
-            m_drag = ResizeDrag{geometry(), event->globalPosition(), edges, minimumSize(), maximumSize()};
-            event->accept();
-            return;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (event->button() == Qt::LeftButton) {
+            const ResizeEdges edges = ResizeHitTest::edgesAt(event->position(), size(), m_resizeMode);
+            if (edges.isEmpty())
+                return false;
+            beginDrag(event->globalPosition(), edges);
+            return true;
         }
+        if (event->button() == Qt::RightButton) {
+            emit contextMenuRequested(event->globalPosition().toPoint());
+            return true;
+        }
+        return false;
+    case QEvent::MouseMove:
+        if (!m_drag) {
+            showCursorFor(event->position());
+            return false;
+        }
+        if (m_dragMoves) {
+            setPosition(m_drag->movedFrameAt(event->globalPosition()).topLeft());
+        } else {
+            setGeometry(m_drag->frameAt(event->globalPosition()));
+            setCursor(ResizeCursorImage::cursor(m_drag->edges.cursor(size(), minimumSize(), maximumSize())));
+        }
+        return true;
+    case QEvent::MouseButtonRelease: {
+        if (!m_drag || event->button() != Qt::LeftButton)
+            return false;
+        const bool moved = m_dragMoves;
+        endDrag(event->position());
+        // The press of a move went to the QML drag surface, which waits for its release.
+        return !moved;
     }
-    if (event->button() == Qt::RightButton) {
-        emit contextMenuRequested(event->globalPosition().toPoint());
-        event->accept();
-        return;
+    default: return false;
     }
-    QQuickView::mousePressEvent(event);
 }
 
-void FloaterPanel::mouseMoveEvent(QMouseEvent* event)
+void FloaterPanel::beginDrag(QPointF pointer, ResizeEdges edges)
 {
-    if (m_drag) {
-        setGeometry(m_drag->frameAt(event->globalPosition()));
-        setCursor(ResizeCursorImage::cursor(m_drag->edges.cursor(size(), minimumSize(), maximumSize())));
-        event->accept();
-        return;
-    }
-    showCursorFor(event->position());
-    QQuickView::mouseMoveEvent(event);
+    m_drag = ResizeDrag{geometry(), pointer, edges, minimumSize(), maximumSize()};
+    m_dragMoves = edges.isEmpty();
+    m_dragWatch.start();
 }
 
-void FloaterPanel::mouseReleaseEvent(QMouseEvent* event)
+void FloaterPanel::endDrag(QPointF windowPoint)
 {
-    if (m_drag && event->button() == Qt::LeftButton) {
-        m_drag.reset();
-        showCursorFor(event->position());
-        emit frameChangedByUser();
-        event->accept();
+    if (!m_drag)
         return;
-    }
-    QQuickView::mouseReleaseEvent(event);
+    m_drag.reset();
+    m_dragWatch.stop();
+    showCursorFor(windowPoint);
+    emit frameChangedByUser();
 }
 
 bool FloaterPanel::event(QEvent* event)
 {
     switch (event->type()) {
+    // Sent before the window is mapped: a window manager forgot these states when it was withdrawn.
+    case QEvent::Show:
+        if (m_floating)
+            X11Desktop::keepAboveOnAllDesktops(X11Desktop::Window(winId()), false);
+        break;
+    // A window manager puts a new frame around the panel each time it maps it.
+    case QEvent::Expose:
+        if (m_clickThrough && isExposed())
+            X11Desktop::passPointerThroughFrame(X11Desktop::Window(winId()), true);
+        break;
     case QEvent::Enter: emit hoverChanged(true); break;
     case QEvent::Leave:
         emit hoverChanged(false);
@@ -174,6 +175,12 @@ bool FloaterPanel::event(QEvent* event)
     case QEvent::Move:
         if (!m_drag && isVisible())
             emit frameChangedByUser();
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        if (takeMouse(static_cast<QMouseEvent*>(event)))
+            return true;
         break;
     default: break;
     }

@@ -5,6 +5,7 @@
 
 #include <QPropertyAnimation>
 #include <QQuickView>
+#include <QTimer>
 
 #include <optional>
 
@@ -34,8 +35,9 @@ public:
     // one's done is not called.
     void fadeTo(bool shown, std::function<void()> done = {});
 
-    // Moves under the window system's control; the QML drag surface calls it on a press.
-    Q_INVOKABLE void startMove() { startSystemMove(); }
+    // Moves under the window manager's control, or follows the pointer itself where no window
+    // manager offers to move it; the QML drag surface calls it on a press.
+    Q_INVOKABLE void startMove();
     // The QML content reports the pointer entering and leaving it.
     Q_INVOKABLE void reportHover(bool inside) { emit hoverChanged(inside); }
     // Shows a tooltip at the pointer; an empty text hides it.
@@ -48,17 +50,23 @@ signals:
     void frameChangedByUser();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
-    void markStickyAndSkipped();
+    bool takeMouse(QMouseEvent* event);
+    void beginDrag(QPointF pointer, ResizeEdges edges);
+    void endDrag(QPointF windowPoint);
     void showCursorFor(QPointF windowPoint);
 
+    const bool m_floating;
+    bool m_clickThrough = false;
     ResizeModes::ResizeMode m_resizeMode = ResizeModes::ResizeMode::both;
+    // An edge resize, or a move the panel makes itself, from the press to the release. A release
+    // that never arrives (the panel hidden mid-drag, a grab taken away) is caught by asking the
+    // window system for the buttons every 0.2 s.
     std::optional<ResizeDrag> m_drag;
+    bool m_dragMoves = false;
+    QTimer m_dragWatch;
     bool m_resizeCursorShown = false;
     QPropertyAnimation m_fade;
     std::function<void()> m_fadeDone;

@@ -44,4 +44,15 @@ bool showAtLaunch(const std::optional<QVariant>& storedVisible)
     return PlayerSettings::readFlag(storedVisible, true);
 }
 
+std::optional<bool> clickThroughAfter(const QString& word, bool current)
+{
+    if (word == u"on")
+        return true;
+    if (word == u"off")
+        return false;
+    if (word == u"toggle")
+        return !current;
+    return std::nullopt;
+}
+
 } // namespace LaunchSwitches

@@ -32,11 +32,13 @@ bool RemoteControl::claim(QDBusConnection bus, QString* error)
     return false;
 }
 
-std::optional<QString> RemoteControl::send(QDBusConnection bus, const QString& method)
+std::optional<QString> RemoteControl::send(QDBusConnection bus, const QString& method, const QVariantList& arguments)
 {
     QDBusMessage call = QDBusMessage::createMethodCall(serviceName, objectPath, QStringLiteral("io.github.tunewisp.Overlay"), method);
+    call.setArguments(arguments);
     call.setAutoStartService(false);
-    const QDBusMessage reply = bus.call(call, QDBus::Block, 5000);
+    // The bus's own time-out (25 s): a busy machine may keep the overlay from answering for a while.
+    const QDBusMessage reply = bus.call(call, QDBus::Block);
     if (reply.type() == QDBusMessage::ReplyMessage)
         return std::nullopt;
     return reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage();

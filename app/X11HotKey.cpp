@@ -1,5 +1,7 @@
 #include "X11HotKey.h"
 
+#include "X11Desktop.h"
+
 #include <QGuiApplication>
 
 #include <xcb/xcb.h>
@@ -14,18 +16,6 @@ constexpr std::uint16_t alt = XCB_MOD_MASK_1;
 constexpr std::uint16_t super = XCB_MOD_MASK_4;
 // Caps Lock and Num Lock (mod2 on every common layout) must not stop the key.
 constexpr std::array<std::uint16_t, 4> lockVariants{0, XCB_MOD_MASK_LOCK, XCB_MOD_MASK_2, XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2};
-
-xcb_connection_t* connection()
-{
-    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_window_t rootWindow(xcb_connection_t* c)
-{
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    return screen ? screen->root : XCB_NONE;
-}
 
 // The first key code that produces keysym without modifiers.
 std::uint8_t keycodeOf(xcb_connection_t* c, std::uint32_t keysym)
@@ -60,13 +50,13 @@ X11HotKey::~X11HotKey()
 
 bool X11HotKey::registerKey()
 {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = X11Desktop::connection();
     if (!c || m_registered)
         return m_registered;
     m_keycode = keycodeOf(c, keysymL);
     if (m_keycode == 0)
         return false;
-    const xcb_window_t root = rootWindow(c);
+    const xcb_window_t root = X11Desktop::rootWindow(c);
     bool refused = false;
     for (const std::uint16_t locks : lockVariants) {
         const xcb_void_cookie_t cookie =
@@ -94,8 +84,8 @@ void X11HotKey::unregisterKey()
         return;
     m_registered = false;
     qApp->removeNativeEventFilter(this);
-    if (xcb_connection_t* c = connection()) {
-        const xcb_window_t root = rootWindow(c);
+    if (xcb_connection_t* c = X11Desktop::connection()) {
+        const xcb_window_t root = X11Desktop::rootWindow(c);
         for (const std::uint16_t locks : lockVariants)
             xcb_ungrab_key(c, m_keycode, root, alt | super | locks);
         xcb_flush(c);

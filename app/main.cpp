@@ -3,6 +3,7 @@
 #include "AppLog.h"
 #include "LaunchSwitches.h"
 #include "RemoteControl.h"
+#include "VersionLine.h"
 
 #include <tunewisp/Version.h>
 
@@ -14,20 +15,67 @@
 
 namespace {
 
-// The remote-control method a command line asks for, "Show" when it names none.
+const QString clickThroughOption = QStringLiteral("click-through");
+
+// The remote-control method a command line asks for: "Show" when it names none, and nothing
+// when it only sets click-through.
 QString requestedMethod(const QCommandLineParser& parser)
 {
     for (const auto& [option, method] : {std::pair{"toggle", "Toggle"}, {"show", "Show"}, {"hide", "Hide"}, {"quit", "Quit"}}) {
         if (parser.isSet(QLatin1String(option)))
             return QLatin1String(method);
     }
-    return QStringLiteral("Show");
+    return parser.isSet(clickThroughOption) ? QString() : QStringLiteral("Show");
+}
+
+void describeOptions(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(QStringLiteral("Synced lyrics of the playing song in a floating panel. "
+                                                    "With an option, tells the running overlay what to do."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions({{QStringLiteral("toggle"), QStringLiteral("Show the overlay when hidden, else hide it.")},
+                       {QStringLiteral("show"), QStringLiteral("Show the overlay.")},
+                       {QStringLiteral("hide"), QStringLiteral("Hide the overlay.")},
+                       {QStringLiteral("quit"), QStringLiteral("Quit the running overlay.")},
+                       {clickThroughOption,
+                        QStringLiteral("Let clicks go through the panel (on), take them again (off), or switch (toggle). "
+                                       "Where the desktop has no tray, --click-through off is the way back."),
+                        QStringLiteral("on|off|toggle")}});
+}
+
+// The command line as QCoreApplication::arguments() gives it, before an application exists.
+QStringList argumentsOf(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    QCommandLineParser parser;
+    describeOptions(parser);
+    // The help and the version answer before the GUI application starts, as that needs a display:
+    // they work in a terminal without one (over ssh, in a package check).
+    if (parser.parse(argumentsOf(argc, argv))) {
+        if (parser.isSet(QStringLiteral("version"))) {
+            QTextStream(stdout) << versionLine(QStringLiteral("tunewisp")) << '\n';
+            return 0;
+        }
+        if (parser.isSet(QStringLiteral("help"))) {
+            const QCoreApplication app(argc, argv); // names the program in the usage line
+            parser.showHelp(0);
+        }
+        if (parser.isSet(clickThroughOption) && !LaunchSwitches::clickThroughAfter(parser.value(clickThroughOption), false)) {
+            QTextStream(stderr) << "tunewisp: --click-through takes on, off or toggle, not \"" << parser.value(clickThroughOption) << "\"\n";
+            return 64;
+        }
+    }
+
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const bool throughXWayland = LaunchSwitches::runThroughXWayland(environment);
     if (throughXWayland)
@@ -43,17 +91,10 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QString::fromLatin1(tunewisp::version));
     QApplication::setQuitOnLastWindowClosed(false);
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Synced lyrics of the playing song in a floating panel. "
-                                                    "With an option, tells the running overlay what to do."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addOptions({{QStringLiteral("toggle"), QStringLiteral("Show the overlay when hidden, else hide it.")},
-                       {QStringLiteral("show"), QStringLiteral("Show the overlay.")},
-                       {QStringLiteral("hide"), QStringLiteral("Hide the overlay.")},
-                       {QStringLiteral("quit"), QStringLiteral("Quit the running overlay.")}});
+    // Again with Qt's own options (-platform, -display, ...) taken out by the application.
     parser.process(app);
     const QString method = requestedMethod(parser);
+    const QString clickThrough = parser.value(clickThroughOption);
 
     if (throughXWayland)
         qCInfo(appLog) << "running through XWayland: a Wayland window cannot keep itself above others or choose its place";
@@ -61,9 +102,16 @@ int main(int argc, char* argv[])
     RemoteControl remote;
     QString reason;
     if (!remote.claim(QDBusConnection::sessionBus(), &reason)) {
-        if (const std::optional<QString> error = RemoteControl::send(QDBusConnection::sessionBus(), method)) {
-            QTextStream(stderr) << "tunewisp: " << reason << "; the running overlay did not answer: " << *error << '\n';
-            return 1;
+        QList<std::pair<QString, QVariantList>> calls;
+        if (parser.isSet(clickThroughOption))
+            calls.append({QStringLiteral("SetClickThrough"), {clickThrough}});
+        if (!method.isEmpty())
+            calls.append({method, {}});
+        for (const auto& [name, arguments] : calls) {
+            if (const std::optional<QString> error = RemoteControl::send(QDBusConnection::sessionBus(), name, arguments)) {
+                QTextStream(stderr) << "tunewisp: " << reason << "; the running overlay did not answer: " << *error << '\n';
+                return 1;
+            }
         }
         return 0;
     }
@@ -73,6 +121,8 @@ int main(int argc, char* argv[])
     AppDelegate delegate(environment);
     if (!delegate.launch(remote))
         return 1;
+    if (parser.isSet(clickThroughOption))
+        delegate.requestClickThrough(clickThrough);
     if (method == u"Hide")
         delegate.hide();
     const int code = QApplication::exec();

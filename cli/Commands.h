@@ -15,5 +15,7 @@ int runBeat(const QStringList& args);
 int runArtwork(const QStringList& args);
 int runMatch(const QStringList& args);
 int runLyrics(const QStringList& args);
+int runSearch(const QStringList& args);
 int runNow(const QStringList& args);
 int runFollow(const QStringList& args);
+int runRomanize(const QStringList& args);

@@ -24,7 +24,8 @@ QString minutesAndSeconds(double seconds)
     return QStringLiteral("%1:%2").arg(whole / 60, 2, 10, QChar(u'0')).arg(whole % 60, 2, 10, QChar(u'0'));
 }
 
-FollowText followText(PlaybackState state, const std::optional<TrackInfo>& track, const LyricsState& lyrics, double position)
+FollowText followText(PlaybackState state, const std::optional<TrackInfo>& track, const LyricsState& lyrics, double position,
+                      const QStringList& romanized)
 {
     switch (state) {
     case PlaybackState::notRunning: return status(QStringLiteral("notRunning"), QStringLiteral("the player is not running"));
@@ -57,5 +58,9 @@ FollowText followText(PlaybackState state, const std::optional<TrackInfo>& track
     const QString key = QStringLiteral("%1:%2").arg(id).arg(frame.id);
     if (frame.isGap)
         return {key, u'[' + minutesAndSeconds(position) + QStringLiteral("] …")};
-    return {key, u'[' + minutesAndSeconds(lyrics.lines[frame.lineIndex].start) + QStringLiteral("] ") + frame.text};
+    const QString stamp = u'[' + minutesAndSeconds(lyrics.lines[frame.lineIndex].start) + QStringLiteral("] ");
+    const QString latin = romanized.value(frame.lineIndex);
+    if (latin.isEmpty())
+        return {key, stamp + frame.text};
+    return {key, stamp + frame.text + u'\n' + QString(stamp.size(), u' ') + latin};
 }

@@ -5,6 +5,7 @@
 #include "TrackInfo.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -17,8 +18,11 @@ struct FollowText {
     bool operator==(const FollowText&) const = default;
 };
 
-// position is the playback position with the sync offset added.
-FollowText followText(PlaybackState state, const std::optional<TrackInfo>& track, const LyricsState& lyrics, double position);
+// position is the playback position with the sync offset added. romanized holds a romanization
+// per lyric line (empty for a line that needs none, or no entries at all): a line that has one
+// is followed by it on a second line, under the line's text.
+FollowText followText(PlaybackState state, const std::optional<TrackInfo>& track, const LyricsState& lyrics, double position,
+                      const QStringList& romanized = {});
 
 // "mm:ss" of a position in seconds (negative counts as 0).
 QString minutesAndSeconds(double seconds);

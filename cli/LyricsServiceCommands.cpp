@@ -7,6 +7,7 @@
 
 #include "BestMatch.h"
 #include "CacheRules.h"
+#include "ChosenLyrics.h"
 #include "FileTrack.h"
 #include "LocalFirstLyrics.h"
 #include "LyricsFolders.h"
@@ -38,6 +39,7 @@ QByteArray recordJson(const LyricsRecord& r)
     put("id", r.id, integer);
     put("trackName", r.trackName, Json::string);
     put("artistName", r.artistName, Json::string);
+    put("albumName", r.albumName, Json::string);
     put("duration", r.duration, Json::number);
     put("instrumental", r.instrumental, Json::boolean);
     put("hasWordSync", r.hasWordSync, Json::boolean);
@@ -236,7 +238,7 @@ int runLyrics(const QStringList& args)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Look up a track's lyrics as the overlay does: the .lrc beside the audio file (--file), the lyricsFolders setting's "
+        "Look up a track's lyrics as the overlay does: the lyrics chosen for the song in the overlay, else the .lrc beside the audio file (--file), the lyricsFolders setting's "
         "\"Artist - Title.lrc\", the file's tags, then memory, disk cache and the lyrics web service. Prints the state "
         "(synced(N), synced(N,words), plain, instrumental, notFound or failed) and where the lyrics came from (\"from file\", "
         "folder, tags, cache or service), then one [mm:ss.xx] line per synced lyric line.\n"
@@ -299,10 +301,15 @@ int runLyrics(const QStringList& args)
     LyricsService service(url, folder);
     QEventLoop loop;
     LyricsState state;
-    localFirstLyrics(service, LyricsFolders::configured(QSettingsStore()), track, &loop, [&state, &loop](const LyricsState& answer) {
+    const auto answered = [&state, &loop](const LyricsState& answer) {
         state = answer;
         loop.quit();
-    });
+    };
+    const QStringList folders = LyricsFolders::configured(QSettingsStore());
+    if (const std::optional<LyricsChoice> chosen = LyricsChoices().choice(track))
+        chosenLyrics(service, folders, *chosen, track, &loop, answered);
+    else
+        localFirstLyrics(service, folders, track, &loop, answered);
     loop.exec();
     service.waitForCacheWrites();
 

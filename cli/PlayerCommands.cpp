@@ -8,6 +8,7 @@
 #include "FollowText.h"
 #include "PlayerBridgeFactory.h"
 #include "QuitOnSignal.h"
+#include "Romanization.h"
 #include "SettingsStore.h"
 
 #include <QCoreApplication>
@@ -19,7 +20,9 @@
 namespace {
 
 const QCommandLineOption playerOption(QStringLiteral("player"),
-                                      QStringLiteral("MPRIS player to follow: spotify, vlc, mpv, ... or any (default: the \"player\" setting, else spotify)."),
+                                      QStringLiteral("MPRIS player to follow: its name (vlc, mpv, \"VLC media player\", ...), any, or automatic "
+                                                     "(default: the \"player\" setting, else automatic: Spotify when it is open, else the player "
+                                                     "that played last)."),
                                       QStringLiteral("NAME"));
 
 // Parses a command that takes only --player. Returns false with *code set when it should stop.
@@ -68,6 +71,7 @@ QByteArray snapshotJson(const SpotifySnapshot& snapshot)
         .field("track", trackJson(snapshot.track))
         .field("permissionDenied", snapshot.permissionDenied)
         .field("failed", snapshot.failed)
+        .field("player", Json::optionalString(snapshot.playerName.isEmpty() ? std::nullopt : std::optional(snapshot.playerName)))
         .finish();
 }
 
@@ -100,17 +104,31 @@ int runFollow(const QStringList& args)
     parser.setApplicationDescription(QStringLiteral(
         "Follow the music player and print each lyric line as it is sung: \"[mm:ss] line\", \"[mm:ss] …\" in "
         "instrumental gaps, and a message in brackets when the player stops or there are no lyrics. Ctrl-C ends it."));
+    const QCommandLineOption romanizeOption(QStringLiteral("romanize"),
+                                            QStringLiteral("Print each line that is not in Latin letters a second time, romanized, under it."));
+    parser.addOption(romanizeOption);
     int code = exitOk;
     if (!parsePlayerCommand(parser, args, &code))
         return code;
+    const bool romanize = parser.isSet(romanizeOption);
 
     DefaultServices services(playerOverride(parser));
     PlayerModel model(services.services());
     QTextStream out(stdout);
+    // Romanized once per song, before the first of its lines is shown.
+    QStringList romanized;
+    if (romanize) {
+        QObject::connect(&model, &PlayerModel::lyricsChanged, &model, [&] {
+            QStringList texts;
+            for (const LyricLine& line : model.lyrics().lines)
+                texts.append(line.text);
+            romanized = Romanization::song(texts);
+        });
+    }
     FollowText shown;
     const auto show = [&] {
-        const double position = model.rawPosition(wallClockNow()) + model.offset();
-        const FollowText now = followText(model.state(), model.track(), model.lyrics(), position);
+        const double position = model.lyricsPosition(wallClockNow());
+        const FollowText now = followText(model.state(), model.track(), model.lyrics(), position, romanized);
         if (now.key == shown.key)
             return;
         shown = now;

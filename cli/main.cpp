@@ -1,6 +1,7 @@
 #include "Commands.h"
 #include "CommandLine.h"
 #include "ExitCode.h"
+#include "VersionLine.h"
 
 #include <tunewisp/Version.h>
 
@@ -19,8 +20,10 @@ constexpr std::array commands{
     Command{"artwork", "Load a cover image and print its accent colour and brightness", runArtwork},
     Command{"match", "Run the song matching rules of the lyrics service on texts and records", runMatch},
     Command{"lyrics", "Look up a track's lyrics through the caches and the lyrics web service", runLyrics},
+    Command{"search", "List the lyrics a user may choose for a track: local files and the service's search", runSearch},
     Command{"now", "Sample the music player once and print the snapshot as JSON", runNow},
     Command{"follow", "Follow the music player and print each lyric line as it is sung", runFollow},
+    Command{"romanize", "Print lyric lines in other scripts in Latin letters", runRomanize},
 };
 
 void printUsage(QTextStream& out)
@@ -53,7 +56,7 @@ int main(int argc, char* argv[])
         return exitOk;
     }
     if (name == u"--version") {
-        QTextStream(stdout) << "tunewisp-cli " << tunewisp::version << '\n';
+        QTextStream(stdout) << versionLine(QStringLiteral("tunewisp-cli")) << '\n';
         return exitOk;
     }
     for (const Command& command : commands) {

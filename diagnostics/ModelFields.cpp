@@ -9,7 +9,7 @@ StateFields modelFields(const PlayerModel& model, Instant now)
     StateFields fields;
     fields.now = now;
     fields.state = model.state();
-    fields.pos = model.rawPosition(now) + model.offset();
+    fields.pos = model.lyricsPosition(now);
     fields.lastFrame = model.lastFrame();
     fields.lastPollDone = model.lastPollDone();
     fields.pollMs = model.lastPollMs();

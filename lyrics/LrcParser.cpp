@@ -17,7 +17,7 @@ const QRegularExpression& lrcTime()
     return pattern;
 }
 
-const QRegularExpression& lrcOffset()
+const QRegularExpression& lrcOffsetTag()
 {
     static const QRegularExpression pattern(QStringLiteral(R"(^\s*\[offset:\s*([+-]?\d+)\s*\])"),
                                             QRegularExpression::UseUnicodePropertiesOption
@@ -49,13 +49,10 @@ struct Entry {
     QString text;
 };
 
-} // namespace
-
-LyricLines parseLRC(const QString& text)
+// Calls read with each line of text that is not empty, without a leading byte order mark.
+template<typename Read>
+void forEachLine(const QString& text, Read read)
 {
-    std::vector<Entry> entries;
-    double offset = 0;
-
     qsizetype lineStart = 0;
     for (qsizetype i = 0; i <= text.size(); ++i) {
         if (i < text.size() && !isLineSeparator(text[i]))
@@ -64,13 +61,41 @@ LyricLines parseLRC(const QString& text)
         lineStart = i + 1;
         if (line.startsWith(QChar(0xFEFF)))
             line = line.sliced(1);
-        if (line.isEmpty())
-            continue;
+        if (!line.isEmpty())
+            read(line);
+    }
+}
 
-        const QRegularExpressionMatch offsetTag = lrcOffset().match(line);
-        if (offsetTag.hasMatch()) {
-            offset = readNumber(offsetTag.capturedView(1)) / 1000;
-            continue;
+// The offset tag's value in seconds; absent when line is no offset tag.
+std::optional<double> offsetTag(QStringView line)
+{
+    const QRegularExpressionMatch tag = lrcOffsetTag().match(line);
+    if (!tag.hasMatch())
+        return std::nullopt;
+    return readNumber(tag.capturedView(1)) / 1000;
+}
+
+} // namespace
+
+double lrcOffset(const QString& text)
+{
+    double offset = 0;
+    forEachLine(text, [&offset](QStringView line) {
+        if (const std::optional<double> tag = offsetTag(line))
+            offset = *tag;
+    });
+    return offset;
+}
+
+LyricLines parseLRC(const QString& text)
+{
+    std::vector<Entry> entries;
+    double offset = 0;
+
+    forEachLine(text, [&entries, &offset](QStringView line) {
+        if (const std::optional<double> tag = offsetTag(line)) {
+            offset = *tag;
+            return;
         }
 
         const qsizetype firstEntry = qsizetype(entries.size());
@@ -83,11 +108,11 @@ LyricLines parseLRC(const QString& text)
             textStart = tag.capturedEnd(0);
         }
         if (textStart < 0)
-            continue;
+            return;
         const QString lyric = trimSpacesAndTabs(line.sliced(textStart)).toString();
         for (auto e = entries.begin() + firstEntry; e != entries.end(); ++e)
             e->text = lyric;
-    }
+    });
 
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.time < b.time; });
 

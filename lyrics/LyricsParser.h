@@ -11,6 +11,10 @@ namespace LyricsParser {
 // Never fails: what cannot be read is skipped.
 LyricLines parseLRC(const QString& text);
 
+// The seconds parseLRC moves every line of text earlier: the value of its last [offset:±ms]
+// tag; 0 without one.
+double lrcOffset(const QString& text);
+
 // The structured per-word "lyricsfile" text (a small YAML subset).
 LyricLines parseLyricsfile(const QString& text);
 

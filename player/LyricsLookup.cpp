@@ -18,6 +18,11 @@ bool isLookedUp(const TrackInfo& track)
     return !track.id.isEmpty() && !track.isAd() && !track.isEpisode();
 }
 
+bool awaitsMetadata(const TrackInfo& track)
+{
+    return track.name.trimmed().isEmpty() && !track.localPath;
+}
+
 Overrides Overrides::fromEnvironment()
 {
     return {qgetenv("TUNEWISP_FORCE_NOLYRICS") == "1", qgetenv("TUNEWISP_FORCE_GAP") == "1"};

@@ -20,6 +20,10 @@ double retryDelay(int attempts);
 // Advertisements, podcast episodes and items without an id are never looked up.
 bool isLookedUp(const TrackInfo& track);
 
+// A track with neither a title nor a file is one whose metadata has not come yet (some players
+// show a new track with empty metadata for a moment): it is not looked up but waited for.
+bool awaitsMetadata(const TrackInfo& track);
+
 // TUNEWISP_FORCE_NOLYRICS and TUNEWISP_FORCE_GAP, each set only when exactly "1".
 struct Overrides {
     bool forceNoLyrics = false;

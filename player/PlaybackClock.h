@@ -17,7 +17,7 @@ inline double slewWeight(double elapsed, double duration)
 }
 
 // The extrapolated playback clock: an anchor that runs with the wall clock while playing, plus a
-// correction that is blended in over slewDuration so small errors never show as a jump.
+// correction that is blended in over slewLength so small errors never show as a jump.
 struct PlaybackClock {
     static constexpr double slewDuration = 0.8;
 
@@ -25,11 +25,12 @@ struct PlaybackClock {
     Instant anchorDate{};          // instant of the last re-anchoring
     double slew = 0;               // correction being blended in since slewStart
     Instant slewStart = distantPast;
+    double slewLength = slewDuration; // longer for a correction backwards (see correctedClock)
 
     // Position at `at` while playing. Arithmetic only: it runs on every drawn frame.
     double runningPosition(Instant at) const
     {
-        return anchorPosition + (at - anchorDate).count() + slew * slewWeight((at - slewStart).count(), slewDuration);
+        return anchorPosition + (at - anchorDate).count() + slew * slewWeight((at - slewStart).count(), slewLength);
     }
 
     bool operator==(const PlaybackClock&) const = default;
@@ -37,10 +38,24 @@ struct PlaybackClock {
 
 // Differences up to this are measurement noise and leave the clock alone.
 inline constexpr double clockTolerance = 0.03;
-// Differences above this (or a change of playback state) re-anchor at once instead of slewing.
+// Differences ahead of the clock above this re-anchor at once instead of slewing.
 inline constexpr double clockJumpLimit = 1.0;
+// While playing, a reading up to this far behind the clock may be a stale one (some players
+// refresh their position only every two seconds or so, and round it down to whole seconds):
+// it is slewed in without ever moving the position backwards. Further behind is a seek.
+inline constexpr double staleLagLimit = 3.0;
 
-// The clock after a sample that measured `measured` at `sampledAt` while the clock read `raw`
-// there. Absent when the sample only confirms the clock, so steady playback changes nothing.
+// How the clock takes a reading: re-anchored at once (a new playback state, a new track), or
+// corrected in a way that keeps the position moving forward while playing.
+enum class ClockReading { steady, reanchor };
+
+// The slew length for a correction of delta seconds: slewDuration, or for a correction
+// backwards long enough that the position stands still at worst (the smoothstep's steepest
+// slope is 1.5 / length), so a line never comes back.
+double slewLengthFor(double delta);
+
+// The clock after a reading that measured `measured` at `sampledAt` while the clock read `raw`
+// there. `playing` is the state the reading reports. Absent when it only confirms the clock, so
+// steady playback changes nothing.
 std::optional<PlaybackClock> correctedClock(const PlaybackClock& clock, double raw, double measured, Instant sampledAt,
-                                            bool stateChanged);
+                                            ClockReading reading, bool playing);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "AvailablePlayer.h"
 #include "SpotifySnapshot.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -19,6 +21,14 @@ public:
 
     using QObject::QObject;
 
+    // Follows another player from now on: player as PlayerChoice::read gives it.
+    virtual void follow(const QString& player) { Q_UNUSED(player); }
+    // The player setting followed now (see follow).
+    virtual QString player() const { return {}; }
+    // The players the user may choose from, sorted by name: every player on the bus, and the
+    // chosen one while it is not. Answers at once from what the bridge already knows.
+    virtual QList<AvailablePlayer> players() const { return {}; }
+
     // Samples state and position; fetches track details only when the id differs from knownID.
     virtual void poll(const std::optional<QString>& knownID, SnapshotCompletion completion) = 0;
     // Sends a transport command word ("playpause", "next track", "previous track").
@@ -29,6 +39,8 @@ public:
 
 signals:
     void changed();    // the player reported a playback change: sample now
+    // The followed player jumped to position (seconds) on its own or by the user's seek.
+    void seeked(double position);
     void launched();   // the player appeared
     void terminated(); // the player went away
 };

@@ -1,10 +1,10 @@
 #include "PlayerBridge.h"
 #include "PlayerBridgeFactory.h"
+#include "PlayerChoice.h"
 #include "SettingsStore.h"
 
 #include "applescript/OsascriptBridge.h"
 #include "mpris/MprisBridge.h"
-#include "mpris/MprisPlayers.h"
 
 #include <QDBusConnection>
 
@@ -20,5 +20,5 @@ std::unique_ptr<PlayerBridge> createPlayerBridge(const QString& player)
 
 QString followedPlayer(const SettingsStore& settings, const std::optional<QString>& chosen)
 {
-    return Mpris::playerName(chosen ? std::optional<QVariant>(*chosen) : settings.value(QStringLiteral("player")));
+    return PlayerChoice::read(chosen ? std::optional<QVariant>(*chosen) : settings.value(PlayerChoice::settingKey));
 }

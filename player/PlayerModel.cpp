@@ -3,6 +3,9 @@
 #include "LyricStep.h"
 #include "LyricsLookup.h"
 #include "LyricsStateSummary.h"
+#include "OffsetNotice.h"
+#include "PlayerChoice.h"
+#include "PlayerLog.h"
 #include "PollInterval.h"
 
 #include <QPointer>
@@ -27,6 +30,7 @@ PlayerModel::PlayerModel(Services services, QObject* parent)
     , m_beat(services.beat)
     , m_wake(services.wake)
     , m_clockSource(services.clock ? services.clock : &systemClock)
+    , m_songOffsets(services.songOffsets)
 {
     m_playbackClock.anchorDate = now();
 
@@ -47,6 +51,13 @@ PlayerModel::PlayerModel(Services services, QObject* parent)
         bumpLyricStep();
         scheduleLyricStep();
     });
+
+    m_noticeTimer.setSingleShot(true);
+    m_noticeTimer.setInterval(noticeLifetime);
+    connect(&m_noticeTimer, &QTimer::timeout, this, [this] {
+        m_notice.clear();
+        emit noticeChanged();
+    });
 }
 
 void PlayerModel::start()
@@ -56,6 +67,7 @@ void PlayerModel::start()
 
     // Queued, so a signal emitted inside a bridge call never re-enters the model.
     connect(&m_bridge, &PlayerBridge::changed, this, &PlayerModel::spotifyEvent, Qt::QueuedConnection);
+    connect(&m_bridge, &PlayerBridge::seeked, this, &PlayerModel::seekedTo, Qt::QueuedConnection);
     connect(&m_bridge, &PlayerBridge::launched, this, &PlayerModel::pollSoon, Qt::QueuedConnection);
     connect(&m_bridge, &PlayerBridge::terminated, this, &PlayerModel::pollSoon, Qt::QueuedConnection);
     if (m_wake)
@@ -116,16 +128,44 @@ void PlayerModel::apply(const SpotifySnapshot& snapshot)
     if (snapshot.failed)
         return;
 
+    if (snapshot.playerName != m_playerName) {
+        m_playerName = snapshot.playerName;
+        m_steps.forget(); // another player steps its own way
+        announce(&PlayerModel::playerNameChanged);
+    }
+
+    bool trackChanged = false;
     if (currentTrackID() != snapshot.trackID) {
         // A new id without details means the details query failed: the next sample retries it.
-        if (!snapshot.trackID || snapshot.track)
+        if (!snapshot.trackID || snapshot.track) {
             trackChangedTo(snapshot.track);
+            trackChanged = true;
+        }
     }
 
     const bool stateDiffers = snapshot.state != m_state;
+    const bool playing = snapshot.state == PlaybackState::playing;
+    if (trackChanged)
+        m_lastSeek.reset();
+    if (trackChanged || stateDiffers)
+        m_steps.restart();
+    double measured = snapshot.position;
+    const std::optional<double> sought =
+        snapshot.trackID ? SeekTrust::overridden(m_lastSeek, measured, snapshot.sampledAt, playing) : std::nullopt;
+    if (sought) {
+        qCDebug(playerLog).noquote() << QStringLiteral("%1 read %2 s right after it said it jumped to %3 s: the jump wins")
+                                            .arg(m_playerName).arg(snapshot.position).arg(m_lastSeek->position);
+        measured = *sought;
+    } else if (playing) {
+        const bool stepped = m_steps.stepped();
+        measured = m_steps.estimate(measured, snapshot.sampledAt);
+        if (!stepped && m_steps.stepped())
+            qCDebug(playerLog).noquote() << QStringLiteral("%1 reports its position in steps: estimating it from the step-ups").arg(m_playerName);
+    }
     const double raw = rawPosition(snapshot.sampledAt);
+    const ClockReading reading = stateDiffers || trackChanged ? ClockReading::reanchor : ClockReading::steady;
     const std::optional<PlaybackClock> corrected =
-        correctedClock(m_playbackClock, raw, snapshot.position, snapshot.sampledAt, stateDiffers);
+        correctedClock(m_playbackClock, raw, measured, snapshot.sampledAt, reading, playing);
     if (corrected)
         m_playbackClock = *corrected;
 
@@ -139,6 +179,19 @@ void PlayerModel::apply(const SpotifySnapshot& snapshot)
         announce(&PlayerModel::clockChanged);
         scheduleLyricStep();
     }
+}
+
+void PlayerModel::seekedTo(double position)
+{
+    if (!m_track || (m_state != PlaybackState::playing && m_state != PlaybackState::paused))
+        return;
+    const Instant at = now();
+    m_lastSeek = Seek{position, at};
+    m_steps.restart();
+    m_playbackClock = PlaybackClock{.anchorPosition = position, .anchorDate = at};
+    ++m_clock;
+    emit clockChanged();
+    scheduleLyricStep();
 }
 
 void PlayerModel::announce(Notification signal)
@@ -209,12 +262,12 @@ void PlayerModel::setVisible(bool visible)
 
 double PlayerModel::remaining(Instant at) const
 {
-    return std::max(0.0, trackDuration() - (rawPosition(at) + m_offset));
+    return std::max(0.0, trackDuration() - lyricsPosition(at));
 }
 
 void PlayerModel::noteFrame(Instant date)
 {
-    const double pos = rawPosition(date) + m_offset;
+    const double pos = lyricsPosition(date);
     if (m_state == PlaybackState::playing && m_lastFramePos && date > m_lastFrame) {
         const double dt = secondsBetween(m_lastFrame, date);
         if (dt < frameComparisonLimit)
@@ -226,7 +279,7 @@ void PlayerModel::noteFrame(Instant date)
 
 int PlayerModel::expectedLine() const
 {
-    return ::expectedLine(m_lyrics, rawPosition(now()) + m_offset, trackDuration());
+    return ::expectedLine(m_lyrics, lyricsPosition(now()), trackDuration());
 }
 
 void PlayerModel::scheduleLyricStep()
@@ -234,7 +287,7 @@ void PlayerModel::scheduleLyricStep()
     m_stepTimer.stop();
     if (m_state != PlaybackState::playing || !m_lyrics.isSynced())
         return;
-    const double pos = rawPosition(now()) + m_offset;
+    const double pos = lyricsPosition(now());
     const std::optional<double> delay = lyricStepDelay(m_lyrics, pos, trackDuration());
     if (!delay)
         return;
@@ -280,6 +333,12 @@ void PlayerModel::trackChangedTo(const std::optional<TrackInfo>& t)
         m_track = t;
         announce(&PlayerModel::trackChanged);
     }
+    // Before the lyrics below arm the step timer with it.
+    const double songOffset = t && m_songOffsets ? PlayerSettings::clampedOffset(m_songOffsets->offset(*t)) : 0;
+    if (songOffset != m_songOffset) {
+        m_songOffset = songOffset;
+        announce(&PlayerModel::songOffsetChanged);
+    }
 
     if (m_lyricsTask) {
         m_lyricsTask->cancel();
@@ -293,9 +352,11 @@ void PlayerModel::trackChangedTo(const std::optional<TrackInfo>& t)
         return;
     }
 
-    if (LyricsLookup::isLookedUp(*t)) {
+    if (LyricsLookup::isLookedUp(*t) && !LyricsLookup::awaitsMetadata(*t)) {
         setLyrics(LyricsState::loading());
         loadLyrics(*t);
+    } else if (LyricsLookup::isLookedUp(*t)) {
+        setLyrics(LyricsState::idle()); // its metadata comes as a new revision of the track
     } else {
         setLyrics(LyricsState::notFound());
     }
@@ -327,6 +388,26 @@ void PlayerModel::loadLyrics(const TrackInfo& t)
         if (self)
             self->finishLyrics(t, task, std::move(result));
     });
+}
+
+void PlayerModel::songCorrected()
+{
+    if (!m_track)
+        return;
+    const double songOffset = m_songOffsets ? PlayerSettings::clampedOffset(m_songOffsets->offset(*m_track)) : 0;
+    if (songOffset != m_songOffset) {
+        m_songOffset = songOffset;
+        emit songOffsetChanged();
+        ++m_clock;
+        emit clockChanged();
+        scheduleLyricStep();
+    }
+    if (!LyricsLookup::isLookedUp(*m_track))
+        return;
+    if (m_lyricsTask)
+        m_lyricsTask->cancel();
+    m_lyricsAttempts = 0;
+    loadLyrics(*m_track);
 }
 
 void PlayerModel::finishLyrics(const TrackInfo& t, const CancelToken& task, LyricsState result)
@@ -395,9 +476,56 @@ void PlayerModel::setOffset(double seconds)
     m_offset = clamped;
     emit offsetChanged();
     m_defaults.setValue(PlayerSettings::syncOffsetKey, clamped);
+    offsetsChanged();
+}
+
+bool PlayerModel::songOffsetAvailable() const
+{
+    return m_songOffsets && m_track && SongOffsets::holds(*m_track);
+}
+
+void PlayerModel::nudgeSongOffset(double seconds)
+{
+    setSongOffset(m_songOffset + seconds);
+}
+
+void PlayerModel::resetSongOffset()
+{
+    setSongOffset(0);
+}
+
+void PlayerModel::setSongOffset(double seconds)
+{
+    if (!songOffsetAvailable())
+        return;
+    // Whole milliseconds, as stored: tenths added up in binary fractions drift. Adding 0 turns a
+    // negative zero into the zero a readout shows as "+0.00".
+    const double value = std::round(PlayerSettings::clampedOffset(seconds) * 1000) / 1000 + 0.0;
+    if (value == m_songOffset)
+        return;
+    m_songOffset = value;
+    m_songOffsets->setOffset(*m_track, value);
+    emit songOffsetChanged();
+    offsetsChanged();
+}
+
+// The views restart their timing, the step timer moves to the shifted boundary, and the user
+// sees where the lyrics stand now.
+void PlayerModel::offsetsChanged()
+{
     ++m_clock;
     emit clockChanged();
     scheduleLyricStep();
+    showNotice(offsetNotice(m_offset, m_songOffset));
+}
+
+void PlayerModel::showNotice(const QString& text)
+{
+    m_noticeTimer.start();
+    if (text == m_notice)
+        return;
+    m_notice = text;
+    emit noticeChanged();
 }
 
 void PlayerModel::setKaraoke(bool on)
@@ -437,6 +565,19 @@ void PlayerModel::setStyle(FloaterStyle style)
     m_style = style;
     emit styleChanged();
     m_defaults.setValue(PlayerSettings::styleKey, PlayerSettings::name(style));
+}
+
+void PlayerModel::setPlayer(const QString& choice)
+{
+    const QString player = PlayerChoice::read(choice);
+    if (player == m_bridge.player())
+        return;
+    if (player.isEmpty())
+        m_defaults.remove(PlayerChoice::settingKey);
+    else
+        m_defaults.setValue(PlayerChoice::settingKey, player);
+    m_bridge.follow(player);
+    pollSoon();
 }
 
 void PlayerModel::command(Command command)

@@ -15,7 +15,10 @@
 #include "PlayerBridge.h"
 #include "PlayerCommand.h"
 #include "PlayerSettings.h"
+#include "PositionSteps.h"
+#include "SeekTrust.h"
 #include "SettingsStore.h"
+#include "SongOffsets.h"
 #include "SpotifySnapshot.h"
 #include "TrackInfo.h"
 #include "WakeNotifier.h"
@@ -36,9 +39,12 @@ class PlayerModel : public QObject {
     Q_PROPERTY(int clock READ clock NOTIFY clockChanged)
     Q_PROPERTY(int lyricStep READ lyricStep NOTIFY lyricStepChanged)
     Q_PROPERTY(bool needsPermission READ needsPermission NOTIFY needsPermissionChanged)
+    Q_PROPERTY(QString playerName READ playerName NOTIFY playerNameChanged)
     Q_PROPERTY(bool hovering READ hovering WRITE setHovering NOTIFY hoveringChanged)
     Q_PROPERTY(bool visible READ visible NOTIFY visibleChanged)
     Q_PROPERTY(double offset READ offset WRITE setOffset NOTIFY offsetChanged)
+    Q_PROPERTY(double songOffset READ songOffset NOTIFY songOffsetChanged)
+    Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
     Q_PROPERTY(bool karaoke READ karaoke WRITE setKaraoke NOTIFY karaokeChanged)
     Q_PROPERTY(bool beats READ beats WRITE setBeats NOTIFY beatsChanged)
     Q_PROPERTY(PlayerSettings::TextSize textSize READ textSize WRITE setTextSize NOTIFY textSizeChanged)
@@ -58,6 +64,7 @@ public:
         const AudioBeat* beat = nullptr; // the analyser the capture feeds
         WakeNotifier* wake = nullptr;
         const ClockSource* clock = nullptr;
+        SongOffsets* songOffsets = nullptr; // absent: songs have no offsets of their own
     };
 
     static constexpr std::chrono::milliseconds tickInterval{200};
@@ -67,6 +74,8 @@ public:
     static constexpr double tapCheckInterval = 2;
     // Frames further apart than this are not compared for clock jumps.
     static constexpr double frameComparisonLimit = 0.25;
+    // How long a notice stays.
+    static constexpr std::chrono::milliseconds noticeLifetime{2500};
 
     explicit PlayerModel(Services services, QObject* parent = nullptr);
 
@@ -80,6 +89,9 @@ public:
     void pollSoon();
     // Folds one sample into the model.
     void apply(const SpotifySnapshot& snapshot);
+    // The player said it jumped to position: the clock moves there at once, and for a short
+    // while that position wins over reads that contradict it (see SeekTrust).
+    void seekedTo(double position);
     // The 0.2 s heartbeat: sampling, lyrics retries, the drawn-line watchdog, the capture check.
     void tick();
 
@@ -88,6 +100,8 @@ public:
     {
         return m_state == PlaybackState::playing ? m_playbackClock.runningPosition(at) : m_playbackClock.anchorPosition;
     }
+    // Where the lyrics are at `at`: the extrapolated position with the global and the song's offset.
+    double lyricsPosition(Instant at) const { return rawPosition(at) + effectiveOffset(); }
     // Seconds left in the track at `at`, with the offset; 0 without a track.
     double remaining(Instant at) const;
     // Lyric views report each drawn frame, so the diagnostics can measure visible clock jumps.
@@ -102,6 +116,10 @@ public:
     // Publishes a new track (absent: none) and starts its lyrics and artwork.
     void trackChangedTo(const std::optional<TrackInfo>& track);
     void loadLyrics(const TrackInfo& track);
+    // What the user corrects about the playing song changed outside the model (other lyrics
+    // chosen, its offset saved into a file): reads its offset again and looks its lyrics up again,
+    // showing the lyrics it has until the answer comes.
+    void songCorrected();
     void retryLyricsIfDue(Instant now);
     void remember(const ArtworkBundle& bundle, const QString& trackID);
     void touchArt(const QString& trackID);
@@ -119,6 +137,8 @@ public:
     int lyricStep() const { return m_lyricStep; }
     const std::optional<ArtworkBundle>& art() const { return m_art; }
     bool needsPermission() const { return m_needsPermission; }
+    // What the status texts call the followed player (SpotifySnapshot::playerName).
+    const QString& playerName() const { return m_playerName; }
     bool hovering() const { return m_hovering; }
     void setHovering(bool hovering);
 
@@ -136,6 +156,27 @@ public:
 
     // The analyser's newest levels; silence without one.
     AudioBeat::Levels beatLevels() const { return m_beat ? m_beat->levels() : AudioBeat::Levels{}; }
+
+    // The "player" setting the bridge follows (PlayerChoice::read's form: "" for automatic).
+    QString player() const { return m_bridge.player(); }
+    // Follows another player at once and stores the choice ("automatic", "any", a name).
+    void setPlayer(const QString& choice);
+    // The players to choose from (PlayerBridge::players).
+    QList<AvailablePlayer> players() const { return m_bridge.players(); }
+
+    // The playing song's own offset, added to the global one (kept in the SongOffsets service).
+    double songOffset() const { return m_songOffset; }
+    // A song is playing that can keep an offset of its own.
+    bool songOffsetAvailable() const;
+    void nudgeSongOffset(double seconds);
+    void resetSongOffset();
+    // The global offset and the song's.
+    double effectiveOffset() const { return m_offset + m_songOffset; }
+
+    // A short message for the panel (the new total offset after a nudge), cleared after
+    // noticeLifetime; empty when there is none.
+    const QString& notice() const { return m_notice; }
+    void showNotice(const QString& text);
 
     // Whether the overlay is shown, set by the app shell.
     bool visible() const { return m_visible; }
@@ -172,9 +213,12 @@ signals:
     void lyricStepChanged();
     void artChanged();
     void needsPermissionChanged();
+    void playerNameChanged();
     void hoveringChanged();
     void visibleChanged();
     void offsetChanged();
+    void songOffsetChanged();
+    void noticeChanged();
     void karaokeChanged();
     void beatsChanged();
     void textSizeChanged();
@@ -211,6 +255,8 @@ private:
     void bumpLyricStep();
     void checkAudioCapture(Instant now);
     void stopAudioCapture();
+    void setSongOffset(double seconds);
+    void offsetsChanged();
 
     SettingsStore& m_defaults;
     PlayerBridge& m_bridge;
@@ -220,6 +266,7 @@ private:
     const AudioBeat* m_beat;
     WakeNotifier* m_wake;
     const ClockSource* m_clockSource;
+    SongOffsets* m_songOffsets;
 
     PlaybackState m_state = PlaybackState::notRunning;
     int m_batchDepth = 0;
@@ -230,14 +277,20 @@ private:
     int m_lyricStep = 0;
     std::optional<ArtworkBundle> m_art;
     bool m_needsPermission = false;
+    QString m_playerName;
     bool m_hovering = false;
     double m_offset = 0;
+    double m_songOffset = 0;
+    QString m_notice;
+    QTimer m_noticeTimer;
     bool m_karaoke = true;
     bool m_beats = true;
     TextSize m_textSize = TextSize::window;
     FloaterStyle m_style = FloaterStyle::album;
 
     PlaybackClock m_playbackClock;
+    PositionSteps m_steps;
+    std::optional<Seek> m_lastSeek;
     QTimer m_timer;
     ArtworkCache m_artCache;
     bool m_visible = true;

@@ -15,6 +15,10 @@ struct SpotifySnapshot {
     bool permissionDenied = false;
     bool failed = false;             // the model ignores everything else then
     Instant sampledAt{};
+    // What the status texts call the followed player: its MPRIS Identity ("VLC media player"),
+    // else the name it was chosen by; empty when no particular player is followed (any
+    // player would do, and none is there).
+    QString playerName;
 
     static SpotifySnapshot notRunning(Instant at);
     static SpotifySnapshot stopped(Instant at);

@@ -55,7 +55,7 @@ void FloaterState::setModel(PlayerModel* model)
         m_sung = sungLines(model->lyrics().lines);
         for (auto changed : {&PlayerModel::stateChanged, &PlayerModel::trackChanged, &PlayerModel::lyricsChanged,
                              &PlayerModel::clockChanged, &PlayerModel::lyricStepChanged, &PlayerModel::artChanged,
-                             &PlayerModel::needsPermissionChanged, &PlayerModel::hoveringChanged,
+                             &PlayerModel::needsPermissionChanged, &PlayerModel::playerNameChanged, &PlayerModel::hoveringChanged,
                              &PlayerModel::offsetChanged, &PlayerModel::beatsChanged, &PlayerModel::styleChanged,
                              &PlayerModel::visibleChanged})
             connect(model, changed, this, &FloaterState::refresh);
@@ -71,15 +71,6 @@ void FloaterState::setSize(QSizeF size)
         return;
     m_size = size;
     refreshLayout();
-}
-
-void FloaterState::setPlayer(const QString& setting)
-{
-    if (m_player == setting)
-        return;
-    m_player = setting;
-    m_playerName = playerDisplayName(setting);
-    refreshContent();
 }
 
 void FloaterState::refresh()
@@ -145,8 +136,9 @@ void FloaterState::refreshContent()
     if (!m_model)
         return;
     const std::optional<TrackInfo>& track = m_model->track();
-    bool changed = assign(m_content, floaterContent(track, m_model->state(), m_model->needsPermission(),
-                                                     m_model->lyrics(), m_playerName));
+    bool changed = assign(m_playerName, m_model->playerName());
+    changed |= assign(m_content, floaterContent(track, m_model->state(), m_model->needsPermission(),
+                                                m_model->lyrics(), m_playerName));
     changed |= assign(m_trackName, track ? track->name : QString());
     changed |= assign(m_trackArtist, track ? track->artist : QString());
     changed |= assign(m_accent, m_model->art() ? m_model->art()->accent : fallbackAccent);
@@ -171,7 +163,7 @@ void FloaterState::refreshFrame()
     LyricFrame frame;
     if (m_content.kind == FloaterContent::Kind::lyrics) {
         m_model->noteFrame(now);
-        const double position = m_model->rawPosition(now) + m_model->offset();
+        const double position = m_model->lyricsPosition(now);
         const double duration = m_model->track() ? m_model->track()->duration : 0;
         frame = LyricTimeline::frame(m_model->lyrics().lines, position, duration, frameLead);
         m_model->setDrawnLine(frame.id);

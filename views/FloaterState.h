@@ -31,8 +31,6 @@ class FloaterState : public QObject {
     QML_ELEMENT
     Q_PROPERTY(PlayerModel* model READ model WRITE setModel NOTIFY modelChanged)
     Q_PROPERTY(QSizeF size READ size WRITE setSize NOTIFY layoutChanged)
-    // The "player" setting; the texts name that player.
-    Q_PROPERTY(QString player READ player WRITE setPlayer NOTIFY contentChanged)
 
     Q_PROPERTY(FloaterLayouts::FloaterLayout layout READ layout NOTIFY layoutChanged)
     Q_PROPERTY(bool compact READ compact NOTIFY layoutChanged)
@@ -98,8 +96,6 @@ public:
     void setModel(PlayerModel* model);
     QSizeF size() const { return m_size; }
     void setSize(QSizeF size);
-    QString player() const { return m_player; }
-    void setPlayer(const QString& setting);
 
     FloaterLayout layout() const { return m_layout; }
     bool compact() const { return m_layout == FloaterLayout::compact; }
@@ -189,8 +185,7 @@ private:
 
     QPointer<PlayerModel> m_model;
     QSizeF m_size{600, 92};
-    QString m_player;
-    QString m_playerName = playerDisplayName(QString());
+    QString m_playerName;
 
     FloaterLayout m_layout = FloaterLayout::bar;
     double m_ui = 1;

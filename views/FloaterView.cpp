@@ -33,9 +33,8 @@ QList<QQmlError> load(QQuickView& window, const Inputs& inputs)
     // Naming the registration keeps the linker from leaving it out of the static library's users.
     [[maybe_unused]] volatile auto registration = &qml_register_types_Tunewisp_Views;
     window.engine()->addImportPath(QStringLiteral("qrc:/"));
-    window.setInitialProperties({{QStringLiteral("model"), QVariant::fromValue(&inputs.model)},
-                                 {QStringLiteral("panel"), QVariant::fromValue(&inputs.panel)},
-                                 {QStringLiteral("followedPlayer"), inputs.followedPlayer}});
+    window.setInitialProperties(
+        {{QStringLiteral("model"), QVariant::fromValue(&inputs.model)}, {QStringLiteral("panel"), QVariant::fromValue(&inputs.panel)}});
     window.setSource(QUrl(QStringLiteral("qrc:/Tunewisp/Views/FloaterView.qml")));
     return window.status() == QQuickView::Ready ? QList<QQmlError>() : window.errors();
 }

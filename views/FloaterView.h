@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QQmlError>
-#include <QString>
 
 #include <optional>
 
@@ -19,7 +18,6 @@ namespace FloaterView {
 struct Inputs {
     PlayerModel& model;
     PanelRequests& panel;
-    QString followedPlayer; // the "player" setting, which the texts name
 };
 
 // Shows the root view in `window`. The errors when it could not be made; none when it is there.

@@ -1,8 +1,10 @@
 #include "StatusMenu.h"
 
 #include "DecimalText.h"
+#include "PlayerChoice.h"
 
 #include <array>
+#include <span>
 #include <utility>
 
 namespace StatusMenu {
@@ -96,15 +98,22 @@ std::vector<MenuEntry> styleMenu(FloaterStyle current)
     return menu;
 }
 
-std::vector<MenuEntry> offsetMenu(double offset)
+std::vector<MenuEntry> offsetMenu(double offset, const std::optional<double>& songOffset)
 {
-    return {
+    std::vector<MenuEntry> menu{
         item(QStringLiteral("Show Lyrics Earlier (+0.25s)"), MenuAction::nudgeEarlier),
         // U+2212, a true minus sign, to match the plus above it.
         item(QStringLiteral("Show Lyrics Later (−0.25s)"), MenuAction::nudgeLater),
         MenuEntry::separator(),
         item(offsetReadout(offset), MenuAction::resetOffset),
+        MenuEntry::separator(),
+        item(QStringLiteral("This Song Earlier (+0.1s)"), MenuAction::nudgeSongEarlier),
+        item(QStringLiteral("This Song Later (−0.1s)"), MenuAction::nudgeSongLater),
+        item(songOffsetReadout(songOffset.value_or(0)), MenuAction::resetSongOffset),
     };
+    for (MenuEntry& entry : std::span(menu).last(3))
+        entry.enabled = songOffset.has_value();
+    return menu;
 }
 
 template <typename Enum, std::size_t count>
@@ -121,13 +130,29 @@ std::optional<Enum> named(const std::array<Enum, count>& cases, const std::optio
 
 } // namespace
 
+std::vector<MenuEntry> playerMenu(const QString& player, const QList<AvailablePlayer>& players)
+{
+    std::vector<MenuEntry> menu;
+    menu.push_back(pick(QStringLiteral("Automatic"), MenuAction::pickPlayer, PlayerChoice::automatic, player.isEmpty()));
+    if (!players.isEmpty())
+        menu.push_back(MenuEntry::separator());
+    for (const AvailablePlayer& p : players) {
+        // A chosen player that is not open is listed all the same, so the choice shows.
+        const QString title = p.running ? p.name : p.name + QStringLiteral(" (not open)");
+        menu.push_back(pick(title, MenuAction::pickPlayer, p.choice, p.followed || !p.running));
+    }
+    menu.push_back(MenuEntry::separator());
+    menu.push_back(pick(QStringLiteral("Any Player"), MenuAction::pickPlayer, PlayerChoice::any, player == PlayerChoice::any));
+    return menu;
+}
+
 std::vector<MenuEntry> entries(const State& state)
 {
     std::vector<MenuEntry> menu;
-    if (state.track) {
+    if (state.track)
         menu.push_back(disabled(trackTitle(*state.track)));
-        menu.push_back(MenuEntry::separator());
-    }
+    menu.push_back(submenu(QStringLiteral("Player"), playerMenu(state.player, state.players)));
+    menu.push_back(MenuEntry::separator());
 
     MenuEntry showHide = item(state.shown ? QStringLiteral("Hide Lyrics") : QStringLiteral("Show Lyrics"), MenuAction::toggleVisible);
     showHide.keyHint = toggleVisibleKeys;
@@ -140,7 +165,7 @@ std::vector<MenuEntry> entries(const State& state)
     menu.push_back(submenu(QStringLiteral("Text Size"), textSizeMenu(state.textSize)));
     menu.push_back(submenu(QStringLiteral("Resize"), resizeMenu(state.resizeMode)));
     menu.push_back(submenu(QStringLiteral("Style"), styleMenu(state.style)));
-    menu.push_back(submenu(QStringLiteral("Sync Offset"), offsetMenu(state.offset)));
+    menu.push_back(submenu(QStringLiteral("Sync Offset"), offsetMenu(state.offset, state.songOffset)));
 
     menu.push_back(item(QStringLiteral("Move to Bottom Center"), MenuAction::resetPosition));
     menu.push_back(item(QStringLiteral("Reset Size"), MenuAction::resetSize));
@@ -166,6 +191,11 @@ QString trackTitle(const TrackInfo& track)
 QString offsetReadout(double offset)
 {
     return QStringLiteral("Reset (now ") + decimalText(offset, 2, true) + QStringLiteral("s)");
+}
+
+QString songOffsetReadout(double offset)
+{
+    return QStringLiteral("Reset This Song (now ") + decimalText(offset, 2, true) + QStringLiteral("s)");
 }
 
 std::optional<TextSize> pickedTextSize(const std::optional<QString>& value)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "AvailablePlayer.h"
 #include "MenuEntry.h"
 #include "PlayerSettings.h"
 #include "TrackInfo.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -16,6 +18,9 @@ namespace StatusMenu {
 // What the menu shows, read from the shell, the model and the panel just before it opens.
 struct State {
     std::optional<TrackInfo> track;
+    // The "player" setting as the bridge follows it ("" for automatic), and the players to choose from.
+    QString player;
+    QList<AvailablePlayer> players;
     bool shown = true;
     bool clickThrough = false;
     bool karaoke = true;
@@ -25,6 +30,8 @@ struct State {
     QString resizeMode = QStringLiteral("both");
     FloaterStyle style = FloaterStyle::album;
     double offset = 0; // seconds
+    // The playing song's own offset; absent when no song that can keep one is playing.
+    std::optional<double> songOffset;
     // The player refused to be controlled; the menu then offers the way to allow it.
     bool needsPermission = false;
     bool openAtLogin = false;
@@ -37,14 +44,22 @@ inline const QString quitKeys = QStringLiteral("Ctrl+Q");
 
 // How far one nudge moves the sync offset, in seconds.
 inline constexpr double nudgeStep = 0.25;
+// How far one nudge moves the playing song's own offset, in seconds.
+inline constexpr double songNudgeStep = 0.1;
 
 // The whole menu, top to bottom.
 std::vector<MenuEntry> entries(const State& state);
+
+// The "Player" submenu: "Automatic", the players, "Any Player". Each item's value is the
+// setting that chooses it.
+std::vector<MenuEntry> playerMenu(const QString& player, const QList<AvailablePlayer>& players);
 
 // "Song — Artist", with an em dash.
 QString trackTitle(const TrackInfo& track);
 // "Reset (now +0.50s)": always signed, two decimals, an ASCII hyphen when negative.
 QString offsetReadout(double offset);
+// "Reset This Song (now +0.10s)", formatted as offsetReadout.
+QString songOffsetReadout(double offset);
 
 // The setting a pick item's value names, or absent when it names none (then the pick does nothing).
 std::optional<TextSize> pickedTextSize(const std::optional<QString>& value);

@@ -26,5 +26,25 @@ QPoint initialOrigin(std::optional<QPoint> saved, QSize size, const QList<QRect>
     return bottomCenter(size, availableAreas);
 }
 
+QPoint keptInView(QRect frame, const QList<QRect>& availableAreas)
+{
+    const QRect* home = nullptr;
+    qint64 homeOverlap = 0;
+    for (const QRect& area : availableAreas) {
+        const QRect overlap = area.intersected(frame);
+        const qint64 size = qint64(overlap.width()) * overlap.height();
+        if (size > homeOverlap) {
+            home = &area;
+            homeOverlap = size;
+        }
+    }
+    if (!home)
+        return bottomCenter(frame.size(), availableAreas);
+    // QRect's right() and bottom() are the last pixels inside.
+    const int x = std::max(std::min(frame.x(), home->x() + home->width() - frame.width()), home->x());
+    const int y = std::max(std::min(frame.y(), home->y() + home->height() - frame.height()), home->y());
+    return {x, y};
+}
+
 } // namespace PanelPlacement
 

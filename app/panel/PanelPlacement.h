@@ -24,4 +24,10 @@ QPoint bottomCenter(QSize size, const QList<QRect>& availableAreas);
 // bottom-centre position, so a panel saved on a display that is gone comes back in view.
 QPoint initialOrigin(std::optional<QPoint> saved, QSize size, const QList<QRect>& availableAreas);
 
+// Where the panel goes when the screens change under it (a monitor unplugged, a resolution
+// changed): a frame that meets no screen any more goes to the bottom centre at once; one that
+// only partly fits the screen it overlaps most moves the least it must to lie inside it (its
+// top-left corner stays in view when the panel is larger than the screen); one that fits stays.
+QPoint keptInView(QRect frame, const QList<QRect>& availableAreas);
+
 } // namespace PanelPlacement

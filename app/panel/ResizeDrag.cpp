@@ -25,3 +25,9 @@ QRect ResizeDrag::frameAt(QPointF pointer) const
     const double y = edges.contains(ResizeEdges::top) ? frame0.bottom() - height : frame0.top();
     return QRectF(x, y, width, height).toAlignedRect();
 }
+
+QRect ResizeDrag::movedFrameAt(QPointF pointer) const
+{
+    // Rounded, not widened: a move never changes the size.
+    return QRect((frame0.topLeft() + pointer - pointer0).toPoint(), frame0.size().toSize());
+}

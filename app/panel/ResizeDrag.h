@@ -7,7 +7,7 @@
 #include <QRectF>
 #include <QSizeF>
 
-// One edge drag of the panel, from the press to the release, in global coordinates (y down). The
+// One edge drag (or move) of the panel, from the press to the release, in global coordinates (y down). The
 // press records where everything started; each pointer move then asks for the frame to show.
 // Working from the start rather than from the previous step keeps a drag that went past a limit
 // and came back in step with the pointer.
@@ -22,4 +22,8 @@ struct ResizeDrag {
     // dimension is raised to its minimum, then lowered to its maximum. The frame is the smallest
     // whole-pixel rectangle that holds the exact one.
     QRect frameAt(QPointF pointer) const;
+
+    // For a move instead: the whole frame follows the pointer, at the same size, to the nearest
+    // whole pixel.
+    QRect movedFrameAt(QPointF pointer) const;
 };

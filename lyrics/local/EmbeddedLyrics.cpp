@@ -79,8 +79,10 @@ LyricsState embeddedLyrics(const QByteArray& path)
                 continue;
             }
             const QString text = qString(value);
-            if (LyricLines lines = LyricsText::syncedLines(text); !lines.isEmpty())
-                return LyricsState::synced(std::move(lines), false);
+            if (LyricLines lines = LyricsText::syncedLines(text); !lines.isEmpty()) {
+                const bool wordSynced = LyricsText::hasWordTiming(lines);
+                return LyricsState::synced(std::move(lines), wordSynced);
+            }
             plain = plain || !text.trimmed().isEmpty();
         }
     }

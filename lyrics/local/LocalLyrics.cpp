@@ -4,6 +4,7 @@
 #include "LocalLyricsNames.h"
 #include "LrcFile.h"
 #include "LyricsOrder.h"
+#include "LyricsText.h"
 
 #include <QFile>
 
@@ -13,7 +14,10 @@ using Source = LyricsState::Source;
 
 LyricsState syncedOrNothing(LyricLines lines, Source source)
 {
-    return lines.isEmpty() ? LyricsState::notFound() : LyricsState::synced(std::move(lines), false).from(source);
+    if (lines.isEmpty())
+        return LyricsState::notFound();
+    const bool wordSynced = LyricsText::hasWordTiming(lines);
+    return LyricsState::synced(std::move(lines), wordSynced).from(source);
 }
 
 } // namespace

@@ -68,12 +68,20 @@ std::optional<QByteArray> readBytes(const QByteArray& path)
 
 } // namespace
 
-LyricLines read(const QByteArray& path)
+std::optional<QString> readText(const QByteArray& path)
 {
     const std::optional<QByteArray> bytes = readBytes(path);
     if (!bytes)
+        return std::nullopt;
+    return LyricsText::decode(*bytes);
+}
+
+LyricLines read(const QByteArray& path)
+{
+    const std::optional<QString> text = readText(path);
+    if (!text)
         return {};
-    LyricLines lines = LyricsText::syncedLines(LyricsText::decode(*bytes));
+    LyricLines lines = LyricsText::syncedLines(*text);
     if (lines.isEmpty())
         logSkipped(path, QStringLiteral("it has no timed lines"));
     return lines;

@@ -14,6 +14,9 @@ namespace LrcFile {
 // has no timed lines with words.
 LyricLines read(const QByteArray& path);
 
+// The decoded text of the file at path (LyricsText::decode); none as read() has none.
+std::optional<QString> readText(const QByteArray& path);
+
 // The .lrc beside an audio file: the same name with ".lrc", else with ".lrc" in another case
 // (the first such name in byte order); absent when there is none.
 std::optional<QByteArray> beside(const QByteArray& audioPath);

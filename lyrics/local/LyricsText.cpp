@@ -1,6 +1,7 @@
 #include "LyricsText.h"
 
 #include "LyricsParser.h"
+#include "WordTags.h"
 
 #include <QStringDecoder>
 
@@ -31,8 +32,13 @@ QString decode(const QByteArray& bytes)
 
 LyricLines syncedLines(const QString& lrc)
 {
-    LyricLines lines = LyricsParser::parseLRC(lrc);
+    LyricLines lines = WordTags::read(LyricsParser::parseLRC(lrc), LyricsParser::lrcOffset(lrc));
     return hasWords(lines) ? lines : LyricLines();
+}
+
+bool hasWordTiming(const LyricLines& lines)
+{
+    return std::any_of(lines.cbegin(), lines.cend(), [](const LyricLine& line) { return !line.words.isEmpty(); });
 }
 
 LyricLines linesFromTimedText(const QList<TimedText>& entries)

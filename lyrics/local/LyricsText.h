@@ -17,9 +17,12 @@ inline constexpr qint64 maxBytes = 1 << 20;
 // file is dropped), and Latin-1 when the bytes are not UTF-8.
 QString decode(const QByteArray& bytes);
 
-// The timed lines of LRC text; none when no line has any words (a timed file with nothing to
-// show is no lyrics).
+// The timed lines of the user's LRC text, with the word timing of its enhanced word tags
+// (WordTags); none when no line has any words (a timed file with nothing to show is no lyrics).
 LyricLines syncedLines(const QString& lrc);
+
+// At least one line has word timing.
+bool hasWordTiming(const LyricLines& lines);
 
 // One entry of lyrics timed per entry, as ID3v2 SYLT frames hold them.
 struct TimedText {

@@ -24,6 +24,11 @@ QString cacheFileName(const QString& trackId)
     return name + QStringLiteral(".json");
 }
 
+QString recordFileName(qint64 recordId)
+{
+    return QStringLiteral("record-%1.json").arg(recordId);
+}
+
 bool cacheIsValid(const LyricsRecord& record, const TrackInfo& track, double ageSeconds)
 {
     if (record.isTimed()) {

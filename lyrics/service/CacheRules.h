@@ -12,6 +12,9 @@ inline constexpr double untimedCacheLifetime = 3 * 24 * 3600;
 // character "_", at most 200 characters, then ".json". Distinct ids may share a file.
 QString cacheFileName(const QString& trackId);
 
+// The disk cache file of a record the user chose, by the service's record id: "record-ID.json".
+QString recordFileName(qint64 recordId);
+
 // Whether a stored record still answers for track after ageSeconds. Timed records stay valid
 // unless they lack "checked" and their title or artist no longer fits the track; untimed ones
 // expire after three days, except instrumental ones.

@@ -41,10 +41,34 @@ std::optional<LyricsRecord> LyricsDiskCache::read(const TrackInfo& track, const 
 
 void LyricsDiskCache::write(const QString& trackId, const LyricsRecord& record)
 {
+    store(cacheFileName(trackId), record);
+}
+
+std::optional<LyricsRecord> LyricsDiskCache::readRecord(qint64 recordId) const
+{
+    if (m_folder.isEmpty())
+        return std::nullopt;
+    QFile file(QDir(m_folder).filePath(recordFileName(recordId)));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    std::optional<LyricsRecord> record = decodeRecord(file.readAll());
+    if (!record || record->id != recordId)
+        return std::nullopt;
+    return record;
+}
+
+void LyricsDiskCache::writeRecord(const LyricsRecord& record)
+{
+    if (record.id)
+        store(recordFileName(*record.id), record);
+}
+
+void LyricsDiskCache::store(const QString& fileName, const LyricsRecord& record)
+{
     if (m_folder.isEmpty())
         return;
     const bool trim = !std::exchange(m_trimmed, true);
-    m_writer.start([folder = m_folder, path = QDir(m_folder).filePath(cacheFileName(trackId)), bytes = encodeRecord(record), trim] {
+    m_writer.start([folder = m_folder, path = QDir(m_folder).filePath(fileName), bytes = encodeRecord(record), trim] {
         QDir().mkpath(folder);
         QSaveFile file(path);
         if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())

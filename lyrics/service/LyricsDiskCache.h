@@ -31,6 +31,12 @@ public:
     // The first write of the cache's life also trims the folder once.
     void write(const QString& trackId, const LyricsRecord& record);
 
+    // A record the user chose, by the service's id: valid at any age, as the service's
+    // record of an id does not turn into another song's.
+    std::optional<LyricsRecord> readRecord(qint64 recordId) const;
+    // Stores a record with an id under its recordFileName, as write() stores a track's.
+    void writeRecord(const LyricsRecord& record);
+
     // Blocks until the queued writes are on disk.
     void waitForWrites();
 
@@ -38,6 +44,8 @@ public:
     static void trim(const QString& folder);
 
 private:
+    void store(const QString& fileName, const LyricsRecord& record);
+
     QString m_folder;
     bool m_trimmed = false;
     QThreadPool m_writer;

@@ -62,6 +62,7 @@ std::optional<LyricsRecord> decodeRecord(const QJsonObject& object)
     const bool ok = readMember(object, QLatin1StringView("id"), record.id, readInteger)
         && readMember(object, QLatin1StringView("trackName"), record.trackName, readText)
         && readMember(object, QLatin1StringView("artistName"), record.artistName, readText)
+        && readMember(object, QLatin1StringView("albumName"), record.albumName, readText)
         && readMember(object, QLatin1StringView("duration"), record.duration, readNumber)
         && readMember(object, QLatin1StringView("instrumental"), record.instrumental, readBoolean)
         && readMember(object, QLatin1StringView("hasWordSync"), record.hasWordSync, readBoolean)
@@ -109,6 +110,7 @@ QJsonObject recordObject(const LyricsRecord& r)
     put("id", r.id);
     put("trackName", r.trackName);
     put("artistName", r.artistName);
+    put("albumName", r.albumName);
     put("duration", r.duration);
     put("instrumental", r.instrumental);
     put("hasWordSync", r.hasWordSync);

@@ -13,6 +13,7 @@ struct LyricsRecord {
     std::optional<qint64> id;
     std::optional<QString> trackName;
     std::optional<QString> artistName;
+    std::optional<QString> albumName;
     std::optional<double> duration; // seconds
     std::optional<bool> instrumental;
     std::optional<bool> hasWordSync;

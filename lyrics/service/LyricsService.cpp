@@ -138,6 +138,62 @@ void LyricsService::cancel(RequestId request)
     }
 }
 
+namespace {
+
+// done, unless the context it was given for is gone.
+template<typename Done>
+auto guarded(QObject* context, Done done)
+{
+    return [context = QPointer(context), hasContext = context != nullptr, done = std::move(done)](const auto&... answer) {
+        if (!hasContext || context)
+            done(answer...);
+    };
+}
+
+} // namespace
+
+void LyricsService::recordLyrics(qint64 id, QObject* context, Completion done)
+{
+    auto answer = guarded(context, std::move(done));
+    std::optional<LyricsRecord> known = m_chosenRecords.contains(id) ? std::optional(m_chosenRecords.value(id)) : m_disk.readRecord(id);
+    if (known) {
+        m_chosenRecords.insert(id, *known);
+        QMetaObject::invokeMethod(this, [answer, state = stateFrom(*known).from(LyricsState::Source::cache)] { answer(state); },
+                                  Qt::QueuedConnection);
+        return;
+    }
+    m_web.record(id, [this, id, answer](const LookupResult& result) {
+        if (result.error) {
+            qCWarning(lyricsLog).noquote() << "the chosen lyrics record" << id << "could not be fetched:" << result.error->reason;
+            return answer(LyricsState::failed(result.error->reason));
+        }
+        if (!result.record)
+            return answer(LyricsState::notFound());
+        LyricsRecord record = *result.record;
+        record.id = id;
+        m_chosenRecords.insert(id, record);
+        m_disk.writeRecord(record);
+        answer(stateFrom(record).from(LyricsState::Source::service));
+    });
+}
+
+void LyricsService::keepRecord(const LyricsRecord& record)
+{
+    if (!record.id)
+        return;
+    // In memory too: the disk write may not be done when the record is asked for.
+    m_chosenRecords.insert(*record.id, record);
+    m_disk.writeRecord(record);
+}
+
+AbortLookup LyricsService::searchRecords(const QString& query, QObject* context, SearchDone done)
+{
+    return m_web.searchRecords(query, [answer = guarded(context, std::move(done))](const QList<LyricsRecord>& records,
+                                                                                    const std::optional<LookupError>& error) {
+        answer(records.first(std::min(records.size(), maxSearchRecords)), error);
+    });
+}
+
 void LyricsService::waitForCacheWrites()
 {
     m_disk.waitForWrites();

@@ -51,6 +51,24 @@ public:
     // request waits for it, and what it would have found is not stored.
     void cancel(RequestId request);
 
+    // The lyrics of a record the user chose, by the service's id: from the disk cache, else
+    // fetched (/api/get/ID) and cached. done gets the record's state (from cache or service),
+    // notFound when the service has no such record (any more), or failed with the reason; later
+    // from the event loop, and not when context (if given) is gone by then.
+    void recordLyrics(qint64 id, QObject* context, Completion done);
+
+    // Keeps a record the user chose (it needs an id) in memory and in the disk cache, so that
+    // recordLyrics answers it without a request.
+    void keepRecord(const LyricsRecord& record);
+
+    // The most records searchRecords hands on.
+    static constexpr qsizetype maxSearchRecords = 20;
+    using SearchDone = std::function<void(const QList<LyricsRecord>& records, const std::optional<LookupError>& error)>;
+    // The records a free-text search of the service finds (the first maxSearchRecords, in its
+    // order), or the error that kept them; nothing is cached. done runs later from the event loop,
+    // not when context (if given) is gone and not after the returned abort function ran.
+    AbortLookup searchRecords(const QString& query, QObject* context, SearchDone done);
+
     // Blocks until the records found so far are written to the disk cache.
     void waitForCacheWrites();
 
@@ -76,5 +94,6 @@ private:
     LyricsDiskCache m_disk;
     QHash<QString, LyricsFetch*> m_inflight;     // by track id
     QHash<RequestId, QString> m_pendingRequests; // request to track id
+    QHash<qint64, LyricsRecord> m_chosenRecords;  // by id: those kept or fetched in this run
     RequestId m_lastRequest = 0;
 };

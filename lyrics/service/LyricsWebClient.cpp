@@ -178,6 +178,24 @@ AbortLookup LyricsWebClient::get(const TrackInfo& track, LookupDone done) const
     });
 }
 
+AbortLookup LyricsWebClient::record(qint64 id, LookupDone done) const
+{
+    const QUrl url = LyricsQuery::url(m_baseUrl, QStringLiteral("/api/get/%1").arg(id), {});
+    return body(url, [done = std::move(done)](const std::optional<QByteArray>& body, const std::optional<LookupError>& error) {
+        if (error)
+            return done({std::nullopt, error});
+        done({body ? decodeRecord(*body) : std::nullopt, std::nullopt});
+    });
+}
+
+AbortLookup LyricsWebClient::searchRecords(const QString& query, RecordsDone done) const
+{
+    const QUrl url = LyricsQuery::url(m_baseUrl, QStringLiteral("/api/search"), {{QStringLiteral("q"), query}});
+    return body(url, [done = std::move(done)](const std::optional<QByteArray>& body, const std::optional<LookupError>& error) {
+        done(body ? decodeRecords(*body).value_or(QList<LyricsRecord>()) : QList<LyricsRecord>(), error);
+    });
+}
+
 AbortLookup LyricsWebClient::search(const TrackInfo& track, LookupDone done) const
 {
     auto run = std::make_shared<SearchRun>(this, track, std::move(done));

@@ -33,6 +33,15 @@ public:
     // until one gives a match; absent when none does.
     AbortLookup search(const TrackInfo& track, LookupDone done) const;
 
+    // The record with the service's id (/api/get/ID); absent when there is none (404) or the
+    // answer does not decode.
+    AbortLookup record(qint64 id, LookupDone done) const;
+
+    using RecordsDone = std::function<void(const QList<LyricsRecord>& records, const std::optional<LookupError>& error)>;
+    // Every record a free-text search finds (/api/search?q=query), in the service's order; none
+    // for 404 or an answer that does not decode, as for the fuzzy search.
+    AbortLookup searchRecords(const QString& query, RecordsDone done) const;
+
 private:
     QNetworkAccessManager* m_network;
     QUrl m_baseUrl;

@@ -41,7 +41,8 @@ OsascriptBridge::~OsascriptBridge()
 void OsascriptBridge::poll(const std::optional<QString>& knownID, SnapshotCompletion completion)
 {
     m_queue.start([this, knownID, completion = std::move(completion)] {
-        const SpotifySnapshot snapshot = takeSnapshot(knownID);
+        SpotifySnapshot snapshot = takeSnapshot(knownID);
+        snapshot.playerName = QStringLiteral("Spotify"); // the only player it follows
         deliver([completion, snapshot] { completion(snapshot); });
     });
 }

@@ -12,6 +12,7 @@
 namespace {
 
 const QString objectPath = QStringLiteral("/org/mpris/MediaPlayer2");
+const QString rootInterface = QStringLiteral("org.mpris.MediaPlayer2");
 const QString playerInterface = QStringLiteral("org.mpris.MediaPlayer2.Player");
 const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString busService = QStringLiteral("org.freedesktop.DBus");
@@ -71,7 +72,7 @@ MprisBridge::MprisBridge(const QDBusConnection& bus, const QString& player, QObj
     connect(&m_playerNames, &QDBusServiceWatcher::serviceOwnerChanged, this, &MprisBridge::ownerChanged);
     m_bus.connect(QString(), objectPath, propertiesInterface, QStringLiteral("PropertiesChanged"), this,
                   SLOT(propertiesChanged(QDBusMessage)));
-    m_bus.connect(QString(), objectPath, playerInterface, QStringLiteral("Seeked"), this, SLOT(seeked(QDBusMessage)));
+    m_bus.connect(QString(), objectPath, playerInterface, QStringLiteral("Seeked"), this, SLOT(playerSeeked(QDBusMessage)));
     listPlayers();
 }
 
@@ -80,7 +81,11 @@ void MprisBridge::poll(const std::optional<QString>& knownID, SnapshotCompletion
     whenReady([this, knownID, completion = std::move(completion)]() mutable {
         const std::optional<QString> busName = m_players.followed();
         if (!busName) {
-            post([completion = std::move(completion)] { completion(SpotifySnapshot::notRunning(wallClockNow())); });
+            post([completion = std::move(completion), name = m_players.displayName()] {
+                SpotifySnapshot snapshot = SpotifySnapshot::notRunning(wallClockNow());
+                snapshot.playerName = name;
+                completion(snapshot);
+            });
             return;
         }
         QDBusMessage message = playerCall(*busName, propertiesInterface, QStringLiteral("GetAll"));
@@ -88,21 +93,24 @@ void MprisBridge::poll(const std::optional<QString>& knownID, SnapshotCompletion
         const Instant started = wallClockNow();
         call(message, queryTimeoutMs, [this, busName = *busName, knownID, started, completion = std::move(completion)](const QDBusMessage& reply) {
             const Instant finished = wallClockNow();
+            SpotifySnapshot snapshot;
             if (isError(reply)) {
                 const QString error = reply.errorName();
                 logFailure(QStringLiteral("asking %1 for its state failed: %2 (%3)").arg(busName, error, reply.errorMessage()));
                 if (error == u"org.freedesktop.DBus.Error.AccessDenied")
-                    completion(SpotifySnapshot::refused(finished));
+                    snapshot = SpotifySnapshot::refused(finished);
                 else if (error == u"org.freedesktop.DBus.Error.ServiceUnknown" || error == u"org.freedesktop.DBus.Error.NameHasNoOwner")
-                    completion(SpotifySnapshot::notRunning(finished)); // it quit while we asked
+                    snapshot = SpotifySnapshot::notRunning(finished); // it quit while we asked
                 else
-                    completion(SpotifySnapshot::failure(finished));
-                return;
+                    snapshot = SpotifySnapshot::failure(finished);
+            } else {
+                m_lastFailure.clear();
+                const QVariantMap properties = dictionary(reply.arguments().value(0));
+                m_players.statusSeen(busName, properties.value(QStringLiteral("PlaybackStatus")).toString());
+                snapshot = Mpris::snapshot(properties, knownID, started + (finished - started) / 2, &m_revisions);
             }
-            m_lastFailure.clear();
-            const QVariantMap properties = dictionary(reply.arguments().value(0));
-            m_players.statusSeen(busName, properties.value(QStringLiteral("PlaybackStatus")).toString());
-            completion(Mpris::snapshot(properties, knownID, started + (finished - started) / 2, &m_revisions));
+            snapshot.playerName = m_players.contains(busName) ? m_players.nameOf(busName) : m_players.displayName();
+            completion(snapshot);
         });
     });
 }
@@ -124,9 +132,27 @@ void MprisBridge::run(const QString& commandWord, Completion completion)
     });
 }
 
+void MprisBridge::follow(const QString& player)
+{
+    if (player == m_players.player())
+        return;
+    qCDebug(mprisLog).noquote() << QStringLiteral("following %1 from now on").arg(player.isEmpty() ? QStringLiteral("the automatic choice") : player);
+    m_players.setPlayer(player);
+}
+
+QString MprisBridge::player() const
+{
+    return m_players.player();
+}
+
+QList<AvailablePlayer> MprisBridge::players() const
+{
+    return m_players.available();
+}
+
 bool MprisBridge::isRunning() const
 {
-    return !m_players.isEmpty();
+    return m_players.hasMatch();
 }
 
 QString MprisBridge::followedName() const
@@ -144,13 +170,20 @@ void MprisBridge::propertiesChanged(const QDBusMessage& message)
     const auto status = changes.constFind(QStringLiteral("PlaybackStatus"));
     if (status != changes.constEnd())
         m_players.statusSeen(busName, status->toString());
-    emit changed();
+    if (m_players.matches(busName))
+        emit changed();
 }
 
-void MprisBridge::seeked(const QDBusMessage& message)
+void MprisBridge::playerSeeked(const QDBusMessage& message)
 {
-    if (!m_players.busNameOfOwner(message.service()).isEmpty())
-        emit changed();
+    const QString busName = m_players.busNameOfOwner(message.service());
+    if (busName.isEmpty() || !m_players.matches(busName))
+        return;
+    if (busName == m_players.followed()) {
+        if (const std::optional<double> position = Mpris::secondsFromMicroseconds(message.arguments().value(0)))
+            emit seeked(sanitizedPosition(*position));
+    }
+    emit changed();
 }
 
 void MprisBridge::call(const QDBusMessage& message, int timeoutMs, ReplyHandler handler)
@@ -175,20 +208,21 @@ void MprisBridge::listPlayers()
         // Changes that arrived before this answer are part of it.
         m_players.keepOnly(names);
         for (const QString& name : names) {
-            if (m_players.matches(name) && !m_players.contains(name))
+            if (MprisPlayers::isPlayerBusName(name) && !m_players.contains(name))
                 learnPlayer(name, true);
         }
         startupStepDone();
     });
 }
 
-// Finds a player's connection (to recognise its signals) and its current status (to choose
-// among several players).
+// Finds a player's connection (to recognise its signals), its current status (to choose among
+// several players) and its names (to match the setting and to show it). A newcomer counts as
+// launched once its names are known, since the setting may name it by them.
 void MprisBridge::learnPlayer(const QString& busName, bool atStart)
 {
     m_players.appeared(busName, QString());
     if (atStart)
-        m_startupSteps += 2;
+        m_startupSteps += 3;
     QDBusMessage owner = busCall(QStringLiteral("GetNameOwner"));
     owner << busName;
     call(owner, queryTimeoutMs, [this, busName, atStart](const QDBusMessage& reply) {
@@ -205,22 +239,36 @@ void MprisBridge::learnPlayer(const QString& busName, bool atStart)
         if (atStart)
             startupStepDone();
     });
+    QDBusMessage names = playerCall(busName, propertiesInterface, QStringLiteral("GetAll"));
+    names << rootInterface;
+    call(names, queryTimeoutMs, [this, busName, atStart](const QDBusMessage& reply) {
+        if (isError(reply)) {
+            qCDebug(mprisLog).noquote() << QStringLiteral("%1 gave no names: %2 (%3)").arg(busName, reply.errorName(), reply.errorMessage());
+        } else {
+            const QVariantMap properties = dictionary(reply.arguments().value(0));
+            m_players.identified(busName, properties.value(QStringLiteral("Identity")).toString(),
+                                 properties.value(QStringLiteral("DesktopEntry")).toString());
+        }
+        if (atStart)
+            startupStepDone();
+        else if (m_players.contains(busName) && m_players.matches(busName))
+            emit launched();
+    });
 }
 
 void MprisBridge::ownerChanged(const QString& busName, const QString& oldOwner, const QString& newOwner)
 {
-    if (!m_players.matches(busName))
+    if (!MprisPlayers::isPlayerBusName(busName))
         return;
     if (!oldOwner.isEmpty()) {
+        const bool wasFollowable = m_players.contains(busName) && m_players.matches(busName);
         m_players.vanished(busName);
-        if (newOwner.isEmpty())
+        if (newOwner.isEmpty() && wasFollowable)
             emit terminated();
     }
     if (!newOwner.isEmpty()) {
         learnPlayer(busName, false);
         m_players.appeared(busName, newOwner);
-        if (oldOwner.isEmpty())
-            emit launched();
     }
 }
 

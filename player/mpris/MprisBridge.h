@@ -11,17 +11,23 @@
 
 class QDBusMessage;
 
-// Follows an MPRIS player over D-Bus. Presence comes from name-owner changes, so a player
-// that is not running is never called; every call is made without auto-start, so nothing
-// here ever launches a player. A quick query is one GetAll on org.mpris.MediaPlayer2.Player.
-// Completions of calls still out when a bridge is destroyed never run.
+// Follows an MPRIS player over D-Bus. It keeps every player on the bus with its Identity and
+// desktop entry, from name-owner changes and one look at each newcomer, so choosing among them
+// needs no call, and a player that is not running is never called. Every call is made without
+// auto-start, so nothing here ever launches a player. A quick query is one GetAll on
+// org.mpris.MediaPlayer2.Player. Completions of calls still out when a bridge is destroyed
+// never run.
 class MprisBridge final : public PlayerBridge {
     Q_OBJECT
 
 public:
-    // player: as for the "player" setting ("spotify", "vlc", ..., or "any").
+    // player: the "player" setting as PlayerChoice::read gives it ("" for automatic, "any",
+    // "vlc", ...).
     MprisBridge(const QDBusConnection& bus, const QString& player, QObject* parent = nullptr);
 
+    void follow(const QString& player) override;
+    QString player() const override;
+    QList<AvailablePlayer> players() const override;
     void poll(const std::optional<QString>& knownID, SnapshotCompletion completion) override;
     void run(const QString& commandWord, Completion completion) override;
     bool isRunning() const override;
@@ -29,7 +35,7 @@ public:
 
 private slots:
     void propertiesChanged(const QDBusMessage& message);
-    void seeked(const QDBusMessage& message);
+    void playerSeeked(const QDBusMessage& message);
     void ownerChanged(const QString& busName, const QString& oldOwner, const QString& newOwner);
 
 private:

@@ -74,6 +74,11 @@ QString artworkURL(const QString& url)
 std::optional<QByteArray> localPath(const QVariant& url)
 {
     const QString value = text(url);
+    // Some players send the path itself, not a URL: taken as it stands, "%" and all.
+    if (value.startsWith(u'/')) {
+        const QByteArray path = value.toUtf8();
+        return path.contains('\0') ? std::nullopt : std::optional(path);
+    }
     static constexpr QStringView scheme = u"file:";
     if (!value.startsWith(scheme, Qt::CaseInsensitive))
         return std::nullopt;

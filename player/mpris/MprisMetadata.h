@@ -28,7 +28,8 @@ std::optional<double> secondsFromMicroseconds(const QVariant& microseconds);
 QString artworkURL(const QString& url);
 
 // The file behind xesam:url when it is a local file URL, percent-decoded to the bytes the
-// file system uses (names need not be UTF-8). Absent for other schemes, for another host than
+// file system uses (names need not be UTF-8), or a bare absolute path, which some players send
+// instead and which is taken as it stands. Absent for other schemes, for another host than
 // localhost, for a relative or empty path and for a path with a NUL byte. The rest of the URL
 // is all path: players send file names with a raw "#" or "?", never a query or fragment.
 std::optional<QByteArray> localPath(const QVariant& url);

@@ -5,8 +5,9 @@
 #include "PlayerBridgeFactory.h"
 
 DefaultServices::DefaultServices(const std::optional<QString>& playerOverride)
-    : m_bridge(createPlayerBridge(followedPlayer(m_settings, playerOverride)))
-    , m_lyrics(LyricsService::shared(), LyricsFolders::configured(m_settings))
+    : m_lyricsFolders(LyricsFolders::configured(m_settings))
+    , m_bridge(createPlayerBridge(followedPlayer(m_settings, playerOverride)))
+    , m_lyrics(LyricsService::shared(), m_lyricsFolders, &m_lyricsChoices)
 {
 }
 
@@ -17,5 +18,6 @@ PlayerModel::Services DefaultServices::services(AudioCapture* audioCapture)
             .lyricsLoader = m_lyrics,
             .artworkLoader = m_artwork,
             .audioCapture = audioCapture,
-            .wake = &m_wake};
+            .wake = &m_wake,
+            .songOffsets = &m_songOffsets};
 }

@@ -1,23 +1,27 @@
 #pragma once
 
 #include "ArtworkLoader.h"
+#include "LyricsChoices.h"
 #include "LyricsLoader.h"
 
 #include <QStringList>
 
 class LyricsService;
 
-// The model's lyrics come from the user's own lyrics files and tags (folders are the lyrics
-// folders), then from the lyrics service (localFirstLyrics). A cancelled request still finishes
-// in the service (its answer is cached), but the model no longer hears of it.
+// The model's lyrics are those the user chose for the song (chosenLyrics, when choices has one),
+// else the user's own lyrics files and tags (folders are the lyrics folders), then the lyrics
+// service (localFirstLyrics). A cancelled request still finishes in the service (its answer is
+// cached), but the model no longer hears of it.
 class LyricsServiceLoader final : public LyricsLoader {
 public:
-    LyricsServiceLoader(LyricsService& service, QStringList folders);
+    // Without choices every song is looked up automatically.
+    LyricsServiceLoader(LyricsService& service, QStringList folders, LyricsChoices* choices = nullptr);
     void load(const TrackInfo& track, CancelToken cancelled, Completion completion) override;
 
 private:
     LyricsService& m_service;
     QStringList m_folders;
+    LyricsChoices* m_choices;
 };
 
 // The model's artwork is downloaded (or read from a file URL) and processed off the main thread.

@@ -67,3 +67,36 @@ INSTANTIATE_TEST_SUITE_P(
                       OriginCase{"one row into the area", QPoint(100, -59), {primary}, {100, -59}},
                       OriginCase{"below everything", QPoint(100, 5000), {primary, second}, {660, 870}},
                       OriginCase{"no screen known", QPoint(100, 200), {}, {420, 738}}));
+
+namespace {
+
+struct KeptCase {
+    const char* name;
+    QRect frame;
+    QList<QRect> areas;
+    QPoint origin;
+    friend void PrintTo(const KeptCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class KeptInView : public ::testing::TestWithParam<KeptCase> {};
+
+// One 1280 x 800 screen left of a shrunken second screen, as after a resolution change.
+const QRect laptop(0, 0, 1280, 800);
+
+} // namespace
+
+TEST_P(KeptInView, MovesThePanelOnlyAsFarAsTheScreensAskIt)
+{
+    EXPECT_EQ(PanelPlacement::keptInView(GetParam().frame, GetParam().areas), GetParam().origin);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, KeptInView,
+    ::testing::Values(KeptCase{"inside stays", QRect(QPoint(100, 200), panel), {laptop}, {100, 200}},
+                      KeptCase{"gone off the right goes to the bottom centre", QRect(QPoint(1900, 600), panel), {laptop}, {340, 638}},
+                      KeptCase{"no screen at all", QRect(QPoint(1900, 600), panel), {}, {420, 738}},
+                      KeptCase{"half past the right edge moves left", QRect(QPoint(1000, 600), panel), {laptop}, {680, 600}},
+                      KeptCase{"past the bottom moves up", QRect(QPoint(100, 760), panel), {laptop}, {100, 708}},
+                      KeptCase{"past the top-left moves in", QRect(QPoint(-50, -20), panel), {laptop}, {0, 0}},
+                      KeptCase{"the screen it overlaps most", QRect(QPoint(1800, 100), panel), {primary, second}, {1920, 100}},
+                      KeptCase{"larger than the screen keeps its corner in view", QRect(QPoint(-100, 50), QSize(1500, 92)), {laptop}, {0, 50}}));

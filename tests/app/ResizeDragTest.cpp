@@ -62,6 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
                       DragCase{"left by 10.4", E::left, {10.4, 0}, {110, 500, 590, 92}},
                       DragCase{"top by -0.5", E::top, {0, -0.5}, {100, 499, 600, 93}}));
 
+TEST(ResizeStep, AMoveTakesTheWholeFrameAlongAtItsSize)
+{
+    EXPECT_EQ(dragOf({}).movedFrameAt(pointer0 + QPointF(-150, 32)), QRect(-50, 532, 600, 92));
+    EXPECT_EQ(dragOf({}).movedFrameAt(pointer0 + QPointF(0.4, -0.4)), QRect(100, 500, 600, 92)) << "the nearest whole pixel, never another size";
+}
+
 TEST(ResizeStep, EveryPointerPositionKeepsTheOppositeEdgesAndTheLimits)
 {
     const QRect start(frame0);

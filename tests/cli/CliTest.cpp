@@ -60,6 +60,18 @@ TEST(CliFrames, NumbersRoundTrip)
     EXPECT_EQ(f["nextChange"].toDouble(), std::nextafter(10.5, 11.0));
 }
 
+TEST(CliRomanize, PrintsEachLineInLatinLettersAsOneSong)
+{
+    const CliResult fromInput = runCli({"romanize"}, "君の名は\nHello\n\n東京\n");
+    ASSERT_EQ(fromInput.exitCode, 0) << fromInput.err.toStdString();
+    EXPECT_EQ(fromInput.out, QStringLiteral("kimi no na wa\nHello\n\ntōkyō\n"));
+
+    EXPECT_EQ(runCli({"romanize", "-"}, "東京").out, QStringLiteral("dōng jīng\n"));
+    const CliResult fromArgument = runCli({"romanize", "같이\r\nПривет"});
+    ASSERT_EQ(fromArgument.exitCode, 0) << fromArgument.err.toStdString();
+    EXPECT_EQ(fromArgument.out, QStringLiteral("gachi\nPrivet\n"));
+}
+
 struct ErrorCase {
     const char* name;
     QStringList args;
@@ -86,12 +98,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"directory", {"parse", "/"}, {}, 2},
                       ErrorCase{"framesWithoutFile", {"frames"}, {}, 64},
                       ErrorCase{"badDuration", {"frames", "--duration", "long", "/dev/null"}, {}, 64},
-                      ErrorCase{"badInstant", {"frames", "/dev/null"}, "abc\n", 2}),
+                      ErrorCase{"badInstant", {"frames", "/dev/null"}, "abc\n", 2},
+                      ErrorCase{"romanizeTwoTexts", {"romanize", "a", "b"}, {}, 64}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CliHelp, EveryLevelHasHelp)
 {
-    for (const QStringList& args : {QStringList{"--help"}, QStringList{"parse", "--help"}, QStringList{"frames", "--help"}}) {
+    for (const QStringList& args : {QStringList{"--help"}, QStringList{"parse", "--help"}, QStringList{"frames", "--help"},
+                                   QStringList{"romanize", "--help"}, QStringList{"follow", "--help"}}) {
         const CliResult r = runCli(args);
         EXPECT_EQ(r.exitCode, 0) << args.join(' ').toStdString();
         EXPECT_TRUE(r.out.contains(QStringLiteral("Usage:"))) << r.out.toStdString();

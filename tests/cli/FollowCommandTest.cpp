@@ -55,12 +55,12 @@ struct PausedMpv {
 
 // tunewisp-cli follow with the lyrics service at serviceUrl, and what it printed so far.
 struct Follower {
-    explicit Follower(const QString& serviceUrl)
+    explicit Follower(const QString& serviceUrl, const QStringList& options = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("TUNEWISP_LYRICS_URL", serviceUrl);
         process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(TUNEWISP_CLI), {"follow", "--player", "mpv"});
+        process.start(QStringLiteral(TUNEWISP_CLI), QStringList{"follow", "--player", "mpv"} + options);
     }
 
     bool waitFor(const QString& text)
@@ -138,4 +138,30 @@ TEST(FollowCommand, PrintsTheLrcBesideALocalSongWithoutTheLyricsService)
     const qsizetype first = lines.indexOf("[00:01] Mine first");
     ASSERT_GE(first, 0) << follow.output.toStdString();
     EXPECT_EQ(lines.mid(first, 3), (QStringList{"[00:01] Mine first", "[00:02] Mine second", "[00:04] Mine third"}));
+}
+
+TEST(FollowCommand, RomanizesTheLinesInOtherScriptsUnderThem)
+{
+    QTemporaryDir folder;
+    const QString song = makeSong(folder, "Local Tone");
+    QFile lrc(folder.filePath("song.lrc"));
+    ASSERT_TRUE(lrc.open(QIODevice::WriteOnly));
+    lrc.write("[00:01.00]君の名は\n[00:02.50]Second line\n[00:04.00]ありがとう\n");
+    lrc.close();
+
+    PausedMpv mpv(song);
+    ASSERT_TRUE(mpv.ready);
+    runTool("playerctl", {"-p", "mpv", "play"});
+
+    Follower follow("http://127.0.0.1:1", {"--romanize"});
+    ASSERT_TRUE(follow.process.waitForStarted(10000));
+    EXPECT_TRUE(follow.waitFor("arigatō\n")) << follow.output.toStdString();
+    follow.process.terminate();
+    follow.process.waitForFinished(10000);
+
+    const QStringList lines = follow.output.trimmed().split(u'\n');
+    const qsizetype first = lines.indexOf("[00:01] 君の名は");
+    ASSERT_GE(first, 0) << follow.output.toStdString();
+    EXPECT_EQ(lines.mid(first, 5), (QStringList{"[00:01] 君の名は", "        kimi no na wa", "[00:02] Second line", "[00:04] ありがとう",
+                                                "        arigatō"}));
 }

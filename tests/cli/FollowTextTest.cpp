@@ -58,6 +58,21 @@ TEST(FollowText, LinesAndGapsChangeKeyOnlyWhenTheFrameChanges)
     EXPECT_EQ(at(41).text, QStringLiteral("[00:40] Late"));
 }
 
+TEST(FollowText, ARomanizedLineFollowsItsLineUnderItsText)
+{
+    LyricLines lines;
+    lines.append({0, 10, std::nullopt, QStringLiteral("君の名は"), {}});
+    lines.append({1, 14, std::nullopt, QStringLiteral("Second"), {}});
+    const LyricsState lyrics = LyricsState::synced(lines, false);
+    const QStringList romanized{QStringLiteral("kimi no na wa"), QString()};
+    const auto at = [&](double position) { return followText(PlaybackState::playing, song, lyrics, position, romanized); };
+
+    EXPECT_EQ(at(11).text, QStringLiteral("[00:10] 君の名は\n        kimi no na wa"));
+    EXPECT_EQ(at(11).key, followText(PlaybackState::playing, song, lyrics, 11).key);
+    EXPECT_EQ(at(15).text, QStringLiteral("[00:14] Second"));
+    EXPECT_EQ(at(3).text, QStringLiteral("[00:03] …"));
+}
+
 TEST(FollowText, MinutesAndSeconds)
 {
     EXPECT_EQ(minutesAndSeconds(0), QStringLiteral("00:00"));

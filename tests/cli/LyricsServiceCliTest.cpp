@@ -196,6 +196,71 @@ TEST_F(LyricsCli, ReadsTheLyricsFoldersOfTheSettings)
     EXPECT_TRUE(server.requests().isEmpty());
 }
 
+TEST_F(LyricsCli, SearchListsTheLocalFilesThenTheServicesRecords)
+{
+    QTemporaryDir lyrics;
+    QFile lrc(lyrics.filePath("Take That - Shine.lrc"));
+    ASSERT_TRUE(lrc.open(QIODevice::WriteOnly));
+    lrc.write("[al:Mine]\n[00:01.00]<00:01.00>From <00:01.50>the folder\n");
+    lrc.close();
+    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Tunewisp");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile settings(folder + QStringLiteral("/Tunewisp.conf"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[General]\nlyricsFolders=" + lyrics.path().toUtf8() + "\n");
+    settings.close();
+    server.setHandler([](const Request& request) {
+        return request.path == u"/api/search" ? Response{200, "[" + wordTimedRecord + R"(, {"id": 8, "trackName": "Shine", "plainLyrics": "Just words"}])"}
+                                              : Response{404, "{}"};
+    });
+    const QStringList search{"search", "--title", "Shine", "--artist", "Take That", "--duration", "210", "--base-url", server.baseUrl().toString()};
+
+    CliResult r = runCliServing(search);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral(R"([{"kind":"wordSynced","title":"Shine","artist":"Take That","album":"Mine","duration":null,"difference":null,"record":null,"file":")")
+                         + lyrics.filePath("Take That - Shine.lrc")
+                         + QStringLiteral(R"(","preview":["From the folder"]},)"
+                                          R"({"kind":"wordSynced","title":"Shine","artist":"Take That","album":"","duration":212,"difference":2,"record":7,"file":null,"preview":["Hi"]},)"
+                                          R"({"kind":"plain","title":"Shine","artist":"","album":"","duration":null,"difference":null,"record":8,"file":null,"preview":["Just words"]}])"
+                                          "\n"));
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(server.requests()[0].query.queryItemValue("q"), QStringLiteral("Take That Shine")) << "the default query";
+
+    r = runCliServing({"search", "shine live", "--base-url", server.baseUrl().toString()});
+    EXPECT_EQ(server.requests().constLast().query.queryItemValue("q"), QStringLiteral("shine live"));
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+
+    server.setHandler([](const Request&) { return Response{200, "[]"}; });
+    r = runCliServing({"search", "nothing at all", "--base-url", server.baseUrl().toString()});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, QStringLiteral("[]\n"));
+
+    server.setHandler([](const Request&) { return Response{503, "{}"}; });
+    r = runCliServing(search);
+    QFile::remove(settings.fileName());
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral(R"([{"kind":"wordSynced","title":"Shine")"))) << "the local file all the same";
+    EXPECT_EQ(r.err, QStringLiteral("tunewisp-cli: the lyrics service at %1 failed: HTTP 503 from 127.0.0.1:%2\n")
+                         .arg(server.baseUrl().toString()).arg(server.baseUrl().port()));
+}
+
+TEST_F(LyricsCli, TakesTheLyricsChosenInTheOverlay)
+{
+    const QString data = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Tunewisp");
+    ASSERT_TRUE(QDir().mkpath(data));
+    QFile choices(data + QStringLiteral("/choices.json"));
+    ASSERT_TRUE(choices.open(QIODevice::WriteOnly));
+    choices.write(R"({"songs": [{"title": "shine", "artist": "take that", "seconds": 212, "used": "2025-01-01T00:00:00.000Z", "lyrics": {"record": 7}}]})");
+    choices.close();
+    server.setHandler([](const Request& request) { return request.path == u"/api/get/7" ? Response{200, wordTimedRecord} : Response{404, "{}"}; });
+
+    const CliResult r = runCliServing(args({}));
+    QFile::remove(choices.fileName());
+    EXPECT_EQ(r.out, QStringLiteral("synced(1,words) from service\n[00:01.00] Hi\n")) << r.err.toStdString();
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(server.requests()[0].path, QStringLiteral("/api/get/7"));
+}
+
 TEST(MatchCli, RunsTheMatchingRules)
 {
     EXPECT_EQ(runCli({"match", "normalize", "Beyoncé & JAY-Z"}).out, QStringLiteral("beyonce and jay z\n"));
@@ -248,5 +313,8 @@ INSTANTIATE_TEST_SUITE_P(
         CliErrorCase{"lyricsWithoutTitle", {"lyrics", "--artist", "y"}, {}, 64},
         CliErrorCase{"lyricsBadDuration", {"lyrics", "--title", "x", "--artist", "y", "--duration", "soon"}, {}, 64},
         CliErrorCase{"lyricsPlainHttp", {"lyrics", "--title", "x", "--artist", "y", "--base-url", "http://lyrics.example"}, {}, 64},
-        CliErrorCase{"lyricsCacheFlags", {"lyrics", "--title", "x", "--artist", "y", "--no-cache", "--cache-dir", "/tmp"}, {}, 64}),
+        CliErrorCase{"lyricsCacheFlags", {"lyrics", "--title", "x", "--artist", "y", "--no-cache", "--cache-dir", "/tmp"}, {}, 64},
+        CliErrorCase{"searchWithoutQuery", {"search", "--artist", "y"}, {}, 64},
+        CliErrorCase{"searchTwoQueries", {"search", "one", "two"}, {}, 64},
+        CliErrorCase{"searchPlainHttp", {"search", "x", "--base-url", "http://lyrics.example"}, {}, 64}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -15,7 +15,7 @@ const auto* const environment = testing::AddGlobalTestEnvironment(new SessionBus
 
 TEST(NowCommand, PrintsTheSnapshotOfThePlayingTrack)
 {
-    TestPlayerProcess player("spotify", {"--no-seeked"});
+    TestPlayerProcess player("spotify", {"--no-seeked", "--identity", "Spotify"});
     ASSERT_TRUE(player.isReady());
     ASSERT_TRUE(player.setMetadata(trackMetadata("spotify:track:x", "Song \"One\"", QStringList{"A", "B"}, "Album", qulonglong(215'500'000),
                                                  "https://open.spotify.com/image/h")));
@@ -26,7 +26,8 @@ TEST(NowCommand, PrintsTheSnapshotOfThePlayingTrack)
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
     EXPECT_EQ(result.out.toStdString(),
               R"({"state":"playing","position":12.3,"trackID":"spotify:track:x","track":{"id":"spotify:track:x","name":"Song \"One\"",)"
-              R"("artist":"A, B","album":"Album","duration":215.5,"artworkURL":"https://i.scdn.co/image/h","localPath":null},"permissionDenied":false,"failed":false})"
+              R"("artist":"A, B","album":"Album","duration":215.5,"artworkURL":"https://i.scdn.co/image/h","localPath":null},"permissionDenied":false,"failed":false,)"
+              R"("player":"Spotify"})"
               "\n");
 }
 
@@ -45,18 +46,26 @@ TEST(NowCommand, PrintsTheLocalPathOfAFileUrl)
 
 TEST(NowCommand, FollowsThePlayerSettingUnlessTheOptionNamesAnother)
 {
-    TestPlayerProcess player("vlc");
+    TestPlayerProcess player("vlc", {"--identity", "VLC media player"});
     ASSERT_TRUE(player.isReady());
     ASSERT_TRUE(player.setMetadata(trackMetadata("/vlc/1", "Song", QStringList{"A"}, "Album", qlonglong(1'000'000), "")));
     ASSERT_TRUE(player.setPlaybackStatus("Paused"));
 
-    const QString notRunning = R"({"state":"notRunning","position":0,"trackID":null,"track":null,"permissionDenied":false,"failed":false})"
+    const QString pausedVlc = R"({"state":"paused","position":0,"trackID":"/vlc/1",)";
+    const QString notRunning = R"({"state":"notRunning","position":0,"trackID":null,"track":null,"permissionDenied":false,"failed":false,)"
+                               R"("player":"Spotify"})"
                                "\n";
-    EXPECT_EQ(runCli({"now"}).out, notRunning); // spotify, the default
-    QSettingsStore().setValue("player", "vlc");
-    EXPECT_TRUE(runCli({"now"}).out.startsWith(R"({"state":"paused","position":0,"trackID":"/vlc/1",)"));
+    // No setting: automatic, and Spotify is not open.
+    const CliResult automatic = runCli({"now"});
+    EXPECT_TRUE(automatic.out.startsWith(pausedVlc)) << automatic.out.toStdString();
+    EXPECT_TRUE(automatic.out.endsWith(R"("player":"VLC media player"})" "\n")) << automatic.out.toStdString();
+    QSettingsStore().setValue("player", "spotify");
+    EXPECT_EQ(runCli({"now"}).out, notRunning);
+    EXPECT_TRUE(runCli({"now", "--player", "vlc media player"}).out.startsWith(pausedVlc));
+    EXPECT_TRUE(runCli({"now", "--player", "any"}).out.startsWith(pausedVlc));
+    QSettingsStore().setValue("player", "VLC");
+    EXPECT_TRUE(runCli({"now"}).out.startsWith(pausedVlc));
     EXPECT_EQ(runCli({"now", "--player", "spotify"}).out, notRunning);
-    EXPECT_TRUE(runCli({"now", "--player", "any"}).out.startsWith(R"({"state":"paused")"));
     QSettingsStore().remove("player");
 }
 
@@ -87,7 +96,8 @@ TEST(NowCommand, RefusedQueryExitsWithFailure)
     ASSERT_TRUE(player.setReplyError("org.freedesktop.DBus.Error.AccessDenied"));
     const CliResult result = runCli({"now"});
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_EQ(result.out, R"({"state":"stopped","position":0,"trackID":null,"track":null,"permissionDenied":true,"failed":false})"
+    EXPECT_EQ(result.out, R"({"state":"stopped","position":0,"trackID":null,"track":null,"permissionDenied":true,"failed":false,)"
+                          R"("player":"Spotify"})" // it refused to say its Identity too
                           "\n");
 }
 

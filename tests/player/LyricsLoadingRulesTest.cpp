@@ -26,6 +26,23 @@ TEST(LyricsLookup, AdsEpisodesAndItemsWithoutIdAreNeverLookedUp)
     }
 }
 
+TEST(LyricsLookup, ATrackWithNeitherTitleNorFileWaitsForItsMetadata)
+{
+    struct Case {
+        const char* name;
+        const char* title;
+        std::optional<QByteArray> file;
+        bool waits;
+    };
+    for (const Case& c : {Case{"empty metadata", "", std::nullopt, true}, Case{"blank title", "  ", std::nullopt, true},
+                          Case{"title", "Song", std::nullopt, false}, Case{"file", "", QByteArray("/music/a.flac"), false},
+                          Case{"both", "Song", QByteArray("/music/a.flac"), false}}) {
+        TrackInfo track{.id = "/0", .name = QString::fromUtf8(c.title)};
+        track.localPath = c.file;
+        EXPECT_EQ(awaitsMetadata(track), c.waits) << c.name;
+    }
+}
+
 TEST(LyricsLookup, SwitchesReplaceTheResultAndTheGapWins)
 {
     const LyricsState found = LyricsState::synced(linesAt({{1, "a"}}), false);

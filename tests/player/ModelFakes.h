@@ -38,6 +38,8 @@ public:
         commandCompletions.push_back(std::move(completion));
     }
     bool isRunning() const override { return true; }
+    void follow(const QString& player) override { followed.push_back(player); }
+    QString player() const override { return followed.empty() ? QString() : followed.back(); }
 
     // Completes the oldest query in flight.
     void answer(const SpotifySnapshot& snapshot)
@@ -59,6 +61,7 @@ public:
     std::deque<Query> queries;
     std::vector<QString> commands;
     std::vector<Completion> commandCompletions;
+    std::vector<QString> followed; // every player it was told to follow, in order
 };
 
 class FakeLyricsLoader final : public LyricsLoader {

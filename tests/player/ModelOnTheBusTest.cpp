@@ -1,15 +1,89 @@
-// The player model with the real MPRIS bridge, against our test player on a private bus.
+// The player model with the real MPRIS bridge, against our test player on a private bus: a
+// well-behaved player, and one acting out each quirk real players have.
 #include "ModelFakes.h"
 #include "MprisBridge.h"
 #include "PlayerModel.h"
+#include "ServiceLoaders.h"
 #include "SessionBusEnvironment.h"
 #include "TestPlayerProcess.h"
 
+#include "LyricsService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
+
+// The model following the player setting `player` with the real bridge, started.
+struct FollowingModel {
+    FollowingModel(const QString& player, LyricsLoader& lyrics)
+        : bridge(QDBusConnection::sessionBus(), player)
+        , model({.defaults = defaults, .bridge = bridge, .lyricsLoader = lyrics, .artworkLoader = artwork})
+    {
+        model.start();
+    }
+
+    MemorySettingsStore defaults;
+    MprisBridge bridge;
+    FakeArtworkLoader artwork;
+    PlayerModel model;
+};
+
+// A test player playing a 200 s track from `from` seconds, with its clock running.
+bool playFrom(TestPlayerProcess& player, double from, const QString& url = {})
+{
+    QVariantMap metadata = trackMetadata("/t/1", "Song", QStringList{"Artist"}, "Album", qlonglong(200'000'000), "");
+    if (!url.isEmpty())
+        metadata.insert("xesam:url", url);
+    return player.isReady() && player.setMetadata(metadata) && player.setPosition(qlonglong(from * 1e6))
+        && player.setPlaybackStatus("Playing");
+}
+
+// A line every half second for the whole track.
+LyricsState halfSecondLines()
+{
+    LyricLines lines;
+    for (int i = 0; i < 400; ++i)
+        lines.append({i, i * 0.5, std::nullopt, QStringLiteral("Line %1").arg(i), {}});
+    return LyricsState::synced(lines, false);
+}
+
+// How far the model's position is from where the player really is, now.
+double modelError(const PlayerModel& model, TestPlayerProcess& player)
+{
+    const Instant before = wallClockNow();
+    const double truth = player.truePosition();
+    const Instant after = wallClockNow();
+    return model.rawPosition(before + (after - before) / 2) - truth;
+}
+
+// Watches the model until the player's clock reaches `until` seconds: whether the position or
+// the shown line ever went back.
+struct BackwardsWatch {
+    bool positionWentBack = false;
+    bool lineWentBack = false;
+
+    bool watchUntil(const PlayerModel& model, TestPlayerProcess& player, double until)
+    {
+        double lastPosition = -1;
+        int highestLine = noLine;
+        return QTest::qWaitFor([&] {
+            const double position = model.rawPosition(wallClockNow());
+            const int line = model.expectedLine();
+            positionWentBack |= position < lastPosition - 1e-3;
+            lineWentBack |= line < highestLine;
+            lastPosition = std::max(lastPosition, position);
+            highestLine = std::max(highestLine, line);
+            return player.truePosition() >= until;
+        }, 30000);
+    }
+};
 
 // The private bus is the one MprisBridgeTest.cpp sets up for this whole program.
 TEST(ModelOnTheBus, APlayingPlayerIsPlayingFromTheFirstChangeOn)
@@ -40,6 +114,142 @@ TEST(ModelOnTheBus, APlayingPlayerIsPlayingFromTheFirstChangeOn)
         EXPECT_TRUE(hasTrack);
     }
     EXPECT_NEAR(model.rawPosition(wallClockNow()), 30, 1);
+}
+
+TEST(QuirkyPlayersOnTheBus, WholeSecondPositionsStillKeepTheLinesAhead)
+{
+    TestPlayerProcess player("rhythmbox", {"--steps", "1"});
+    ASSERT_TRUE(playFrom(player, 30));
+    FakeLyricsLoader lyrics;
+    FollowingModel following("rhythmbox", lyrics);
+    const PlayerModel& model = following.model;
+
+    // Close to the true position, and staying close for 2.5 s: taken at face value, readings are
+    // up to a second late, differently at every sample.
+    Instant closeSince = distantFuture;
+    const bool keptClose = QTest::qWaitFor([&] {
+        const Instant now = wallClockNow();
+        if (std::abs(modelError(model, player)) > 0.25)
+            closeSince = distantFuture;
+        else if (closeSince == distantFuture)
+            closeSince = now;
+        return closeSince != distantFuture && (now - closeSince).count() >= 2.5;
+    }, 20000);
+    EXPECT_TRUE(keptClose) << "last error " << modelError(model, player);
+}
+
+TEST(QuirkyPlayersOnTheBus, StalePositionsNeverBringALineBack)
+{
+    TestPlayerProcess player("mpd", {"--steps", "1", "--stale", "2"});
+    ASSERT_TRUE(playFrom(player, 30));
+    FakeLyricsLoader lyrics;
+    FollowingModel following("mpd", lyrics);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lyrics.requests.empty(); }, 10000));
+    lyrics.answer(halfSecondLines());
+
+    BackwardsWatch watch;
+    ASSERT_TRUE(watch.watchUntil(following.model, player, 37));
+    EXPECT_FALSE(watch.positionWentBack);
+    EXPECT_FALSE(watch.lineWentBack);
+    // Readings up to two seconds old, yet the clock keeps close to the truth.
+    EXPECT_LT(std::abs(modelError(following.model, player)), 0.7);
+}
+
+TEST(QuirkyPlayersOnTheBus, ASeekIsNotUndoneByTheReadsThatContradictIt)
+{
+    TestPlayerProcess player("strawberry", {"--seek-lag", "300"});
+    ASSERT_TRUE(playFrom(player, 10));
+    FakeLyricsLoader lyrics;
+    FollowingModel following("strawberry", lyrics);
+    const PlayerModel& model = following.model;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.state() == PlaybackState::playing; }, 10000));
+
+    ASSERT_TRUE(player.setPosition(qlonglong(73'000'000)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.rawPosition(wallClockNow()) > 72.5; }, 10000));
+    BackwardsWatch watch;
+    ASSERT_TRUE(watch.watchUntil(model, player, 75));
+    EXPECT_FALSE(watch.positionWentBack) << "the reads of 0 after the seek were taken";
+    EXPECT_LT(std::abs(modelError(model, player)), 0.3);
+}
+
+struct LocalLyricsCase {
+    const char* name;
+    QStringList quirks;
+    bool besideTheSong; // else in the lyrics folder
+    LyricsState::Source source;
+};
+
+class QuirkyPlayersFindLocalLyrics : public testing::TestWithParam<LocalLyricsCase> {};
+
+TEST_P(QuirkyPlayersFindLocalLyrics, WhereverThePlayerSaysTheFileIs)
+{
+    const LocalLyricsCase& c = GetParam();
+    QTemporaryDir root;
+    ASSERT_TRUE(QDir(root.path()).mkpath("music") && QDir(root.path()).mkpath("lyrics"));
+    const QString song = root.filePath("music/song.flac");
+    QFile(song).open(QIODevice::WriteOnly);
+    QFile lrc(c.besideTheSong ? root.filePath("music/song.lrc") : root.filePath("lyrics/Artist - Song.lrc"));
+    ASSERT_TRUE(lrc.open(QIODevice::WriteOnly));
+    lrc.write("[00:01.00]First line\n[00:03.00]Second line\n");
+    lrc.close();
+
+    TestPlayerProcess player("player", c.quirks);
+    ASSERT_TRUE(playFrom(player, 0, QUrl::fromLocalFile(song).toString()));
+    // The service is never reached: the local lines are found first.
+    LyricsService service(QUrl("http://127.0.0.1:9"), root.filePath("cache"));
+    LyricsServiceLoader lyrics(service, {root.filePath("lyrics")});
+    FollowingModel following("player", lyrics);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return following.model.lyrics().isSynced(); }, 10000)) << c.name;
+    EXPECT_EQ(following.model.lyrics().source, c.source) << c.name;
+    EXPECT_EQ(following.model.lyrics().lines.value(0).text, "First line");
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, QuirkyPlayersFindLocalLyrics, testing::Values(
+    LocalLyricsCase{"fileUrl", {}, true, LyricsState::Source::file},
+    LocalLyricsCase{"barePath", {"--bare-path"}, true, LyricsState::Source::file},
+    LocalLyricsCase{"noUrl", {"--no-url"}, false, LyricsState::Source::folder}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(QuirkyPlayersOnTheBus, EmptyFirstMetadataIsNotLookedUp)
+{
+    TestPlayerProcess player("celluloid", {"--empty-first-metadata", "600"});
+    ASSERT_TRUE(playFrom(player, 0));
+    FakeLyricsLoader lyrics;
+    FollowingModel following("celluloid", lyrics);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lyrics.requests.empty(); }, 10000));
+    for (const auto& request : lyrics.requests)
+        EXPECT_EQ(request.track.name, "Song") << "looked up before its metadata came";
+    EXPECT_EQ(following.model.track()->name, "Song");
+}
+
+TEST(ModelOnTheBus, ThePlayerMenuSwitchesPlayersAtOnce)
+{
+    TestPlayerProcess spotify("spotify", {"--identity", "Spotify"});
+    TestPlayerProcess vlc("vlc", {"--identity", "VLC media player"});
+    ASSERT_TRUE(spotify.isReady() && vlc.isReady());
+    ASSERT_TRUE(spotify.setMetadata(trackMetadata("spotify:track:1", "Spotify Song", QStringList{"A"}, "Album", qlonglong(200'000'000), "")));
+    ASSERT_TRUE(spotify.setPlaybackStatus("Paused"));
+    ASSERT_TRUE(vlc.setMetadata(trackMetadata("/vlc/1", "VLC Song", QStringList{"B"}, "Album", qlonglong(200'000'000), "")));
+    ASSERT_TRUE(vlc.setPlaybackStatus("Playing"));
+
+    FakeLyricsLoader lyrics;
+    FollowingModel following(QString(), lyrics);
+    PlayerModel& model = following.model;
+    const auto showing = [&](const char* song, const char* player) {
+        return QTest::qWaitFor([&] { return model.track() && model.track()->name == song && model.playerName() == player; }, 10000);
+    };
+    EXPECT_TRUE(showing("Spotify Song", "Spotify")) << "automatic: Spotify while it is open";
+
+    model.setPlayer("VLC Media Player");
+    EXPECT_TRUE(showing("VLC Song", "VLC media player"));
+    EXPECT_EQ(following.defaults.value("player"), QVariant("VLC Media Player"));
+    EXPECT_EQ(model.state(), PlaybackState::playing);
+
+    model.setPlayer("automatic");
+    EXPECT_TRUE(showing("Spotify Song", "Spotify"));
+    EXPECT_FALSE(following.defaults.value("player"));
+    spotify.stop();
+    EXPECT_TRUE(showing("VLC Song", "VLC media player")) << "automatic: the player that played last once Spotify quits";
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const auto* const environment = testing::AddGlobalTestEnvironment(new SessionBusEnvironment);
@@ -98,7 +100,7 @@ TEST_P(MprisBridgeShapes, ReadsWhatThePlayerSends)
     const SpotifySnapshot known = pollAndWait(*bridge, QString::fromLatin1(c.trackID));
     EXPECT_EQ(known.trackID, QString::fromLatin1(c.trackID));
     EXPECT_FALSE(known.track);
-    EXPECT_EQ(player.callLog().count("GetAll"), 2);
+    EXPECT_EQ(player.callLog().count("GetAll"), 3) << "one for its names, one a poll";
 }
 
 const QStringList spotifyLike{"--no-seeked"};
@@ -237,10 +239,13 @@ TEST(MprisBridge, WatcherIgnoresOtherPlayers)
     ASSERT_TRUE(other.setPosition(qlonglong(1'000'000)));
     TestPlayerProcess third("mpv");
     ASSERT_TRUE(third.isReady());
-    // Our player's change comes after the others' on the bus, so once it is seen they were too.
+    // Our player's change comes after the others' on the bus, so once it is seen they were too;
+    // and once the newcomer is listed by its name, the bridge is done with it.
     ASSERT_TRUE(spotify.setPlaybackStatus("Playing"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return changed.count() >= 1; }, 10000));
-    QTest::qWait(200);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return std::ranges::any_of(bridge->players(), [](const AvailablePlayer& p) { return p.choice == u"mpv" && p.name == u"mpv"; });
+    }, 10000));
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(launched.count(), 0);
 }
@@ -300,7 +305,8 @@ TEST(MprisBridge, CompletionsRunOnceEvenWhenAskedBeforeThePlayersAreKnown)
     bridge->run("playpause", [&] { ++commands; });
     EXPECT_EQ(polls + commands, 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return polls == 1 && commands == 1; }, 10000));
-    QTest::qWait(300);
+    // A second answer to either would come before the answer to a later poll.
+    (void)pollAndWait(*bridge);
     EXPECT_EQ(polls, 1);
     EXPECT_EQ(commands, 1);
 }

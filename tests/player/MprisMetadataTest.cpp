@@ -184,6 +184,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, MprisLocalPath, testing::Values(
     LocalPathCase{"localhost", "file://localhost/music/a.mp3", "/music/a.mp3"},
     LocalPathCase{"upperCaseScheme", "FILE:///a.mp3", "/a.mp3"},
     LocalPathCase{"singleSlash", "file:/music/a.mp3", "/music/a.mp3"},
+    // SMPlayer sends the path itself; it is taken as it stands.
+    LocalPathCase{"barePath", "/music/a/song.flac", "/music/a/song.flac"},
+    LocalPathCase{"barePathWithPercent", QStringLiteral("/music/100% Café.flac"), "/music/100% Caf\xc3\xa9.flac"},
+    LocalPathCase{"barePathWithNul", QStringLiteral("/music/a") + QChar(0) + QStringLiteral(".mp3"), std::nullopt},
+    LocalPathCase{"relativePath", "music/a.mp3", std::nullopt},
     LocalPathCase{"otherHost", "file://nas/music/a.mp3", std::nullopt},
     LocalPathCase{"stream", "https://radio.example/stream.mp3", std::nullopt},
     LocalPathCase{"spotify", "spotify:track:x", std::nullopt},
@@ -220,4 +225,8 @@ TEST(TrackRevisions, DetailsChangingUnderOneIdMakeANewRevision)
     EXPECT_EQ(revisions.idFor("/0", taggedWithLength), "/0#3");
     EXPECT_EQ(revisions.idFor("/1", taggedWithLength), "/1"); // another id starts afresh
     EXPECT_EQ(revisions.idFor("/0", fileName), "/0");
+
+    // Empty metadata first, then the file it plays.
+    EXPECT_EQ(revisions.idFor("/2", {}), "/2");
+    EXPECT_EQ(revisions.idFor("/2", {{"xesam:url", "file:///music/a.flac"}}), "/2#2");
 }

@@ -157,7 +157,9 @@ TEST_F(OsascriptFixture, SpotifyNotRunningRunsNoScript)
     m_spotifyRunning = false;
     answer("quick", "{\"playing\", 1.0, \"spotify:track:x\"}");
     EXPECT_FALSE(m_bridge->isRunning());
-    EXPECT_EQ(pollAndWait(*m_bridge).state, PlaybackState::notRunning);
+    const SpotifySnapshot s = pollAndWait(*m_bridge);
+    EXPECT_EQ(s.state, PlaybackState::notRunning);
+    EXPECT_EQ(s.playerName, "Spotify") << "the texts say Spotify isn't open";
     runAndWait(*m_bridge, "playpause");
     EXPECT_EQ(calls(), QStringList());
 }

@@ -47,7 +47,7 @@ TEST(PlaybackClock, SlewBlendsAHalfSecondCorrectionIn)
 {
     const PlaybackClock old{10, t0, 0, distantPast};
     const double raw = old.runningPosition(after(2)); // 12
-    const auto slewed = correctedClock(old, raw, raw + 0.5, after(2), false);
+    const auto slewed = correctedClock(old, raw, raw + 0.5, after(2), ClockReading::steady, true);
     ASSERT_TRUE(slewed);
     EXPECT_EQ(slewed->slew, 0.5);
     EXPECT_EQ(slewed->slewStart, after(2));
@@ -67,23 +67,34 @@ TEST(PlaybackClock, CorrectionChoice)
     struct Case {
         const char* name;
         double delta;
-        bool stateChanged;
+        ClockReading reading;
+        bool playing;
         enum { none, slew, reanchor } expected;
+        double slewLength = PlaybackClock::slewDuration;
     };
-    for (const Case& c : {Case{"noise", 0.02, false, Case::none}, Case{"edge of noise", 0.03, false, Case::none},
-                          Case{"NaN", notANumber, false, Case::none}, Case{"small ahead", 0.5, false, Case::slew},
-                          Case{"small behind", -0.04, false, Case::slew}, Case{"edge of slew", 1.0, false, Case::slew},
-                          Case{"jump", 1.5, false, Case::reanchor}, Case{"jump back", -3, false, Case::reanchor},
-                          Case{"state change", 0, true, Case::reanchor}}) {
+    using enum ClockReading;
+    for (const Case& c : {Case{"noise", 0.02, steady, true, Case::none}, Case{"edge of noise", 0.03, steady, true, Case::none},
+                          Case{"NaN", notANumber, steady, true, Case::none}, Case{"small ahead", 0.5, steady, true, Case::slew},
+                          Case{"small behind", -0.04, steady, true, Case::slew}, Case{"edge of slew", 1.0, steady, true, Case::slew},
+                          Case{"jump", 1.5, steady, true, Case::reanchor},
+                          // Behind while playing: slewed so slowly that the position never runs backwards.
+                          Case{"behind", -0.8, steady, true, Case::slew, 1.2},
+                          Case{"stale reading", -1.9, steady, true, Case::slew, 2.85},
+                          Case{"edge of stale", -3, steady, true, Case::slew, 4.5},
+                          Case{"seek back", -3.5, steady, true, Case::reanchor},
+                          Case{"behind while paused", -1.5, steady, false, Case::reanchor},
+                          Case{"state or track change", 0, reanchor, true, Case::reanchor},
+                          Case{"state or track change behind", -0.5, reanchor, true, Case::reanchor}}) {
         const double raw = 12;
-        const auto next = correctedClock(old, raw, raw + c.delta, after(2), c.stateChanged);
+        const auto next = correctedClock(old, raw, raw + c.delta, after(2), c.reading, c.playing);
         switch (c.expected) {
         case Case::none:
             EXPECT_FALSE(next) << c.name;
             break;
         case Case::slew:
             ASSERT_TRUE(next) << c.name;
-            EXPECT_EQ(*next, (PlaybackClock{raw, after(2), (raw + c.delta) - raw, after(2)})) << c.name;
+            EXPECT_EQ(*next, (PlaybackClock{raw, after(2), (raw + c.delta) - raw, after(2), next->slewLength})) << c.name;
+            EXPECT_NEAR(next->slewLength, c.slewLength, 1e-9) << c.name;
             break;
         case Case::reanchor:
             ASSERT_TRUE(next) << c.name;
@@ -92,6 +103,25 @@ TEST(PlaybackClock, CorrectionChoice)
             EXPECT_EQ(next->slew, 0) << c.name;
             break;
         }
+    }
+}
+
+TEST(PlaybackClock, ACorrectionBackwardsNeverMovesThePositionBack)
+{
+    for (const double behind : {0.1, 0.53, 1.0, 1.9, 3.0}) {
+        const PlaybackClock old{10, t0, 0, distantPast};
+        const double raw = old.runningPosition(after(2));
+        const auto next = correctedClock(old, raw, raw - behind, after(2), ClockReading::steady, true);
+        ASSERT_TRUE(next) << behind;
+        double previous = next->runningPosition(after(2));
+        for (double since = 0.005; since < next->slewLength + 0.5; since += 0.005) {
+            const double now = next->runningPosition(after(2 + since));
+            // Instants this far from 1970 are exact to a few tenths of a microsecond.
+            EXPECT_GE(now, previous - 1e-6) << behind << " s behind, " << since << " s into the slew";
+            previous = now;
+        }
+        // Caught up with the reading once the slew is over.
+        EXPECT_NEAR(next->runningPosition(after(2 + next->slewLength + 1)), raw - behind + next->slewLength + 1, 1e-6) << behind;
     }
 }
 

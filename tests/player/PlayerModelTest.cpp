@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QMetaEnum>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -37,7 +39,8 @@ protected:
                                                                      .artworkLoader = artwork,
                                                                      .audioCapture = &capture,
                                                                      .wake = &wake,
-                                                                     .clock = &clock});
+                                                                     .clock = &clock,
+                                                                     .songOffsets = &songOffsets});
         return *model;
     }
 
@@ -66,6 +69,8 @@ protected:
     FakeAudioCapture capture;
     WakeNotifier wake;
     ManualClock clock;
+    QTemporaryDir data;
+    SongOffsets songOffsets{data.filePath(QStringLiteral("offsets.json"))};
     std::unique_ptr<PlayerModel> model;
 };
 
@@ -415,6 +420,73 @@ TEST_F(PlayerModelTest, ChangingTheOffsetRearmsTheStepTimer)
     EXPECT_EQ(model->expectedLine(), 0);
 }
 
+TEST_F(PlayerModelTest, ASongsOwnOffsetAddsToTheGlobalOne)
+{
+    makeModel();
+    EXPECT_FALSE(model->songOffsetAvailable()) << "no track";
+    model->nudgeSongOffset(0.1);
+    EXPECT_EQ(model->songOffset(), 0);
+
+    model->setOffset(0.25);
+    playTrack(song(1), 19.58);
+    ASSERT_TRUE(model->songOffsetAvailable());
+    EXPECT_EQ(model->stepTimerInterval(), 4950ms) << "at 19.83 + 0.22 the line at 20 s is current";
+    const int clockBefore = model->clock();
+    QSignalSpy songOffsetChanges(model.get(), &PlayerModel::songOffsetChanged);
+
+    for (int i = 0; i < 3; ++i)
+        model->nudgeSongOffset(0.1); // 19.58 + 0.25 + 0.3 = 20.13
+    EXPECT_EQ(model->songOffset(), 0.3) << "whole milliseconds, not 0.30000000000000004";
+    EXPECT_EQ(model->effectiveOffset(), 0.55);
+    EXPECT_EQ(songOffsetChanges.count(), 3);
+    EXPECT_EQ(model->clock(), clockBefore + 3) << "the views restart their timing";
+    EXPECT_EQ(model->stepTimerInterval(), 4650ms);
+    EXPECT_DOUBLE_EQ(model->lyricsPosition(clock.at), 20.13);
+    EXPECT_EQ(model->notice(), QStringLiteral("Sync offset +0.55s (this song +0.30s)"));
+
+    model->apply(snapshot(playing, 0, song(2), true));
+    EXPECT_EQ(model->songOffset(), 0) << "another song has its own";
+    EXPECT_EQ(songOffsetChanges.count(), 4);
+    model->nudgeSongOffset(-0.1);
+    EXPECT_EQ(model->songOffset(), -0.1);
+
+    model->apply(snapshot(playing, 0, song(1), true));
+    EXPECT_EQ(model->songOffset(), 0.3) << "kept for the first song";
+    model->resetSongOffset();
+    EXPECT_EQ(model->songOffset(), 0);
+    EXPECT_EQ(model->notice(), QStringLiteral("Sync offset +0.25s"));
+    model->resetSongOffset();
+    EXPECT_EQ(songOffsetChanges.count(), 7) << "resetting a song without an offset changes nothing";
+
+    model->apply(snapshot(playing, 0, TrackInfo{QStringLiteral("/1"), {}, {}, {}, 200, {}}, true));
+    EXPECT_FALSE(model->songOffsetAvailable()) << "nothing tells an untitled track apart";
+}
+
+TEST_F(PlayerModelTest, SongOffsetsSurviveARestart)
+{
+    makeModel();
+    playTrack(song(1), 10);
+    model->nudgeSongOffset(-0.1);
+    model->nudgeSongOffset(-0.1);
+    model.reset();
+    songOffsets.waitForWrites();
+
+    SongOffsets reopened(data.filePath(QStringLiteral("offsets.json")));
+    PlayerModel second({.defaults = defaults, .bridge = bridge, .lyricsLoader = lyrics, .artworkLoader = artwork, .songOffsets = &reopened});
+    second.apply(snapshot(playing, 10, song(1), true));
+    EXPECT_EQ(second.songOffset(), -0.2);
+}
+
+TEST_F(PlayerModelTest, ANoticeShowsBrieflyAfterAnOffsetChange)
+{
+    makeModel();
+    QSignalSpy notices(model.get(), &PlayerModel::noticeChanged);
+    model->setOffset(-0.25);
+    EXPECT_EQ(model->notice(), QStringLiteral("Sync offset -0.25s"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->notice().isEmpty(); }, 20000));
+    EXPECT_EQ(notices.count(), 2);
+}
+
 TEST_F(PlayerModelTest, TheStepTimerFiresAtTheBoundaryAndMovesOn)
 {
     makeModel();
@@ -664,6 +736,139 @@ TEST_F(PlayerModelTest, ACommandRunsOnTheBridgeThenSamples)
         EXPECT_EQ(bridge.polls, 1) << c.word;
         bridge.answer(SpotifySnapshot::notRunning(clock.at));
     }
+}
+
+// Players' quirks
+
+TEST_F(PlayerModelTest, WholeSecondReadingsStillShowEachLineAheadOfItsStart)
+{
+    makeModel();
+    playTrack(song(1), 14);
+    // From here on the player rounds down to whole seconds; it reads every 0.6 s.
+    double worst = 0;
+    for (int i = 1; i <= 20; ++i) {
+        clock.advance(0.6);
+        const double truePosition = 14 + 0.6 * i;
+        model->apply(snapshot(playing, std::floor(truePosition), song(1)));
+        if (i >= 6)
+            worst = std::max(worst, std::abs(model->rawPosition(clock.at) - truePosition));
+    }
+    EXPECT_LT(worst, 0.15) << "taken at face value, readings are up to a second late";
+}
+
+TEST_F(PlayerModelTest, AStaleReadingNeverBringsThePreviousLineBack)
+{
+    makeModel();
+    playTrack(song(1), 24.5); // line "One" (20 s); "Two" starts at 25 s
+    clock.advance(0.6);
+    model->apply(confirming()); // 25.1: "Two" shows
+    const int two = model->expectedLine();
+    // A reading 1.4 s behind, as a player that refreshes its position every two seconds gives.
+    model->apply(snapshot(playing, 23.7, song(1)));
+    int lowest = model->expectedLine();
+    double previous = model->rawPosition(clock.at);
+    for (int i = 0; i < 300; ++i) {
+        clock.advance(0.01);
+        lowest = std::min(lowest, model->expectedLine());
+        EXPECT_GE(model->rawPosition(clock.at), previous - 1e-6) << i;
+        previous = model->rawPosition(clock.at);
+    }
+    EXPECT_EQ(lowest, two);
+    // A seek back is followed at once.
+    model->apply(snapshot(playing, 10, song(1)));
+    EXPECT_NEAR(model->rawPosition(clock.at), 10, 1e-6);
+}
+
+TEST_F(PlayerModelTest, ASeekedPositionWinsOverAContradictingReadForAShortWhile)
+{
+    makeModel();
+    playTrack(song(1), 10);
+    const int clockBefore = model->clock();
+    model->seekedTo(73);
+    EXPECT_EQ(model->rawPosition(clock.at), 73);
+    EXPECT_EQ(model->clock(), clockBefore + 1);
+
+    // The player still reads 0 for a moment after the seek.
+    clock.advance(0.2);
+    model->apply(snapshot(playing, 0, song(1)));
+    EXPECT_NEAR(model->rawPosition(clock.at), 73.2, 1e-6);
+    clock.advance(0.4);
+    model->apply(snapshot(playing, 73.6, song(1)));
+    EXPECT_NEAR(model->rawPosition(clock.at), 73.6, 1e-6);
+    // Past the short while, a read is a read again.
+    clock.advance(1);
+    model->apply(snapshot(playing, 20, song(1)));
+    EXPECT_NEAR(model->rawPosition(clock.at), 20, 1e-6);
+}
+
+TEST_F(PlayerModelTest, ATrackWithoutTitleOrFileWaitsForItsMetadata)
+{
+    makeModel();
+    const TrackInfo empty{QStringLiteral("/0"), {}, {}, {}, 0, {}};
+    model->apply(snapshot(playing, 0, empty, true));
+    EXPECT_EQ(model->track(), empty);
+    EXPECT_EQ(model->lyrics(), LyricsState::idle());
+    EXPECT_TRUE(lyrics.requests.empty());
+
+    // Its details come as a new revision of the same id.
+    TrackInfo named = song(1);
+    named.id = QStringLiteral("/0#2");
+    model->apply(snapshot(playing, 0.3, named, true));
+    ASSERT_EQ(lyrics.requests.size(), 1u);
+    EXPECT_EQ(lyrics.requests[0].track.name, "Song 1");
+
+    // A file alone is enough: its folder may hold lyrics.
+    TrackInfo file{QStringLiteral("/1"), {}, {}, {}, 0, {}};
+    file.localPath = QByteArray("/music/song.flac");
+    model->apply(snapshot(playing, 0, file, true));
+    EXPECT_EQ(model->lyrics(), LyricsState::loading());
+    EXPECT_EQ(lyrics.requests.size(), 2u);
+}
+
+// Player choice
+
+TEST_F(PlayerModelTest, ThePlayersNameComesWithEachSample)
+{
+    makeModel();
+    QSignalSpy nameChanges(model.get(), &PlayerModel::playerNameChanged);
+    SpotifySnapshot sample = snapshot(playing, 5, song(1), true);
+    sample.playerName = QStringLiteral("VLC media player");
+    model->apply(sample);
+    EXPECT_EQ(model->playerName(), "VLC media player");
+    EXPECT_EQ(model->property("playerName").toString(), "VLC media player");
+    EXPECT_EQ(nameChanges.count(), 1);
+    sample.track.reset();
+    model->apply(sample);
+    EXPECT_EQ(nameChanges.count(), 1);
+    model->apply(SpotifySnapshot::notRunning(clock.at));
+    EXPECT_EQ(model->playerName(), "");
+    EXPECT_EQ(nameChanges.count(), 2);
+}
+
+TEST_F(PlayerModelTest, ChoosingAPlayerFollowsItAtOnceAndStoresTheChoice)
+{
+    makeModel();
+    model->start();
+    bridge.answer(SpotifySnapshot::notRunning(clock.at));
+    struct Case {
+        const char* choice;
+        const char* followed;
+        std::optional<QVariant> stored;
+    };
+    for (const Case& c : {Case{"VLC media player", "VLC media player", QVariant("VLC media player")},
+                          Case{"org.mpris.MediaPlayer2.mpv", "mpv", QVariant("mpv")},
+                          Case{"Any", "any", QVariant("any")},
+                          Case{"automatic", "", std::nullopt}}) {
+        const int polls = bridge.polls;
+        model->setPlayer(QString::fromUtf8(c.choice));
+        EXPECT_EQ(bridge.player(), QString::fromUtf8(c.followed)) << c.choice;
+        EXPECT_EQ(defaults.value("player"), c.stored) << c.choice;
+        EXPECT_EQ(bridge.polls, polls + 1) << c.choice << ": sampled at once";
+        bridge.answer(SpotifySnapshot::notRunning(clock.at));
+    }
+    const std::size_t follows = bridge.followed.size();
+    model->setPlayer(QStringLiteral(""));
+    EXPECT_EQ(bridge.followed.size(), follows) << "automatic already";
 }
 
 // QML exposure

@@ -2,13 +2,27 @@
 // answers exactly what the test set through its control object (/control, interface
 // org.tunewisp.TestPlayer), with the D-Bus types the test chose, so it can act like Spotify
 // (string or path trackids, int32 positions, dead-host art URLs, no Seeked) or like a
-// well-behaved player.
+// well-behaved player. With --clock its position runs while it plays, and the quirk options
+// make it answer the way some real players do.
 //
-//   tunewisp-test-mpris-player [--name NAME] [--no-seeked]
+//   tunewisp-test-mpris-player [--name NAME] [--identity TEXT] [--desktop-entry TEXT] [--no-seeked]
+//                              [--clock] [--steps S] [--stale S] [--seek-lag MS] [--bare-path]
+//                              [--no-url] [--empty-first-metadata MS]
 //
-// Control methods: SetPlaybackStatus(s), SetMetadata(a{sv}), SetPosition(v), SetReplyDelay(i ms),
-// SetReplyError(s name) ("" for none), CallLog() -> as (every Player method and property read
-// received, in order), Quit().
+//   --steps S        positions rounded down to multiples of S seconds (Rhythmbox: 1; VLC: ~0.4)
+//   --stale S        the position read is refreshed only when the last refresh is S seconds old
+//                    (mpDris2: 2)
+//   --seek-lag MS    after a seek, Seeked says where it went but reads answer 0 for MS ms (Strawberry)
+//   --bare-path      a file:// xesam:url is sent as a bare path (SMPlayer)
+//   --no-url         no xesam:url at all (cmus)
+//   --empty-first-metadata MS
+//                    new metadata shows as its trackid alone for MS ms first (mpv-mpris, Celluloid, qmmp)
+//   (each of --steps, --stale and --seek-lag implies --clock)
+//
+// Control methods: SetPlaybackStatus(s), SetMetadata(a{sv}), SetPosition(v) (a seek: emits
+// Seeked unless --no-seeked), SetReplyDelay(i ms), SetReplyError(s name) ("" for none),
+// CallLog() -> as (every Player method and property read received, in order), TruePosition()
+// -> x (microseconds, where the running clock really is), Quit().
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -17,8 +31,11 @@
 #include <QDBusMetaType>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
+#include <QElapsedTimer>
 #include <QTimer>
+#include <QUrl>
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -42,9 +59,27 @@ QVariant plain(const QVariant& value)
     return value;
 }
 
+// How the player behaves beyond answering what it was told.
+struct Quirks {
+    bool emitsSeeked = true;
+    bool clock = false;       // the position runs while playing
+    double steps = 0;         // seconds; 0: exact
+    double stale = 0;         // seconds between refreshes of the read position; 0: always fresh
+    int seekLagMs = 0;        // reads answer 0 this long after a seek
+    bool barePath = false;
+    bool noUrl = false;
+    int emptyFirstMetadataMs = 0;
+};
+
 class TestPlayer : public QDBusVirtualObject {
 public:
-    TestPlayer(QString identity, bool emitsSeeked) : m_identity(std::move(identity)), m_emitsSeeked(emitsSeeked) {}
+    TestPlayer(QString identity, QString desktopEntry, Quirks quirks)
+        : m_identity(std::move(identity))
+        , m_desktopEntry(std::move(desktopEntry))
+        , m_quirks(quirks)
+    {
+        m_running.start();
+    }
 
     QString introspect(const QString& path) const override
     {
@@ -101,6 +136,7 @@ private:
     {
         if (interface == rootInterface)
             return {{QStringLiteral("Identity"), m_identity},
+                    {QStringLiteral("DesktopEntry"), m_desktopEntry},
                     {QStringLiteral("CanQuit"), false},
                     {QStringLiteral("CanRaise"), false},
                     {QStringLiteral("HasTrackList"), false},
@@ -118,9 +154,80 @@ private:
                            {QStringLiteral("CanPause"), true},
                            {QStringLiteral("CanSeek"), true},
                            {QStringLiteral("CanControl"), true}};
-        if (m_position.isValid())
+        if (m_quirks.clock)
+            values.insert(QStringLiteral("Position"), reportedPosition());
+        else if (m_position.isValid())
             values.insert(QStringLiteral("Position"), m_position);
         return values;
+    }
+
+    // Microseconds the running clock is at.
+    qlonglong truePosition() const
+    {
+        return m_clockBase + (m_status == u"Playing" ? m_running.elapsed() * 1000 : 0);
+    }
+
+    // What a read of Position answers, quirks and all. Reads may refresh a stale value, which is
+    // why the answers are computed when asked (as the real players do), not on a timer.
+    qlonglong reportedPosition() const
+    {
+        if (m_seekLag.isValid() && !m_seekLag.hasExpired(m_quirks.seekLagMs))
+            return 0;
+        qlonglong position = truePosition();
+        if (m_quirks.steps > 0) {
+            const double step = m_quirks.steps * 1e6;
+            position = qlonglong(std::floor(double(position) / step) * step);
+        }
+        if (m_quirks.stale > 0) {
+            if (!m_lastRefresh.isValid() || m_lastRefresh.hasExpired(qint64(m_quirks.stale * 1000))) {
+                m_lastRefresh.start();
+                m_held = position;
+            }
+            position = m_held;
+        }
+        return position;
+    }
+
+    // The metadata as this player sends it.
+    QVariantMap sent(QVariantMap metadata) const
+    {
+        const QString urlKey = QStringLiteral("xesam:url");
+        if (m_quirks.noUrl)
+            metadata.remove(urlKey);
+        else if (m_quirks.barePath && metadata.value(urlKey).toString().startsWith(u"file://"))
+            metadata.insert(urlKey, QUrl(metadata.value(urlKey).toString()).toLocalFile());
+        return metadata;
+    }
+
+    void setMetadata(const QVariantMap& metadata, const QDBusConnection& connection)
+    {
+        const QVariantMap full = sent(metadata);
+        if (m_quirks.emptyFirstMetadataMs <= 0) {
+            m_metadata = full;
+            changed(QStringLiteral("Metadata"), m_metadata, connection);
+            return;
+        }
+        m_metadata = {{QStringLiteral("mpris:trackid"), metadata.value(QStringLiteral("mpris:trackid"))}};
+        changed(QStringLiteral("Metadata"), m_metadata, connection);
+        QTimer::singleShot(m_quirks.emptyFirstMetadataMs, [this, full, connection] {
+            m_metadata = full;
+            changed(QStringLiteral("Metadata"), m_metadata, connection);
+        });
+    }
+
+    void seek(const QVariant& position, const QDBusConnection& connection)
+    {
+        m_position = position;
+        m_clockBase = position.toLongLong();
+        m_running.restart();
+        m_lastRefresh.invalidate();
+        if (m_quirks.seekLagMs > 0)
+            m_seekLag.start();
+        if (m_quirks.emitsSeeked) {
+            QDBusMessage seeked = QDBusMessage::createSignal(mprisPath, playerInterface, QStringLiteral("Seeked"));
+            seeked << position.toLongLong();
+            connection.send(seeked);
+        }
     }
 
     bool control(const QDBusMessage& message, const QDBusConnection& connection)
@@ -131,15 +238,11 @@ private:
         if (member == u"SetPlaybackStatus") {
             setStatus(argument.toString(), connection);
         } else if (member == u"SetMetadata") {
-            m_metadata = argument.toMap();
-            changed(QStringLiteral("Metadata"), m_metadata, connection);
+            setMetadata(argument.toMap(), connection);
         } else if (member == u"SetPosition") {
-            m_position = argument;
-            if (m_emitsSeeked) {
-                QDBusMessage seeked = QDBusMessage::createSignal(mprisPath, playerInterface, QStringLiteral("Seeked"));
-                seeked << m_position.toLongLong();
-                connection.send(seeked);
-            }
+            seek(argument, connection);
+        } else if (member == u"TruePosition") {
+            reply = message.createReply(truePosition());
         } else if (member == u"SetReplyDelay") {
             m_replyDelayMs = argument.toInt();
         } else if (member == u"SetReplyError") {
@@ -157,6 +260,8 @@ private:
 
     void setStatus(const QString& status, const QDBusConnection& connection)
     {
+        m_clockBase = truePosition(); // a pause stops the clock where it is
+        m_running.restart();
         m_status = status;
         changed(QStringLiteral("PlaybackStatus"), m_status, connection);
     }
@@ -169,10 +274,16 @@ private:
     }
 
     QString m_identity;
-    bool m_emitsSeeked;
+    QString m_desktopEntry;
+    Quirks m_quirks;
     QString m_status = QStringLiteral("Stopped");
     QVariantMap m_metadata;
     QVariant m_position = QVariant::fromValue(qlonglong(0));
+    qlonglong m_clockBase = 0; // microseconds at the last start, pause or seek
+    QElapsedTimer m_running;   // since then
+    QElapsedTimer m_seekLag;   // since the last seek, with --seek-lag
+    mutable QElapsedTimer m_lastRefresh;
+    mutable qlonglong m_held = 0;
     int m_replyDelayMs = 0;
     QString m_replyError;
     QStringList m_log;
@@ -185,13 +296,34 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     const QCommandLineOption nameOption(QStringLiteral("name"), QStringLiteral("Bus name suffix."), QStringLiteral("NAME"), QStringLiteral("spotify"));
+    const QCommandLineOption identityOption(QStringLiteral("identity"), QStringLiteral("Identity (default: NAME)."), QStringLiteral("TEXT"));
+    const QCommandLineOption desktopEntryOption(QStringLiteral("desktop-entry"), QStringLiteral("DesktopEntry."), QStringLiteral("TEXT"));
     const QCommandLineOption noSeekedOption(QStringLiteral("no-seeked"), QStringLiteral("Never emit Seeked (as Spotify)."));
-    parser.addOptions({nameOption, noSeekedOption});
+    const QCommandLineOption clockOption(QStringLiteral("clock"), QStringLiteral("The position runs while playing."));
+    const QCommandLineOption stepsOption(QStringLiteral("steps"), QStringLiteral("Positions in steps of S seconds."), QStringLiteral("S"));
+    const QCommandLineOption staleOption(QStringLiteral("stale"), QStringLiteral("Refresh the position every S seconds."), QStringLiteral("S"));
+    const QCommandLineOption seekLagOption(QStringLiteral("seek-lag"), QStringLiteral("Read 0 for MS ms after a seek."), QStringLiteral("MS"));
+    const QCommandLineOption barePathOption(QStringLiteral("bare-path"), QStringLiteral("Send file URLs as bare paths."));
+    const QCommandLineOption noUrlOption(QStringLiteral("no-url"), QStringLiteral("Send no xesam:url."));
+    const QCommandLineOption emptyFirstOption(QStringLiteral("empty-first-metadata"), QStringLiteral("Show new metadata empty for MS ms."), QStringLiteral("MS"));
+    parser.addOptions({nameOption, identityOption, desktopEntryOption, noSeekedOption, clockOption, stepsOption, staleOption,
+                       seekLagOption, barePathOption, noUrlOption, emptyFirstOption});
     parser.addHelpOption();
     parser.process(app);
 
+    Quirks quirks;
+    quirks.emitsSeeked = !parser.isSet(noSeekedOption);
+    quirks.steps = parser.value(stepsOption).toDouble();
+    quirks.stale = parser.value(staleOption).toDouble();
+    quirks.seekLagMs = parser.value(seekLagOption).toInt();
+    quirks.clock = parser.isSet(clockOption) || quirks.steps > 0 || quirks.stale > 0 || quirks.seekLagMs > 0;
+    quirks.barePath = parser.isSet(barePathOption);
+    quirks.noUrl = parser.isSet(noUrlOption);
+    quirks.emptyFirstMetadataMs = parser.value(emptyFirstOption).toInt();
+
     QDBusConnection bus = QDBusConnection::sessionBus();
-    TestPlayer player(parser.value(nameOption), !parser.isSet(noSeekedOption));
+    const QString name = parser.value(nameOption);
+    TestPlayer player(parser.isSet(identityOption) ? parser.value(identityOption) : name, parser.value(desktopEntryOption), quirks);
     if (!bus.registerVirtualObject(mprisPath, &player) || !bus.registerVirtualObject(QStringLiteral("/control"), &player)) {
         std::fprintf(stderr, "test player: cannot register objects: %s\n", qPrintable(bus.lastError().message()));
         return 1;

@@ -6,6 +6,8 @@
 #include <QDeadlineTimer>
 #include <QTest>
 
+#include <cmath>
+
 #ifndef TUNEWISP_TEST_PLAYER
 #error "TUNEWISP_TEST_PLAYER must name the test player program"
 #endif
@@ -51,6 +53,14 @@ bool TestPlayerProcess::setReplyDelay(int milliseconds)
 bool TestPlayerProcess::setReplyError(const QString& errorName)
 {
     return control(QStringLiteral("SetReplyError"), {errorName}).type() == QDBusMessage::ReplyMessage;
+}
+
+double TestPlayerProcess::truePosition()
+{
+    const QDBusMessage reply = control(QStringLiteral("TruePosition"));
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        return std::nan("");
+    return double(reply.arguments().value(0).toLongLong()) / 1e6;
 }
 
 QStringList TestPlayerProcess::callLog()

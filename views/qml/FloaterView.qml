@@ -10,14 +10,11 @@ Item {
     id: root
     required property PlayerModel model
     required property PanelRequests panel
-    // The "player" setting, which the texts name.
-    required property string followedPlayer
 
     FloaterState {
         id: panelState
         model: root.model
         size: Qt.size(root.width, root.height)
-        player: root.followedPlayer
     }
 
     // Practically invisible, so the whole panel, corners included, takes the pointer.

@@ -2,13 +2,6 @@
 
 namespace {
 
-QString capitalized(QString text)
-{
-    if (!text.isEmpty())
-        text[0] = text[0].toUpper();
-    return text;
-}
-
 // The reason a track without usable synced lyrics shows; empty while they may still come.
 QString noLyricsReason(LyricsState::Kind kind)
 {
@@ -34,14 +27,18 @@ QString noLyricsReason(LyricsState::Kind kind)
 StatusMessage statusMessage(bool needsPermission, PlaybackState state, const std::optional<TrackInfo>& track,
                             const QString& playerName)
 {
+    const QString named = playerName.isEmpty() ? QStringLiteral("your music player") : playerName;
     if (needsPermission)
-        return {QStringLiteral("Let Tunewisp see %1").arg(playerName),
+        return {QStringLiteral("Let Tunewisp see %1").arg(named),
                 QStringLiteral("Open the menu \u203A Open Automation Settings\u2026"), false};
-    if (state == PlaybackState::notRunning)
-        return {QStringLiteral("%1 isn\u2019t open").arg(capitalized(playerName)),
-                QStringLiteral("Lyrics show up as soon as something plays"), false};
-    if (!track)
-        return {QStringLiteral("Nothing playing"), QStringLiteral("Press play in %1").arg(playerName), false};
+    if (state == PlaybackState::notRunning) {
+        const QString title = playerName.isEmpty() ? QStringLiteral("Nothing playing") : QStringLiteral("%1 isn\u2019t open").arg(playerName);
+        return {title, QStringLiteral("Lyrics show up as soon as something plays"), false};
+    }
+    if (!track) {
+        const QString title = playerName.isEmpty() ? QStringLiteral("Nothing playing") : QStringLiteral("%1 isn\u2019t playing").arg(playerName);
+        return {title, QStringLiteral("Press play in %1").arg(named), false};
+    }
     return {track->name, QStringLiteral("Finding lyrics\u2026"), true};
 }
 
@@ -55,13 +52,4 @@ FloaterContent floaterContent(const std::optional<TrackInfo>& track, PlaybackSta
             return {FloaterContent::Kind::noLyrics, {}, reason};
     }
     return {FloaterContent::Kind::message, statusMessage(needsPermission, state, track, playerName), {}};
-}
-
-QString playerDisplayName(const QString& playerSetting)
-{
-    if (playerSetting.isEmpty() || playerSetting == u"spotify")
-        return QStringLiteral("Spotify");
-    if (playerSetting == u"any")
-        return QStringLiteral("your music player");
-    return capitalized(playerSetting);
 }

@@ -19,7 +19,8 @@ struct StatusMessage {
 };
 
 // The first of: permission missing, player not running, nothing playing, lyrics on their way.
-// `playerName` is what playerDisplayName gives.
+// `playerName` is what the followed player calls itself (the model's playerName); empty while
+// any player would do and none is open, when the texts name no player.
 StatusMessage statusMessage(bool needsPermission, PlaybackState state, const std::optional<TrackInfo>& track,
                             const QString& playerName);
 
@@ -39,7 +40,3 @@ struct FloaterContent {
 // otherwise, and while the lyrics are not known yet.
 FloaterContent floaterContent(const std::optional<TrackInfo>& track, PlaybackState state, bool needsPermission,
                               const LyricsState& lyrics, const QString& playerName);
-
-// How the texts name the player of the "player" setting: "Spotify" for the default, "your music
-// player" when any player is followed, else the setting's name with a capital.
-QString playerDisplayName(const QString& playerSetting);

@@ -2,6 +2,7 @@
 
 #include "OverlayFont.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -16,13 +17,14 @@ bool GlyphRun::holds(const QString& otherText, double otherSize, double otherTra
 
 GlyphRun GlyphRun::typeset(const QString& text, double fontSize, double tracking, double height, double scale)
 {
-    GlyphRun run{text, fontSize, tracking, height, scale, {}, 0};
+    GlyphRun run{text, fontSize, tracking, height, scale, {}, 0, text.isRightToLeft()};
     QFont font = OverlayFont::medium(fontSize);
     font.setLetterSpacing(QFont::AbsoluteSpacing, tracking);
 
     QTextLayout layout(text, font);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(run.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     layout.setTextOption(option);
     layout.beginLayout();
     QTextLine line = layout.createLine();
@@ -39,11 +41,14 @@ GlyphRun GlyphRun::typeset(const QString& text, double fontSize, double tracking
     run.image.setDevicePixelRatio(scale);
     run.image.fill(Qt::transparent);
 
-    // The baseline centres the run's ascent and descent, on a whole device pixel.
-    const double baseline = std::round(((height - (line.ascent() + line.descent())) / 2 + line.ascent()) * q) / q;
+    // The baseline centres the overlay font's ascent and descent, on a whole device pixel: a line
+    // that borrows taller glyphs from a fallback font (Hangul, kanji, emoji) sits where a Latin one
+    // does. A right-to-left line ends at the far right of its (very wide) layout line.
+    const QFontMetricsF metrics(font);
+    const double baseline = std::round(((height - (metrics.ascent() + metrics.descent())) / 2 + metrics.ascent()) * q) / q;
     QPainter painter(&run.image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.setPen(Qt::white);
-    line.draw(&painter, QPointF(0, baseline - line.ascent()));
+    line.draw(&painter, QPointF(-line.naturalTextRect().left(), baseline - line.ascent()));
     return run;
 }

@@ -207,7 +207,7 @@ void SweepLineItem::install()
     if (PlayerModel* model = m_model) {
         m_timeline.lines = model->lyrics().lines;
         m_timeline.trackDuration = model->track() ? model->track()->duration : 0;
-        m_timeline.positionAt = [model](Instant at) { return model->rawPosition(at) + model->offset(); };
+        m_timeline.positionAt = [model](Instant at) { return model->lyricsPosition(at); };
     } else {
         m_timeline.positionAt = nullptr;
     }
@@ -293,9 +293,13 @@ QSGNode* SweepLineItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
             continue;
         }
         const AlphaSlice& slice = m_slices.slices[i];
+        const double width = slice.x1 - slice.x0;
+        // The slices run along the line from its start; a right-to-left line starts at the right.
+        const double viewX = m_run.rightToLeft ? m_shape.visible() - slice.x1 : slice.x0;
+        const double lineX = m_run.rightToLeft ? m_shape.natural - (slice.x1 - pose.shift) : slice.x0 - pose.shift;
         node->opacities[i]->setOpacity(slice.alpha);
-        node->images[i]->setRect(QRectF(slice.x0 + dx, dy, slice.x1 - slice.x0, h));
-        node->images[i]->setSourceRect(QRectF((slice.x0 - pose.shift) * scale, 0, (slice.x1 - slice.x0) * scale, h * scale));
+        node->images[i]->setRect(QRectF(viewX + dx, dy, width, h));
+        node->images[i]->setSourceRect(QRectF(lineX * scale, 0, width * scale, h * scale));
     }
     return node;
 }

@@ -61,12 +61,14 @@ TEST(StatusMenu, TopLevelWithAndWithoutATrack)
         bool needsPermission;
         QStringList expected;
     };
+    // The player section first: the track (when there is one) and the player's submenu.
+    const QStringList player{QStringLiteral("Player"), QStringLiteral("---")};
     const Case cases[] = {
         {song, true, false,
-         QStringList{QStringLiteral("Blue Monday — New Order"), QStringLiteral("---"), QStringLiteral("Hide Lyrics")} + middle + end},
-        {std::nullopt, false, false, QStringList{QStringLiteral("Show Lyrics")} + middle + end},
+         QStringList{QStringLiteral("Blue Monday — New Order")} + player + QStringList{QStringLiteral("Hide Lyrics")} + middle + end},
+        {std::nullopt, false, false, player + QStringList{QStringLiteral("Show Lyrics")} + middle + end},
         {std::nullopt, true, true,
-         QStringList{QStringLiteral("Hide Lyrics")} + middle + QStringList{QStringLiteral("Open Automation Settings…")} + end},
+         player + QStringList{QStringLiteral("Hide Lyrics")} + middle + QStringList{QStringLiteral("Open Automation Settings…")} + end},
     };
     for (const Case& c : cases) {
         const State state{.track = c.track, .shown = c.shown, .needsPermission = c.needsPermission, .versionText = QStringLiteral("0.3.0")};
@@ -149,7 +151,7 @@ TEST(StatusMenu, Submenus)
     }
 
     const MenuEntry& offset = entryTitled(menu, QStringLiteral("Sync Offset"));
-    ASSERT_EQ(offset.children.size(), 4u);
+    ASSERT_EQ(offset.children.size(), 8u);
     EXPECT_EQ(offset.children[0].title, QStringLiteral("Show Lyrics Earlier (+0.25s)"));
     EXPECT_EQ(offset.children[0].action, MenuAction::nudgeEarlier);
     // A true minus sign (U+2212), not the hyphen of the readout below it.
@@ -157,6 +159,33 @@ TEST(StatusMenu, Submenus)
     EXPECT_EQ(offset.children[1].action, MenuAction::nudgeLater);
     EXPECT_TRUE(offset.children[2].isSeparator());
     EXPECT_EQ(offset.children[3].action, MenuAction::resetOffset);
+}
+
+TEST(StatusMenu, ThisSongsOffsetAfterTheGlobalOne)
+{
+    const QString minus(QChar(0x2212));
+    struct Case {
+        std::optional<double> songOffset;
+        bool enabled;
+        QString readout;
+    };
+    for (const Case& c : {Case{std::nullopt, false, QStringLiteral("Reset This Song (now +0.00s)")},
+                          Case{0, true, QStringLiteral("Reset This Song (now +0.00s)")},
+                          Case{songNudgeStep * 3, true, QStringLiteral("Reset This Song (now +0.30s)")},
+                          Case{-0.1, true, QStringLiteral("Reset This Song (now -0.10s)")}}) {
+        const std::vector<MenuEntry> offset = entryTitled(entries({.offset = 0.5, .songOffset = c.songOffset}), QStringLiteral("Sync Offset")).children;
+        EXPECT_EQ(titles(offset), (QStringList{QStringLiteral("Show Lyrics Earlier (+0.25s)"), QStringLiteral("Show Lyrics Later (") + minus + QStringLiteral("0.25s)"),
+                                               QStringLiteral("---"), QStringLiteral("Reset (now +0.50s)"), QStringLiteral("---"),
+                                               QStringLiteral("This Song Earlier (+0.1s)"), QStringLiteral("This Song Later (") + minus + QStringLiteral("0.1s)"),
+                                               c.readout}));
+        const MenuAction actions[] = {MenuAction::nudgeSongEarlier, MenuAction::nudgeSongLater, MenuAction::resetSongOffset};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(offset[5 + i].action, actions[i]);
+            EXPECT_EQ(offset[5 + i].enabled, c.enabled) << offset[5 + i].title.toStdString();
+        }
+        EXPECT_TRUE(offset[0].enabled && offset[1].enabled && offset[3].enabled) << "the global items always";
+    }
+    EXPECT_EQ(songOffsetReadout(-0.05), QStringLiteral("Reset This Song (now -0.05s)"));
 }
 
 TEST(StatusMenu, OffsetReadout)
@@ -175,7 +204,7 @@ TEST(StatusMenu, OffsetReadout)
                           Case{0.125, QStringLiteral("Reset (now +0.12s)")}}) {
         EXPECT_EQ(offsetReadout(c.offset), c.readout) << c.offset;
         const std::vector<MenuEntry> menu = entries({.offset = c.offset});
-        EXPECT_EQ(entryTitled(menu, QStringLiteral("Sync Offset")).children.back().title, c.readout) << c.offset;
+        EXPECT_EQ(entryTitled(menu, QStringLiteral("Sync Offset")).children[3].title, c.readout) << c.offset;
     }
 }
 
@@ -256,6 +285,8 @@ TEST(StatusMenu, ActionNames)
     for (const Case& c : {Case{MenuAction::none, ""}, Case{MenuAction::toggleVisible, "toggleVisible"},
                           Case{MenuAction::toggleClickThrough, "toggleClickThrough"}, Case{MenuAction::pickTextSize, "pickTextSize"},
                           Case{MenuAction::pickResizeMode, "pickResizeMode"}, Case{MenuAction::nudgeLater, "nudgeLater"},
+                          Case{MenuAction::nudgeSongEarlier, "nudgeSongEarlier"}, Case{MenuAction::nudgeSongLater, "nudgeSongLater"},
+                          Case{MenuAction::resetSongOffset, "resetSongOffset"},
                           Case{MenuAction::openAutomationSettings, "openAutomationSettings"}, Case{MenuAction::quit, "quit"}}) {
         EXPECT_EQ(actionName(c.action), QString::fromLatin1(c.name));
     }

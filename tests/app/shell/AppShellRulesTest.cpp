@@ -132,3 +132,16 @@ TEST(ResizeCursorImage, TheOneArrowPointsWhereThePanelCanStillGo)
         EXPECT_TRUE(opaque(image, 16, 16)) << "the shaft crosses the hot spot";
     }
 }
+
+TEST(LaunchSwitches, ClickThroughWordsSetOrSwitchIt)
+{
+    struct Case {
+        const char* word;
+        bool current;
+        std::optional<bool> after;
+    };
+    for (const Case& c : {Case{"on", false, true}, Case{"on", true, true}, Case{"off", true, false}, Case{"off", false, false},
+                          Case{"toggle", false, true}, Case{"toggle", true, false}, Case{"On", false, std::nullopt},
+                          Case{"", true, std::nullopt}, Case{"yes", false, std::nullopt}})
+        EXPECT_EQ(LaunchSwitches::clickThroughAfter(QString::fromLatin1(c.word), c.current), c.after) << c.word << " from " << c.current;
+}

@@ -1,6 +1,8 @@
 // The overlay as a user meets it: the real program under Xvfb with a private session bus.
 #include "SessionBusEnvironment.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,45 +15,9 @@
 
 namespace {
 
-// One X server for the whole program.
-class XvfbEnvironment : public testing::Environment {
-public:
-    static inline QString display;
-
-    void SetUp() override
-    {
-        // Xvfb picks a free display itself and says which (-displayfd): test programs run side
-        // by side, and a number chosen here could meet another program's server starting or
-        // still tearing down. Without -noreset the server resets whenever its last client
-        // leaves, and refuses the next program that connects meanwhile.
-        m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"), QStringLiteral("-screen"),
-                                                QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        ASSERT_TRUE(m_server.waitForStarted(10000)) << "Xvfb did not start";
-        ASSERT_TRUE(QTest::qWaitFor([this] { return m_server.canReadLine() || m_server.state() != QProcess::Running; }, 15000));
-        const QByteArray number = m_server.readLine().trimmed();
-        ASSERT_FALSE(number.isEmpty()) << "Xvfb named no display";
-        display = QStringLiteral(":") + QString::fromLatin1(number);
-        qputenv("DISPLAY", display.toLatin1());
-        const bool ready = QTest::qWaitFor([] {
-            QProcess probe;
-            probe.start(QStringLiteral("xdotool"), {QStringLiteral("getdisplaygeometry")});
-            return probe.waitForFinished(5000) && probe.exitCode() == 0;
-        }, 10000);
-        ASSERT_TRUE(ready) << "no answer from Xvfb on " << display.toStdString();
-    }
-
-    void TearDown() override
-    {
-        m_server.terminate();
-        m_server.waitForFinished(5000);
-    }
-
-private:
-    QProcess m_server;
-};
-
-const auto* const bus = testing::AddGlobalTestEnvironment(new SessionBusEnvironment);
-const auto* const x11 = testing::AddGlobalTestEnvironment(new XvfbEnvironment);
+// How long a test waits for what it expects: generous, as every wait ends as soon as the
+// condition holds, and a machine with both cores busy can be slow to get there.
+constexpr int patience = 20000;
 
 QString run(const QString& program, const QStringList& arguments, int* exitCode = nullptr)
 {
@@ -63,6 +29,83 @@ QString run(const QString& program, const QStringList& arguments, int* exitCode 
     return QString::fromUtf8(tool.readAllStandardOutput());
 }
 
+// An X server of the test's own. It picks a free display itself and says which (-displayfd):
+// test programs run side by side, and a number chosen here could meet another program's server
+// starting or still tearing down. Without -noreset the server resets whenever its last client
+// leaves, and refuses the next program that connects meanwhile.
+class XServer {
+public:
+    // Empty on success, else what went wrong.
+    QString start(const QString& program, QStringList arguments)
+    {
+        arguments << QStringLiteral("-displayfd") << QStringLiteral("1") << QStringLiteral("-noreset");
+        m_server.start(program, arguments);
+        if (!m_server.waitForStarted(10000))
+            return program + QStringLiteral(" did not start");
+        if (!QTest::qWaitFor([this] { return m_server.canReadLine() || m_server.state() != QProcess::Running; }, patience))
+            return program + QStringLiteral(" said nothing");
+        const QByteArray number = m_server.readLine().trimmed();
+        if (number.isEmpty())
+            return program + QStringLiteral(" named no display");
+        m_display = QStringLiteral(":") + QString::fromLatin1(number);
+        const bool ready = QTest::qWaitFor([this] {
+            int code = -1;
+            run(QStringLiteral("xdpyinfo"), {QStringLiteral("-display"), m_display}, &code);
+            return code == 0;
+        }, patience);
+        return ready ? QString() : QStringLiteral("no answer from %1 on %2").arg(program, m_display);
+    }
+
+    QString display() const { return m_display; }
+
+    ~XServer()
+    {
+        m_server.terminate();
+        m_server.waitForFinished(5000);
+    }
+
+private:
+    QProcess m_server;
+    QString m_display;
+};
+
+// One X server for the whole program; with TUNEWISP_TEST_WINDOW_MANAGER=openbox a window manager
+// runs on it too, as on a desktop.
+class XvfbEnvironment : public testing::Environment {
+public:
+    static bool withWindowManager() { return qEnvironmentVariable("TUNEWISP_TEST_WINDOW_MANAGER") == u"openbox"; }
+
+    void SetUp() override
+    {
+        m_server = std::make_unique<XServer>();
+        const QString failure = m_server->start(QStringLiteral("Xvfb"), {"-screen", "0", "1280x800x24", "-nolisten", "tcp"});
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        qputenv("DISPLAY", m_server->display().toLatin1());
+        if (withWindowManager()) {
+            m_windowManager.start(QStringLiteral("openbox"), {});
+            ASSERT_TRUE(m_windowManager.waitForStarted(10000)) << "openbox did not start";
+            // A window manager announces itself on the root window once it manages the screen.
+            ASSERT_TRUE(QTest::qWaitFor([] {
+                return run(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains(QStringLiteral("window id"));
+            }, patience)) << "openbox never took the screen";
+        }
+    }
+
+    void TearDown() override
+    {
+        m_windowManager.terminate();
+        m_windowManager.waitForFinished(5000);
+        m_server.reset();
+    }
+
+private:
+    std::unique_ptr<XServer> m_server;
+    QProcess m_windowManager;
+};
+
+const auto* const bus = testing::AddGlobalTestEnvironment(new SessionBusEnvironment);
+const auto* const x11 = testing::AddGlobalTestEnvironment(new XvfbEnvironment);
+
 // The X window of the panel, once it is mapped; empty when it does not come.
 QString panelWindow()
 {
@@ -70,7 +113,7 @@ QString panelWindow()
     const bool found = QTest::qWaitFor([&] {
         id = run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Tunewisp$"}).split(u'\n', Qt::SkipEmptyParts).value(0);
         return !id.isEmpty();
-    }, 15000);
+    }, patience);
     return found ? id : QString();
 }
 
@@ -93,6 +136,31 @@ QStringList visibleWindows()
     return run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--class", "^tunewisp$"}).split(u'\n', Qt::SkipEmptyParts);
 }
 
+// What is missing of a floating panel's window states: above other windows, on every desktop,
+// in no taskbar and no pager. (A window manager may keep "sticky" as the desktop number alone.)
+QString missingStates(const QString& window)
+{
+    const QString properties = run(QStringLiteral("xprop"), {"-id", window, "_NET_WM_STATE", "_NET_WM_DESKTOP"});
+    QStringList missing;
+    for (const char* expected : {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_DESKTOP(CARDINAL) = 4294967295"}) {
+        if (!properties.contains(QLatin1String(expected)))
+            missing.append(QLatin1String(expected));
+    }
+    return missing.isEmpty() ? QString() : missing.join(u' ') + QStringLiteral(" in\n") + properties;
+}
+
+// Whether a pointer at (x, y) is over one of our windows (or the frame a window manager put
+// around it) rather than the empty desktop below.
+bool pointerReachesOverlay(int x, int y)
+{
+    const qlonglong under = run(QStringLiteral("xdotool"), {"mousemove", QString::number(x), QString::number(y), "getmouselocation"})
+                                .section(QStringLiteral("window:"), 1)
+                                .trimmed()
+                                .toLongLong();
+    const qlonglong root = run(QStringLiteral("xwininfo"), {"-root"}).section(QStringLiteral("Window id: "), 1).section(u' ', 0, 0).toLongLong(nullptr, 16);
+    return under != 0 && under != root;
+}
+
 // Waits until the window's position and size are the given ones (the overlay may still be working
 // through the pointer events); the last geometry it saw when they do not come.
 QString waitForFrame(const QString& window, int x, int width)
@@ -101,7 +169,7 @@ QString waitForFrame(const QString& window, int x, int width)
     const bool reached = QTest::qWaitFor([&] {
         geometry = run(QStringLiteral("xwininfo"), {"-id", window});
         return geometry.contains(QStringLiteral("Absolute upper-left X:  %1\n").arg(x)) && geometry.contains(QStringLiteral("Width: %1\n").arg(width));
-    }, 5000);
+    }, patience);
     return reached ? QString() : geometry;
 }
 
@@ -168,15 +236,22 @@ int actionsLogged(const char* action)
 
 class Overlay : public ::testing::Test {
 protected:
+    // Every test starts without settings and with a log of its own.
     void SetUp() override
     {
         QDir(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Tunewisp")).removeRecursively();
+        QDir(qEnvironmentVariable("XDG_STATE_HOME") + QStringLiteral("/Tunewisp")).removeRecursively();
     }
 
-    void start(const QStringList& arguments = {}, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+    // The overlay's standard error goes to the test's, or to errorFile when one is named.
+    void start(const QStringList& arguments = {}, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+               const QString& errorFile = {})
     {
         m_overlay.setProcessEnvironment(environment);
-        m_overlay.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        if (errorFile.isEmpty())
+            m_overlay.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        else
+            m_overlay.setStandardErrorFile(errorFile);
         m_overlay.start(QStringLiteral(TUNEWISP_APP), arguments);
         ASSERT_TRUE(m_overlay.waitForStarted(10000));
     }
@@ -186,7 +261,9 @@ protected:
         int code = -1;
         run(QStringLiteral(TUNEWISP_APP), {"--quit"}, &code);
         EXPECT_EQ(code, 0);
-        EXPECT_TRUE(m_overlay.waitForFinished(10000));
+        // An overlay that does not end is stuck somewhere: its threads' stacks say where.
+        EXPECT_TRUE(m_overlay.waitForFinished(patience))
+            << run(QStringLiteral("gdb"), {"-p", QString::number(m_overlay.processId()), "-batch", "-ex", "thread apply all bt"}).toStdString();
         EXPECT_EQ(m_overlay.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(m_overlay.exitCode(), 0);
     }
@@ -209,10 +286,7 @@ TEST_F(Overlay, ShowsAFloatingPanelOnEveryDesktopAndTakesRequestsFromASecondStar
     start();
     const QString window = panelWindow();
     ASSERT_FALSE(window.isEmpty()) << "no panel on screen";
-    const QString properties = run(QStringLiteral("xprop"), {"-id", window, "_NET_WM_STATE", "_NET_WM_DESKTOP", "_NET_WM_WINDOW_TYPE"});
-    for (const char* expected : {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_STICKY", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER",
-                                 "_NET_WM_DESKTOP(CARDINAL) = 4294967295"})
-        EXPECT_TRUE(properties.contains(QLatin1String(expected))) << expected << "\n" << properties.toStdString();
+    EXPECT_EQ(missingStates(window).toStdString(), "");
     const QString geometry = run(QStringLiteral("xwininfo"), {"-id", window});
     EXPECT_TRUE(geometry.contains(QStringLiteral("Width: 600")) && geometry.contains(QStringLiteral("Height: 92"))) << geometry.toStdString();
     EXPECT_TRUE(geometry.contains(QStringLiteral("Absolute upper-left X:  340"))) << "centred on the 1280 wide screen\n" << geometry.toStdString();
@@ -220,10 +294,38 @@ TEST_F(Overlay, ShowsAFloatingPanelOnEveryDesktopAndTakesRequestsFromASecondStar
     int code = -1;
     run(QStringLiteral(TUNEWISP_APP), {"--hide"}, &code);
     EXPECT_EQ(code, 0) << "the second start hands over and exits";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !isMapped(window); }, 5000)) << "--hide takes the panel away";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !isMapped(window); }, patience)) << "--hide takes the panel away";
     run(QStringLiteral(TUNEWISP_APP), {}, &code);
     EXPECT_EQ(code, 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return isMapped(window); }, 5000)) << "a plain second start shows the running overlay";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return isMapped(window); }, patience)) << "a plain second start shows the running overlay";
+    EXPECT_EQ(m_overlay.state(), QProcess::Running);
+    // A window manager forgets a window's states when it is withdrawn: they are set again.
+    EXPECT_EQ(missingStates(window).toStdString(), "") << "after a hide and a show";
+    quit();
+
+    start();
+    const QString restarted = panelWindow();
+    ASSERT_FALSE(restarted.isEmpty());
+    EXPECT_EQ(missingStates(restarted).toStdString(), "") << "after a restart";
+    quit();
+}
+
+TEST_F(Overlay, RunsAndTakesRequestsOnAPlatformWithoutX11)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    start({}, environment);
+    // A second start hands over once the overlay has claimed its name, and is answered once the
+    // overlay's event loop runs, past building the panel.
+    ASSERT_TRUE(QTest::qWaitFor([] { return QDBusConnection::sessionBus().interface()->isServiceRegistered(QStringLiteral("io.github.tunewisp.Overlay")); },
+                                patience));
+    QProcess second;
+    second.setProcessEnvironment(environment);
+    second.start(QStringLiteral(TUNEWISP_APP), {"--hide"});
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
     EXPECT_EQ(m_overlay.state(), QProcess::Running);
     quit();
 }
@@ -234,13 +336,13 @@ TEST_F(Overlay, TheHotKeyTogglesAndTwoQuickPressesLeaveThePanelShown)
     const QString window = panelWindow();
     ASSERT_FALSE(window.isEmpty());
     run(QStringLiteral("xdotool"), {"key", "alt+super+l"});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !isMapped(window); }, 5000)) << "the first press hides";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !isMapped(window); }, patience)) << "the first press hides";
     run(QStringLiteral("xdotool"), {"key", "alt+super+l"});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return isMapped(window); }, 5000)) << "the second shows";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return isMapped(window); }, patience)) << "the second shows";
     run(QStringLiteral("xdotool"), {"key", "--delay", "50", "alt+super+l", "alt+super+l"});
-    ASSERT_TRUE(QTest::qWaitFor([] { return actionsLogged("toggleVisible") == 4; }, 5000)) << "every press is logged";
+    ASSERT_TRUE(QTest::qWaitFor([] { return actionsLogged("toggleVisible") == 4; }, patience)) << "every press is logged";
     // Once the show has faded in fully, the hide it overtook has had its time to finish.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return opacity(window) == 1.0; }, 10000)) << "the panel never faded in again";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opacity(window) == 1.0; }, patience)) << "the panel never faded in again";
     EXPECT_TRUE(isMapped(window)) << "a hide overtaken by a show within its fade keeps the panel";
     quit();
 }
@@ -259,12 +361,12 @@ TEST_F(Overlay, ComesBackWhereAndHowTheUserLeftIt)
 
     int code = -1;
     run(QStringLiteral(TUNEWISP_APP), {"--hide"}, &code);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !isMapped(window); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !isMapped(window); }, patience));
     quit();
 
     start();
     // The first state record comes after the launch has shown the panel or not.
-    ASSERT_TRUE(QTest::qWaitFor([] { return !recordsOfThisLaunch().isEmpty(); }, 15000)) << "the restarted overlay wrote no state record";
+    ASSERT_TRUE(QTest::qWaitFor([] { return !recordsOfThisLaunch().isEmpty(); }, patience)) << "the restarted overlay wrote no state record";
     EXPECT_TRUE(recordsOfThisLaunch().first().contains(" onscreen=0 ")) << recordsOfThisLaunch().first().toStdString();
     EXPECT_TRUE(visibleWindows().isEmpty()) << "hidden when it quit, hidden after the restart";
     quit();
@@ -278,10 +380,10 @@ TEST_F(Overlay, AnEdgeDragKeepsTheOppositeEdgeAndStopsAtTheMinimum)
     // The panel starts at 340..940 × 638..730; its left edge band is x < 347.
     run(QStringLiteral("xdotool"), {"mousemove", "343", "680", "mousedown", "1", "mousemove", "300", "680", "sleep", "0.1", "mousemove", "290", "680",
                                     "sleep", "0.1", "mouseup", "1"});
-    EXPECT_EQ(waitForFrame(window, 287, 653), QString()) << "the left edge moves as far as the pointer did";
+    EXPECT_EQ(waitForFrame(window, 287, 653).toStdString(), "") << "the left edge moves as far as the pointer did";
     run(QStringLiteral("xdotool"), {"mousemove", "290", "680", "mousedown", "1", "mousemove", "800", "680", "sleep", "0.1", "mousemove", "1100", "680",
                                     "sleep", "0.1", "mouseup", "1"});
-    EXPECT_EQ(waitForFrame(window, 680, 260), QString()) << "the right edge stays at 940 and the width stops at 260";
+    EXPECT_EQ(waitForFrame(window, 680, 260).toStdString(), "") << "the right edge stays at 940 and the width stops at 260";
     quit();
     QFile settings(settingsFile());
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
@@ -292,20 +394,133 @@ TEST_F(Overlay, AnEdgeDragKeepsTheOppositeEdgeAndStopsAtTheMinimum)
 TEST_F(Overlay, ClickThroughLetsThePointerReachWhatIsBelow)
 {
     start();
-    const QString window = panelWindow();
-    ASSERT_FALSE(window.isEmpty());
-    const auto windowUnderPointer = [] {
-        return run(QStringLiteral("xdotool"), {"mousemove", "640", "684", "getmouselocation"}).section(QStringLiteral("window:"), 1).trimmed();
-    };
-    EXPECT_EQ(windowUnderPointer(), window);
+    ASSERT_FALSE(panelWindow().isEmpty());
+    EXPECT_TRUE(pointerReachesOverlay(640, 684));
     quit();
 
     writeSettings("clickThrough=true\n", QIODevice::Append);
     start();
-    const QString clickThrough = panelWindow();
-    ASSERT_FALSE(clickThrough.isEmpty());
-    EXPECT_NE(windowUnderPointer(), clickThrough);
+    ASSERT_FALSE(panelWindow().isEmpty());
+    EXPECT_FALSE(pointerReachesOverlay(640, 684));
     quit();
+}
+
+// A drag whose release never reaches the panel (here it is hidden mid-drag, which ends the
+// pointer grab) must still end: the pointer passing over the panel later does not resize it.
+TEST_F(Overlay, ADragWhoseReleaseIsLostEnds)
+{
+    start();
+    const QString window = panelWindow();
+    ASSERT_FALSE(window.isEmpty());
+    // The panel starts at 340..940 × 638..730; its left edge band is x < 347.
+    run(QStringLiteral("xdotool"), {"mousemove", "343", "680", "mousedown", "1", "mousemove", "300", "680"});
+    ASSERT_EQ(waitForFrame(window, 297, 643).toStdString(), "") << "the drag did not start";
+    int code = -1;
+    run(QStringLiteral(TUNEWISP_APP), {"--hide"}, &code);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !isMapped(window); }, patience));
+    run(QStringLiteral("xdotool"), {"mousemove", "100", "100", "mouseup", "1"});
+    run(QStringLiteral(TUNEWISP_APP), {"--show"}, &code);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return isMapped(window); }, patience));
+
+    // Over the panel, then a right-click: once its menu is open, every move before it was handled.
+    run(QStringLiteral("xdotool"), {"mousemove", "700", "680", "mousemove", "720", "681", "click", "3"});
+    ASSERT_TRUE(QTest::qWaitFor([] { return visibleWindows().size() == 2; }, patience)) << "no menu on a right-click";
+    run(QStringLiteral("xdotool"), {"key", "Escape"});
+    EXPECT_EQ(waitForFrame(window, 297, 643).toStdString(), "") << "the pointer still drags the edge";
+    quit();
+}
+
+// A screen that shrinks while the overlay runs (Xvnc can change its size; Xvfb cannot): a panel
+// it leaves in the dark comes to the bottom centre at once, one it cuts in half moves inside, and
+// the larger screen coming back brings the panel back where it was on it.
+TEST_F(Overlay, ScreensThatChangeKeepThePanelInView)
+{
+    if (XvfbEnvironment::withWindowManager())
+        GTEST_SKIP() << "the screen's own server runs without a window manager; once is enough";
+    struct Case {
+        const char* name;
+        QPoint saved;
+        QPoint shrunk;
+    };
+    for (const Case& c : {Case{"off the shrunken screen", {1900, 600}, {340, 638}}, Case{"half on it", {1000, 600}, {680, 600}}}) {
+        SCOPED_TRACE(c.name);
+        XServer vnc;
+        const QString failure = vnc.start(QStringLiteral("Xvnc"), {"-geometry", "2560x800", "-SecurityTypes", "None", "-localhost", "yes"});
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        const auto onVnc = [&](const QString& program, const QStringList& arguments) {
+            return run(QStringLiteral("env"), QStringList{QStringLiteral("DISPLAY=") + vnc.display(), program} + arguments);
+        };
+        const auto frameOn = [&](const QString& window, QPoint origin) {
+            QString geometry;
+            const bool reached = QTest::qWaitFor([&] {
+                geometry = onVnc(QStringLiteral("xwininfo"), {"-id", window});
+                return geometry.contains(QStringLiteral("Absolute upper-left X:  %1\n").arg(origin.x())) &&
+                       geometry.contains(QStringLiteral("Absolute upper-left Y:  %1\n").arg(origin.y()));
+            }, patience);
+            return reached ? QString() : geometry;
+        };
+
+        QDir(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Tunewisp")).removeRecursively();
+        writeSettings(QStringLiteral("[General]\norigin=\"{%1, %2}\"\n").arg(c.saved.x()).arg(c.saved.y()).toLatin1());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), vnc.display());
+        start({}, environment);
+        QString window;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            window = onVnc(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Tunewisp$"}).split(u'\n', Qt::SkipEmptyParts).value(0);
+            return !window.isEmpty();
+        }, patience)) << "no panel on the VNC screen";
+        ASSERT_EQ(frameOn(window, c.saved).toStdString(), "");
+
+        int code = -1;
+        run(QStringLiteral("env"), {QStringLiteral("DISPLAY=") + vnc.display(), "xrandr", "--output", "VNC-0", "--mode", "1280x800"}, &code);
+        ASSERT_EQ(code, 0) << "xrandr could not shrink the screen";
+        EXPECT_EQ(frameOn(window, c.shrunk).toStdString(), "") << "after the screen shrank";
+        onVnc(QStringLiteral("xrandr"), {"--output", "VNC-0", "--mode", "2560x800"});
+        EXPECT_EQ(frameOn(window, c.saved).toStdString(), "") << "back on the wide screen";
+        quit();
+    }
+}
+
+// Without a tray the right-click menu is the only menu, and click-through takes it away: the
+// command line brings it back.
+TEST_F(Overlay, WithoutATrayClickThroughIsLeftFromTheCommandLine)
+{
+    QTemporaryDir dir;
+    start({}, QProcessEnvironment::systemEnvironment(), dir.filePath(QStringLiteral("stderr")));
+    const QString window = panelWindow();
+    ASSERT_FALSE(window.isEmpty());
+    const auto rightClickOpensTheMenu = [] {
+        run(QStringLiteral("xdotool"), {"mousemove", "640", "684", "click", "3"});
+        return QTest::qWaitFor([] { return visibleWindows().size() == 2; }, patience);
+    };
+    const auto clickThroughStored = [](const char* value) {
+        return QTest::qWaitFor([value] {
+            QFile settings(settingsFile());
+            return settings.open(QIODevice::ReadOnly) && settings.readAll().contains(QByteArray("clickThrough=") + value);
+        }, patience);
+    };
+
+    // The menu's third item is Click-Through (after Player and Hide Lyrics).
+    ASSERT_TRUE(rightClickOpensTheMenu()) << "no menu on a right-click";
+    run(QStringLiteral("xdotool"), {"key", "Down", "Down", "Down", "Return"});
+    ASSERT_TRUE(clickThroughStored("true"));
+    EXPECT_FALSE(pointerReachesOverlay(640, 684)) << "clicks go through";
+
+    int code = -1;
+    run(QStringLiteral(TUNEWISP_APP), {"--click-through", "off"}, &code);
+    EXPECT_EQ(code, 0);
+    ASSERT_TRUE(clickThroughStored("false"));
+    EXPECT_TRUE(rightClickOpensTheMenu()) << "the panel takes a right-click again";
+    run(QStringLiteral("xdotool"), {"key", "Escape"});
+
+    run(QStringLiteral(TUNEWISP_APP), {"--click-through", "sometimes"}, &code);
+    EXPECT_EQ(code, 64) << "a word it does not know is a usage error";
+    quit();
+    QFile errors(dir.filePath(QStringLiteral("stderr")));
+    ASSERT_TRUE(errors.open(QIODevice::ReadOnly));
+    EXPECT_EQ(errors.readAll().count("To click the panel again, run: tunewisp --click-through off"), 1)
+        << "turning it on said once how to turn it off";
 }
 
 TEST_F(Overlay, TheTrayMenuChangesTheSettings)
@@ -314,25 +529,47 @@ TEST_F(Overlay, TheTrayMenuChangesTheSettings)
     tray.start(QStringLiteral("trayer"), {"--edge", "top", "--align", "right", "--widthtype", "pixel", "--width", "200", "--height", "24",
                                           "--transparent", "false"});
     ASSERT_TRUE(tray.waitForStarted(10000));
-    ASSERT_TRUE(QTest::qWaitFor([] { return !run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--class", "^trayer$"}).isEmpty(); }, 15000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--class", "^trayer$"}).isEmpty(); }, patience));
     start();
     ASSERT_FALSE(panelWindow().isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([] { return visibleWindows().size() == 2; }, 15000)) << "the icon never reached the tray";
+    ASSERT_TRUE(QTest::qWaitFor([] { return visibleWindows().size() == 2; }, patience)) << "the icon never reached the tray";
     // The icon sits at the right end of the tray; the menu opens with the first item under the
-    // keyboard, and the third item is Karaoke Sweep.
+    // keyboard, and the fourth item is Karaoke Sweep (after Player, Hide Lyrics and Click-Through).
     run(QStringLiteral("xdotool"), {"mousemove", "1268", "12", "click", "3"});
-    ASSERT_TRUE(QTest::qWaitFor([] { return visibleWindows().size() == 3; }, 15000)) << "no menu opened";
-    run(QStringLiteral("xdotool"), {"key", "Down", "Down", "Down", "Return"});
+    ASSERT_TRUE(QTest::qWaitFor([] { return visibleWindows().size() == 3; }, patience)) << "no menu opened";
+    run(QStringLiteral("xdotool"), {"key", "Down", "Down", "Down", "Down", "Return"});
     EXPECT_TRUE(QTest::qWaitFor([&] {
         QFile settings(settingsFile());
         return settings.open(QIODevice::ReadOnly) && settings.readAll().contains("karaoke=false");
-    }, 5000)) << "Karaoke Sweep was switched off";
+    }, patience)) << "Karaoke Sweep was switched off";
     quit();
     tray.terminate();
     tray.waitForFinished(5000);
     QFile log(qEnvironmentVariable("XDG_STATE_HOME") + QStringLiteral("/Tunewisp/Tunewisp.log"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(log.readAll().contains("ACTION toggleKaraoke\n"));
+}
+
+// The state records say which window has the focus and whether the panel is on the desktop shown,
+// as far as a window manager tells.
+TEST_F(Overlay, TheDiagnosticsNameTheFocusedWindowAndTheDesktop)
+{
+    if (!XvfbEnvironment::withWindowManager())
+        GTEST_SKIP() << "needs a window manager";
+    QProcess focused;
+    focused.start(QStringLiteral("xmessage"), {"-name", "focused", "Tunewisp test"});
+    ASSERT_TRUE(focused.waitForStarted(10000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !run(QStringLiteral("xprop"), {"-root", "_NET_ACTIVE_WINDOW"}).contains(QStringLiteral("0x0")); }, patience))
+        << "the message never took the focus";
+    start();
+    ASSERT_FALSE(panelWindow().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([] { return !recordsOfThisLaunch().isEmpty(); }, patience));
+    const QByteArray record = recordsOfThisLaunch().first();
+    EXPECT_TRUE(record.contains(" front=Xmessage ")) << record.toStdString();
+    EXPECT_TRUE(record.contains(" activeSpace=1 ")) << record.toStdString();
+    quit();
+    focused.terminate();
+    focused.waitForFinished(5000);
 }
 
 TEST_F(Overlay, AsksTheCompositorToBlurBehindTheGlassStyleOnly)
@@ -357,7 +594,7 @@ TEST_F(Overlay, OnWaylandTheDesktopPortalsShortcutToggles)
     QProcess portal;
     portal.start(QStringLiteral(TUNEWISP_TEST_PORTAL), {});
     ASSERT_TRUE(portal.waitForStarted(10000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return portal.canReadLine(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return portal.canReadLine(); }, patience));
     ASSERT_EQ(portal.readLine().trimmed(), QByteArray("ready"));
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -365,7 +602,7 @@ TEST_F(Overlay, OnWaylandTheDesktopPortalsShortcutToggles)
     start({}, environment);
     const QString window = panelWindow();
     ASSERT_FALSE(window.isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return portal.canReadLine(); }, 10000)) << "no shortcut was bound";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return portal.canReadLine(); }, patience)) << "no shortcut was bound";
     EXPECT_EQ(portal.readLine().trimmed(), QByteArray("bound toggle-lyrics ALT+LOGO+l"));
 
     const auto activate = [] {
@@ -373,9 +610,9 @@ TEST_F(Overlay, OnWaylandTheDesktopPortalsShortcutToggles)
                                           "org.tunewisp.TestPortal.Activate", "string:toggle-lyrics"});
     };
     activate();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !isMapped(window); }, 5000)) << "the shortcut hides";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !isMapped(window); }, patience)) << "the shortcut hides";
     activate();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return isMapped(window); }, 5000)) << "and shows again";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return isMapped(window); }, patience)) << "and shows again";
     quit();
     portal.terminate();
     portal.waitForFinished(5000);
@@ -384,7 +621,7 @@ TEST_F(Overlay, OnWaylandTheDesktopPortalsShortcutToggles)
 TEST_F(Overlay, TheSelfTestCyclesTheSettingsAndLogsEachChange)
 {
     start({}, demoEnvironment({{"TUNEWISP_SELFTEST", "1"}}));
-    ASSERT_TRUE(QTest::qWaitFor([] { return selfTestLines().size() >= 4; }, 15000)) << selfTestLines().join(u'\n').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([] { return selfTestLines().size() >= 4; }, patience)) << selfTestLines().join(u'\n').toStdString();
     quit();
     EXPECT_EQ(selfTestLines().mid(0, 4), (QStringList{"SELFTEST style=glass", "SELFTEST textSize=small", "SELFTEST karaoke=false",
                                                       "SELFTEST beats=false"}));
@@ -396,7 +633,7 @@ TEST_F(Overlay, TheSelfTestCyclesTheSettingsAndLogsEachChange)
 TEST_F(Overlay, TheMenuProbeHoldsAMenuOpenAndLogsHowRecentlyThePanelDrew)
 {
     start({}, demoEnvironment({{"TUNEWISP_SELFTEST", "menu"}, {"TUNEWISP_PROBE", "1"}}));
-    ASSERT_TRUE(QTest::qWaitFor([] { return selfTestLines().contains(QStringLiteral("SELFTEST menu-open end")); }, 20000))
+    ASSERT_TRUE(QTest::qWaitFor([] { return selfTestLines().contains(QStringLiteral("SELFTEST menu-open end")); }, patience))
         << selfTestLines().join(u'\n').toStdString();
     quit();
     const QStringList lines = selfTestLines();
@@ -415,10 +652,7 @@ TEST_F(Overlay, TheMenuProbeHoldsAMenuOpenAndLogsHowRecentlyThePanelDrew)
 TEST_F(Overlay, TheDemoSingsOurSongOverItsBackdropAndSaysOnceThatItIsSilent)
 {
     QTemporaryDir dir;
-    m_overlay.setProcessEnvironment(demoEnvironment({{"TUNEWISP_DEMO", "1"}, {"TUNEWISP_DEMO_BACKDROP", "1280x720"}}));
-    m_overlay.setStandardErrorFile(dir.filePath(QStringLiteral("stderr")));
-    m_overlay.start(QStringLiteral(TUNEWISP_APP), {});
-    ASSERT_TRUE(m_overlay.waitForStarted(10000));
+    start({}, demoEnvironment({{"TUNEWISP_DEMO", "1"}, {"TUNEWISP_DEMO_BACKDROP", "1280x720"}}), dir.filePath(QStringLiteral("stderr")));
 
     QFile log(qEnvironmentVariable("XDG_STATE_HOME") + QStringLiteral("/Tunewisp/Tunewisp.log"));
     const auto recordOfTheSong = [&] {
@@ -432,7 +666,9 @@ TEST_F(Overlay, TheDemoSingsOurSongOverItsBackdropAndSaysOnceThatItIsSilent)
         return false;
     };
     EXPECT_TRUE(QTest::qWaitFor(recordOfTheSong, 15000)) << "no record of the demo song playing with its eight lines";
-    EXPECT_FALSE(run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Backdrop$"}).trimmed().isEmpty()) << "no backdrop";
+    EXPECT_TRUE(QTest::qWaitFor([] { return !run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Backdrop$"}).trimmed().isEmpty(); },
+                                10000))
+        << "no backdrop";
     quit();
 
     QFile errors(dir.filePath(QStringLiteral("stderr")));

@@ -16,6 +16,7 @@ TEST(LyricsRecordJson, DecodesEveryFieldAndIgnoresUnknownKeys)
     EXPECT_EQ(r->id, 9007199254740993LL) << "ids keep all 64 bits";
     EXPECT_EQ(r->trackName, QStringLiteral("Shine"));
     EXPECT_EQ(r->artistName, QStringLiteral("Take That"));
+    EXPECT_EQ(r->albumName, QStringLiteral("Beautiful World"));
     EXPECT_EQ(r->duration, 212.5);
     EXPECT_EQ(r->instrumental, false);
     EXPECT_EQ(r->hasWordSync, true);
@@ -43,6 +44,7 @@ TEST(LyricsRecordJson, EncodingRoundTrips)
     full.hasWordSync = false;
     full.lyricsfile = QStringLiteral("lines:\n  - text: \"é\"");
     full.checked = 0;
+    full.albumName = QStringLiteral("Whenever You Need Somebody");
     EXPECT_EQ(decodeRecord(encodeRecord(full)), full);
     EXPECT_EQ(decodeRecord(encodeRecord(LyricsRecord())), LyricsRecord());
 }

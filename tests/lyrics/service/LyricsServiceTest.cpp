@@ -258,3 +258,118 @@ TEST(LyricsServiceDefaults, CacheFolderFollowsXdgCacheHome)
 {
     EXPECT_EQ(LyricsService::defaultCacheFolder(), qEnvironmentVariable("XDG_CACHE_HOME") + QStringLiteral("/Tunewisp/lyrics"));
 }
+
+// Records the user chose, by their id, and the free-text search the chooser lists.
+
+namespace {
+
+LyricsRecord recordWithId(qint64 id, const QString& lrc)
+{
+    LyricsRecord record = ServiceTest::syncedRecord(lrc);
+    record.id = id;
+    record.albumName = QStringLiteral("Whenever You Need Somebody");
+    return record;
+}
+
+class ChosenRecordTest : public LyricsServiceTest {
+protected:
+    LyricsState record(LyricsService& from, qint64 id)
+    {
+        std::optional<LyricsState> state;
+        from.recordLyrics(id, nullptr, [&state](const LyricsState& s) { state = s; });
+        EXPECT_FALSE(state) << "never before the call returns";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return state.has_value(); }, 30000));
+        return state.value_or(LyricsState::idle());
+    }
+
+    struct Found {
+        QList<LyricsRecord> records;
+        std::optional<LookupError> error;
+    };
+
+    Found search(const QString& query)
+    {
+        std::optional<Found> found;
+        service.searchRecords(query, nullptr, [&found](const QList<LyricsRecord>& records, const std::optional<LookupError>& error) {
+            found = Found{records, error};
+        });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return found.has_value(); }, 30000));
+        return found.value_or(Found{});
+    }
+};
+
+} // namespace
+
+TEST_F(ChosenRecordTest, ARecordIsFetchedByItsIdOnceThenReadFromTheCache)
+{
+    const LyricsRecord chosen = recordWithId(4711, QStringLiteral("[00:18.50]the chosen lines"));
+    server.setHandler([&chosen](const Request& request) { return request.path == u"/api/get/4711" ? answer(chosen) : status(404); });
+
+    const LyricsState fetched = record(service, 4711);
+    EXPECT_EQ(fetched, stateFrom(chosen));
+    EXPECT_EQ(fetched.source, LyricsState::Source::service);
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(server.requests()[0].path, QStringLiteral("/api/get/4711"));
+    EXPECT_TRUE(server.requests()[0].query.isEmpty());
+
+    service.waitForCacheWrites();
+    LyricsService restarted(server.baseUrl(), cacheFolder());
+    const LyricsState cached = record(restarted, 4711);
+    EXPECT_EQ(cached, stateFrom(chosen));
+    EXPECT_EQ(cached.source, LyricsState::Source::cache);
+    EXPECT_EQ(server.requests().size(), 1) << "no second request";
+}
+
+TEST_F(ChosenRecordTest, AKeptRecordNeedsNoRequest)
+{
+    const LyricsRecord chosen = recordWithId(-3, QStringLiteral("[00:01.00]kept from a search"));
+    service.keepRecord(chosen);
+    EXPECT_EQ(record(service, -3), stateFrom(chosen));
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(ChosenRecordTest, AGoneRecordIsNotFoundAndAFailureKeepsItsReason)
+{
+    server.setHandler([](const Request& request) { return request.path == u"/api/get/1" ? status(404) : status(503); });
+    EXPECT_EQ(record(service, 1), LyricsState::notFound());
+    const LyricsState failed = record(service, 2);
+    EXPECT_EQ(failed.kind, LyricsState::Kind::failed);
+    EXPECT_EQ(failed.reason, QStringLiteral("HTTP 503 from 127.0.0.1:%1").arg(server.baseUrl().port()));
+    service.waitForCacheWrites();
+    EXPECT_TRUE(QDir(cacheFolder()).isEmpty()) << "nothing is cached";
+}
+
+TEST_F(ChosenRecordTest, ASearchListsAtMostTwentyRecordsForAFreeTextQuery)
+{
+    QList<LyricsRecord> many;
+    for (int i = 0; i < 25; ++i)
+        many.append(recordWithId(i, QStringLiteral("[00:01.00]line %1").arg(i)));
+    server.setHandler([&many](const Request&) { return answer(many); });
+    const Found found = search(QStringLiteral("Rick Astley & Never Gonna"));
+    EXPECT_FALSE(found.error);
+    ASSERT_EQ(found.records.size(), 20);
+    EXPECT_EQ(found.records[0], many[0]);
+    EXPECT_EQ(found.records[19], many[19]);
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(server.requests()[0].path, QStringLiteral("/api/search"));
+    EXPECT_EQ(server.requests()[0].query.queryItems(QUrl::FullyDecoded),
+              (QList<QPair<QString, QString>>{{QStringLiteral("q"), QStringLiteral("Rick Astley & Never Gonna")}}));
+
+    server.setHandler([](const Request&) { return status(404); });
+    EXPECT_TRUE(search(QStringLiteral("nothing")).records.isEmpty());
+    server.setHandler([](const Request&) { return status(500); });
+    const Found failed = search(QStringLiteral("broken"));
+    ASSERT_TRUE(failed.error);
+    EXPECT_EQ(failed.error->reason, QStringLiteral("HTTP 500 from 127.0.0.1:%1").arg(server.baseUrl().port()));
+}
+
+TEST_F(ChosenRecordTest, AnAbortedSearchNeverAnswers)
+{
+    server.setHandler([](const Request&) { return answer(QList<LyricsRecord>{}, 60'000); });
+    bool answered = false;
+    const AbortLookup abort = service.searchRecords(QStringLiteral("slow"), nullptr, [&answered](const auto&, const auto&) { answered = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 1; }, 20000));
+    abort();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.abandoned() == 1; }, 20000));
+    EXPECT_FALSE(answered);
+}

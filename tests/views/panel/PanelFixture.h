@@ -43,7 +43,7 @@ public:
                 panel.model->setHovering(inside);
         });
         QObject::connect(&panel.requests, &PanelRequests::hintRequested, [this](const QString& text) { panel.hint = text; });
-        for (const QQmlError& error : FloaterView::load(view, {*model, panel.requests, QStringLiteral("spotify")}))
+        for (const QQmlError& error : FloaterView::load(view, {*model, panel.requests}))
             qWarning("%s", qPrintable(error.toString()));
         view.resize(size);
         view.show();

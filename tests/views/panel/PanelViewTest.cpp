@@ -62,6 +62,60 @@ TEST(PanelView, HalfSungLineIsLitOnTheLeftAndDimOnTheRight)
     }));
 }
 
+// An Arabic line starts at its right end, so the part sung is lit on the right, in the bar and in
+// the card's current row alike.
+TEST(PanelView, HalfSungArabicLineIsLitFromTheRight)
+{
+    // 28 characters, sung from 20 to 23.1: half-way at 21.55, less the views' lead.
+    const QString arabic = QStringLiteral("أضئ قليلا من النور عبر الماء");
+    for (const QSize size : {QSize(600, 92), QSize(300, 400)}) {
+        PanelFixture panel(size);
+        const LyricLines lines = linesAt({{20, arabic.toUtf8().constData()}, {30, "Second line"}, {40, "Last"}});
+        panel.play(paused, 21.33, LyricsState::synced(lines, false));
+        const QString name = panel.state().card() ? QStringLiteral("card-arabic") : QStringLiteral("bar-arabic");
+        EXPECT_TRUE(panel.eventually(name, [&](const QImage& image) {
+            const SweepLineItem* sweep = typesetSweep(panel);
+            if (!sweep || sweep->config().text != arabic)
+                return Checks().that(false, "the Arabic line typeset");
+            const QRect line = sceneRect(*sweep);
+            const double natural = sweep->shape().natural;
+            const QRect start(line.left() + int(natural * 0.7), line.top(), int(natural * 0.3), line.height());
+            const QRect end(line.left(), line.top(), int(natural * 0.3), line.height());
+            return Checks()
+                .above("lit start, on the right", Pixels::brightest(image, start), 140)
+                .below("unsung end, on the left", Pixels::brightest(image, end), 100)
+                .above("unsung end, on the left", Pixels::brightest(image, end), 40);
+        })) << name.toStdString();
+    }
+}
+
+// A right-to-left line too long for the bar scrolls the other way: its start leaves at the right,
+// where the side fade opens, and the part still to be sung comes in from the left.
+TEST(PanelView, ALongArabicLineScrollsToTheRight)
+{
+    const QString arabic = QStringLiteral("أضئ قليلا من النور عبر الماء وانتظر الصباح على رصيف الميناء القديم");
+    const LyricLines lines = linesAt({{20, arabic.toUtf8().constData()}, {40, "Second line"}});
+    PanelFixture panel({420, 92});
+    TrackInfo track = PanelFixture::song();
+    track.id = QStringLiteral("spotify:track:long-arabic");
+    // Two thirds sung: 66 characters take 5.95 s from 20.
+    panel.play(paused, 23.75, LyricsState::synced(lines, false), track);
+    EXPECT_TRUE(panel.eventually(QStringLiteral("bar-arabic-scrolled"), [&](const QImage& image) {
+        const SweepLineItem* sweep = typesetSweep(panel);
+        if (!sweep || !sweep->shape().overflows())
+            return Checks().that(false, "an overflowing Arabic line");
+        const QRect view = sceneRect(*sweep);
+        const QRect rightEdge(view.right() - 2, view.top(), 3, view.height());
+        const QRect rightInside(view.right() - 60, view.top(), 40, view.height());
+        const QRect leftInside(view.left() + 20, view.top(), 40, view.height());
+        return Checks()
+            .above("lit text just inside the right edge", Pixels::brightest(image, rightInside), 120)
+            .below("the right edge faded out", Pixels::brightest(image, rightEdge), 60)
+            .below("dim text to come on the left", Pixels::brightest(image, leftInside), 100)
+            .above("dim text to come on the left", Pixels::brightest(image, leftInside), 35);
+    }));
+}
+
 TEST(PanelView, SweepingLineIsDrawnWhereItsItemIs)
 {
     PanelFixture panel;
@@ -192,10 +246,16 @@ struct MessageCase {
 TEST(PanelView, EachStatusShowsItsMessage)
 {
     const Instant now = wallClockNow();
+    // What the bridge sends while it follows Spotify.
+    const auto fromSpotify = [](SpotifySnapshot snapshot) {
+        snapshot.playerName = QStringLiteral("Spotify");
+        return snapshot;
+    };
     const MessageCase cases[] = {
-        {"not-running", SpotifySnapshot::notRunning(now), "Spotify isn’t open"},
-        {"nothing-playing", SpotifySnapshot::stopped(now), "Nothing playing"},
-        {"permission", SpotifySnapshot::refused(now), "Let Tunewisp see Spotify"},
+        {"not-running", fromSpotify(SpotifySnapshot::notRunning(now)), "Spotify isn’t open"},
+        {"no-player-open", SpotifySnapshot::notRunning(now), "Nothing playing"},
+        {"nothing-playing", fromSpotify(SpotifySnapshot::stopped(now)), "Spotify isn’t playing"},
+        {"permission", fromSpotify(SpotifySnapshot::refused(now)), "Let Tunewisp see Spotify"},
         {"finding", SpotifySnapshot::active(paused, 5, PanelFixture::song().id, PanelFixture::song(), now),
          "Harbour Lights"},
     };
@@ -233,7 +293,7 @@ TEST(PanelView, ASubtitleThatStopsBreathingIsNotLeftDim)
     }));
     panel.apply(SpotifySnapshot::stopped(wallClockNow()));
     ASSERT_FALSE(state.shimmer());
-    EXPECT_EQ(state.subtitle(), QStringLiteral("Press play in Spotify"));
+    EXPECT_EQ(state.subtitle(), QStringLiteral("Press play in your music player"));
     EXPECT_TRUE(panel.eventually(QStringLiteral("subtitle-after-breathing"), [&](const QImage& image) {
         return Checks().above("the subtitle", Pixels::brightest(image, subtitle()), 145);
     }));

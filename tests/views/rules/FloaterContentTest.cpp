@@ -14,7 +14,7 @@ const QString spotify = QStringLiteral("Spotify");
 const StatusMessage permission{QStringLiteral("Let Tunewisp see Spotify"),
                                QStringLiteral("Open the menu \u203A Open Automation Settings\u2026")};
 const StatusMessage notOpen{QStringLiteral("Spotify isn\u2019t open"), QStringLiteral("Lyrics show up as soon as something plays")};
-const StatusMessage nothing{QStringLiteral("Nothing playing"), QStringLiteral("Press play in Spotify")};
+const StatusMessage nothing{QStringLiteral("Spotify isn\u2019t playing"), QStringLiteral("Press play in Spotify")};
 const StatusMessage finding{QStringLiteral("Blue Monday"), QStringLiteral("Finding lyrics\u2026"), true};
 
 struct ContentCase {
@@ -62,23 +62,26 @@ INSTANTIATE_TEST_SUITE_P(
                       ContentCase{"failed", track, S::playing, false, LyricsState::failed(QStringLiteral("HTTP 503")),
                                   noLyrics("Lyrics offline")}));
 
-TEST(StatusMessage, NamesThePlayer)
+TEST(StatusMessage, NamesTheFollowedPlayer)
 {
     struct Case {
-        const char* setting;
+        const char* player; // what the followed player calls itself; empty while any would do and none is open
         const char* permissionTitle;
         const char* notRunningTitle;
+        const char* nothingTitle;
         const char* nothingSubtitle;
     };
-    for (const Case& c : {Case{"spotify", "Let Tunewisp see Spotify", "Spotify isn\u2019t open", "Press play in Spotify"},
-                          Case{"", "Let Tunewisp see Spotify", "Spotify isn\u2019t open", "Press play in Spotify"},
-                          Case{"any", "Let Tunewisp see your music player", "Your music player isn\u2019t open",
-                               "Press play in your music player"},
-                          Case{"vlc", "Let Tunewisp see Vlc", "Vlc isn\u2019t open", "Press play in Vlc"}}) {
-        SCOPED_TRACE(c.setting);
-        const QString name = playerDisplayName(QString::fromUtf8(c.setting));
+    for (const Case& c : {Case{"Spotify", "Let Tunewisp see Spotify", "Spotify isn\u2019t open", "Spotify isn\u2019t playing", "Press play in Spotify"},
+                          Case{"VLC media player", "Let Tunewisp see VLC media player", "VLC media player isn\u2019t open",
+                               "VLC media player isn\u2019t playing", "Press play in VLC media player"},
+                          Case{"", "Let Tunewisp see your music player", "Nothing playing", "Nothing playing",
+                               "Press play in your music player"}}) {
+        SCOPED_TRACE(c.player);
+        const QString name = QString::fromUtf8(c.player);
         EXPECT_EQ(statusMessage(true, S::playing, track, name).title, QString::fromUtf8(c.permissionTitle));
         EXPECT_EQ(statusMessage(false, S::notRunning, track, name).title, QString::fromUtf8(c.notRunningTitle));
+        EXPECT_EQ(statusMessage(false, S::notRunning, track, name).subtitle, QStringLiteral("Lyrics show up as soon as something plays"));
+        EXPECT_EQ(statusMessage(false, S::stopped, std::nullopt, name).title, QString::fromUtf8(c.nothingTitle));
         EXPECT_EQ(statusMessage(false, S::stopped, std::nullopt, name).subtitle, QString::fromUtf8(c.nothingSubtitle));
     }
 }

@@ -1,0 +1,177 @@
+#include "X11Desktop.h"
+
+#include <QGuiApplication>
+
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace X11Desktop {
+namespace {
+
+template <typename Reply>
+using Owned = std::unique_ptr<Reply, decltype(&free)>;
+
+template <typename Reply>
+Owned<Reply> own(Reply* reply)
+{
+    return Owned<Reply>(reply, &free);
+}
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name)
+{
+    const auto reply = own(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(strlen(name)), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// A property of 32-bit values (atoms, cardinals, windows); empty when it is absent.
+std::vector<std::uint32_t> values(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
+{
+    const auto reply = own(xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, 1024), nullptr));
+    if (!reply || reply->format != 32 || reply->type != type)
+        return {};
+    const auto* first = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    return {first, first + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+constexpr std::uint32_t allDesktops = 0xFFFFFFFF;
+constexpr std::uint32_t addState = 1;        // _NET_WM_STATE_ADD
+constexpr std::uint32_t fromApplication = 1; // source indication: a normal application
+
+void sendToRoot(xcb_connection_t* c, xcb_window_t window, xcb_atom_t type, std::array<std::uint32_t, 5> data)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = type;
+    std::copy(data.begin(), data.end(), message.data.data32);
+    xcb_send_event(c, 0, rootWindow(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+}
+
+} // namespace
+
+// On another platform (offscreen, native Wayland) Qt may still offer the X11 interface, with no
+// connection behind it.
+xcb_connection_t* connection()
+{
+    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+Window rootWindow(xcb_connection_t* c)
+{
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    return screen ? screen->root : XCB_NONE;
+}
+
+void keepAboveOnAllDesktops(Window window, bool mapped)
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return;
+    const xcb_atom_t stateProperty = atom(c, "_NET_WM_STATE");
+    const xcb_atom_t desktopProperty = atom(c, "_NET_WM_DESKTOP");
+    const std::array<xcb_atom_t, 4> wanted{atom(c, "_NET_WM_STATE_STICKY"), atom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                           atom(c, "_NET_WM_STATE_SKIP_PAGER"), atom(c, "_NET_WM_STATE_ABOVE")};
+    if (mapped) {
+        // The window manager owns these properties while the window is mapped.
+        sendToRoot(c, window, stateProperty, {addState, wanted[0], wanted[1], fromApplication, 0});
+        sendToRoot(c, window, stateProperty, {addState, wanted[2], wanted[3], fromApplication, 0});
+        sendToRoot(c, window, desktopProperty, {allDesktops, fromApplication, 0, 0, 0});
+    } else {
+        std::vector<std::uint32_t> states = values(c, window, stateProperty, XCB_ATOM_ATOM);
+        for (const xcb_atom_t state : wanted) {
+            if (std::find(states.begin(), states.end(), state) == states.end())
+                states.push_back(state);
+        }
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, stateProperty, XCB_ATOM_ATOM, 32, std::uint32_t(states.size()), states.data());
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, desktopProperty, XCB_ATOM_CARDINAL, 32, 1, &allDesktops);
+    }
+    xcb_flush(c);
+}
+
+void passPointerThroughFrame(Window window, bool through)
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return;
+    // A frame may be several windows deep (openbox puts the window in a plate inside the frame).
+    for (xcb_window_t inner = window;;) {
+        const auto tree = own(xcb_query_tree_reply(c, xcb_query_tree(c, inner), nullptr));
+        if (!tree || tree->parent == tree->root || tree->parent == XCB_NONE)
+            break;
+        inner = tree->parent;
+        if (through)
+            xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, inner, 0, 0, 0, nullptr);
+        else
+            xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, inner, 0, 0, XCB_NONE); // the frame's own shape again
+    }
+    xcb_flush(c);
+}
+
+void setBlurBehind(Window window, bool on)
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return;
+    // An empty region means the whole window.
+    const xcb_atom_t property = atom(c, "_KDE_NET_WM_BLUR_BEHIND_REGION");
+    if (on)
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, property, XCB_ATOM_CARDINAL, 32, 0, nullptr);
+    else
+        xcb_delete_property(c, window, property);
+    xcb_flush(c);
+}
+
+std::optional<bool> pointerButtonDown()
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return std::nullopt;
+    const auto reply = own(xcb_query_pointer_reply(c, xcb_query_pointer(c, rootWindow(c)), nullptr));
+    if (!reply)
+        return std::nullopt;
+    constexpr std::uint16_t buttons = XCB_KEY_BUT_MASK_BUTTON_1 | XCB_KEY_BUT_MASK_BUTTON_2 | XCB_KEY_BUT_MASK_BUTTON_3 |
+                                      XCB_KEY_BUT_MASK_BUTTON_4 | XCB_KEY_BUT_MASK_BUTTON_5;
+    return (reply->mask & buttons) != 0;
+}
+
+std::optional<QString> activeWindowClass()
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return std::nullopt;
+    const std::vector<std::uint32_t> active = values(c, rootWindow(c), atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
+    if (active.empty() || active.front() == XCB_NONE)
+        return std::nullopt;
+    const auto reply = own(xcb_get_property_reply(c, xcb_get_property(c, 0, active.front(), XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256), nullptr));
+    if (!reply || reply->format != 8)
+        return std::nullopt;
+    // Two strings, each ending in a zero byte: the instance name, then the class.
+    const QByteArray both(static_cast<const char*>(xcb_get_property_value(reply.get())), xcb_get_property_value_length(reply.get()));
+    const QByteArray windowClass = both.split('\0').value(1);
+    if (windowClass.isEmpty())
+        return std::nullopt;
+    return QString::fromLocal8Bit(windowClass);
+}
+
+std::optional<bool> onCurrentDesktop(Window window)
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return std::nullopt;
+    const std::vector<std::uint32_t> current = values(c, rootWindow(c), atom(c, "_NET_CURRENT_DESKTOP"), XCB_ATOM_CARDINAL);
+    const std::vector<std::uint32_t> desktop = values(c, window, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL);
+    if (current.empty() || desktop.empty())
+        return std::nullopt;
+    return desktop.front() == allDesktops || desktop.front() == current.front();
+}
+
+} // namespace X11Desktop

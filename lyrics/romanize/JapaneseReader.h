@@ -1,0 +1,49 @@
+#pragma once
+
+#include "JapaneseWords.h"
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <memory>
+
+namespace MeCab {
+class Lattice;
+class Model;
+class Tagger;
+} // namespace MeCab
+
+// Reads Japanese text into morphemes with MeCab and the IPA dictionary (mecab-ipadic-utf8).
+// The dictionary is loaded once, and every call parses in the same lattice, so its memory is
+// not made anew for each line: one thread at a time, the owner serialises the calls.
+class JapaneseReader {
+public:
+    // Where Debian installs the IPA dictionary. It is named rather than taken from mecabrc,
+    // whose default may be another dictionary with other fields.
+    static QString standardDictionary();
+
+    explicit JapaneseReader(const QString& dictionaryFolder = standardDictionary());
+    ~JapaneseReader();
+    JapaneseReader(const JapaneseReader&) = delete;
+    JapaneseReader& operator=(const JapaneseReader&) = delete;
+
+    bool isAvailable() const { return tagger_ != nullptr; }
+    // Why the dictionary could not be loaded; empty when it was.
+    QString error() const { return error_; }
+
+    // The morphemes of text (no spaces or punctuation expected); empty without a dictionary.
+    QList<Morpheme> morphemes(QStringView text);
+
+private:
+    struct ModelDeleter {
+        void operator()(MeCab::Model* model) const;
+    };
+    struct TaggerDeleter {
+        void operator()(MeCab::Tagger* tagger) const;
+    };
+    std::unique_ptr<MeCab::Model, ModelDeleter> model_;
+    std::unique_ptr<MeCab::Tagger, TaggerDeleter> tagger_;
+    std::unique_ptr<MeCab::Lattice> lattice_;
+    QString error_;
+};

@@ -1,0 +1,3 @@
+#include "RomanizeLog.h"
+
+Q_LOGGING_CATEGORY(romanizeLog, "tunewisp.romanize", QtInfoMsg)

@@ -1,0 +1,94 @@
+#include "LyricsCorrections.h"
+
+#include "LrcWriter.h"
+#include "LyricsService.h"
+#include "TrackKey.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+LyricsCorrections::LyricsCorrections(PlayerModel& model, LyricsService& service, LyricsChoices& choices, SongOffsets& offsets,
+                                     QStringList folders)
+    : m_model(model)
+    , m_service(service)
+    , m_choices(choices)
+    , m_offsets(offsets)
+    , m_folders(std::move(folders))
+{
+}
+
+bool LyricsCorrections::canChoose() const
+{
+    return m_model.track() && trackKey(*m_model.track());
+}
+
+QString LyricsCorrections::defaultQuery() const
+{
+    return m_model.track() ? LyricsCandidates::defaultQuery(*m_model.track()) : QString();
+}
+
+AbortLookup LyricsCorrections::find(const QString& query, QObject* context, std::function<void(const LyricsCandidates::Answer&)> done) const
+{
+    if (!m_model.track())
+        return [] {};
+    return LyricsCandidates::find(m_service, m_folders, *m_model.track(), query, context, std::move(done));
+}
+
+std::optional<LyricsChoice> LyricsCorrections::chosen() const
+{
+    return m_model.track() ? m_choices.choice(*m_model.track()) : std::nullopt;
+}
+
+void LyricsCorrections::use(const LyricsCandidate& candidate)
+{
+    if (candidate.record)
+        m_service.keepRecord(*candidate.record);
+    choose(candidate.choice);
+}
+
+void LyricsCorrections::noLyrics()
+{
+    choose(LyricsChoice::noLyrics());
+}
+
+void LyricsCorrections::automatic()
+{
+    choose(std::nullopt);
+}
+
+void LyricsCorrections::choose(const std::optional<LyricsChoice>& choice)
+{
+    if (!m_model.track())
+        return;
+    if (choice)
+        m_choices.choose(*m_model.track(), *choice);
+    else
+        m_choices.forget(*m_model.track());
+    m_model.songCorrected();
+}
+
+bool LyricsCorrections::canSave() const
+{
+    return m_model.track() && m_model.lyrics().isSynced();
+}
+
+std::optional<QByteArray> LyricsCorrections::defaultSavePath() const
+{
+    return m_model.track() ? LrcSave::defaultPath(*m_model.track(), m_folders) : std::nullopt;
+}
+
+LrcSave::Outcome LyricsCorrections::save(const QByteArray& path, bool replace)
+{
+    if (!canSave())
+        return {LrcSave::Outcome::Kind::failed, QStringLiteral("there are no synced lyrics to save")};
+    const TrackInfo& track = *m_model.track();
+    const LrcTags tags{track.name, track.artist, track.album, track.duration > 0 ? std::optional(track.duration) : std::nullopt};
+    const LrcSave::Outcome outcome = LrcSave::write(path, LrcWriter::text(m_model.lyrics().lines, tags, m_model.songOffset()), replace);
+    if (outcome.kind != LrcSave::Outcome::Kind::saved)
+        return outcome;
+    // The choice must not depend on the folder the program was started in.
+    m_choices.choose(track, LyricsChoice::file(QFile::encodeName(QFileInfo(QFile::decodeName(path)).absoluteFilePath())));
+    m_offsets.setOffset(track, 0);
+    m_model.songCorrected();
+    return outcome;
+}

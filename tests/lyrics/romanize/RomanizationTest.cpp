@@ -1,0 +1,81 @@
+#include "Romanization.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+
+#include <thread>
+#include <vector>
+
+// Failures show the text rather than its bytes.
+void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+struct Case {
+    const char* name;
+    QStringList song;
+    QStringList romanized;
+
+    friend void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+};
+
+class SongRomanization : public ::testing::TestWithParam<Case> {};
+
+QStringList strings(std::initializer_list<const char*> texts)
+{
+    QStringList list;
+    for (const char* text : texts)
+        list.append(QString::fromUtf8(text));
+    return list;
+}
+
+} // namespace
+
+TEST_P(SongRomanization, WritesEachLineInLatinLetters)
+{
+    EXPECT_EQ(Romanization::song(GetParam().song), GetParam().romanized);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, SongRomanization,
+    ::testing::Values(
+        // Chinese: pinyin with tone marks, a syllable a word, full-width punctuation as ASCII.
+        Case{"chinese",
+             strings({"我爱你，中国！", "月亮代表我的心", "", "Just English", "hello世界", "《小幸运》"}),
+             strings({"wǒ ài nǐ, zhōng guó!", "yuè liàng dài biǎo wǒ de xīn", "", "", "hello shì jiè", "\"xiǎo xìng yùn\""})},
+        // The same kanji read as Japanese once a line of the song has kana.
+        Case{"kanjiInAJapaneseSong", strings({"東京", "君の名は"}), strings({"tōkyō", "kimi no na wa"})},
+        Case{"kanjiInAChineseSong", strings({"東京"}), strings({"dōng jīng"})},
+        Case{"korean", strings({"같이 가요, baby!", "I love you 사랑해", "사랑해요！너"}),
+             strings({"gachi gayo, baby!", "I love you saranghae", "saranghaeyo! neo"})},
+        Case{"russian", strings({"Привет, мир! Я люблю тебя.", "ПОЕХАЛИ", "Щука и ёж"}),
+             strings({"Privet, mir! Ya lyublyu tebya.", "POYEKHALI", "Shchuka i yëzh"})},
+        Case{"ukrainian", strings({"Я тебе кохаю, Україно!"}), strings({"Ya tebe kokhayu, Ukrayino!"})},
+        Case{"greek", strings({"Σ΄αγαπώ πολύ, Ελλάδα"}), strings({"S΄agapó polí, Elládha"})},
+        // Arabic, Hebrew and Thai letter for letter, as ICU's tables write them.
+        Case{"arabic", strings({"حبيبي؟"}), strings({"ḥbyby?"})},
+        Case{"hebrew", strings({"שלום"}), strings({"şlwm"})},
+        Case{"thai", strings({"สวัสดีครับ"}), strings({"s̄wạs̄dī khrạb"})},
+        Case{"devanagari", strings({"नमस्ते दुनिया।"}), strings({"namastē duniyā."})},
+        Case{"halfWidthKatakana", strings({"ｶﾀｶﾅ ﾃﾞｽ"}), strings({"katakana desu"})},
+        Case{"nothingToDo", strings({"", "Only Latin, café", "♪ ♪", "ＬＯＶＥ"}), strings({"", "", "", ""})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Romanization, SongsOnSeveralThreadsAtOnceGetTheSameLines)
+{
+    const QStringList song = strings({"君の名は", "사랑해", "Привет", "我", "ありがとう"});
+    const QStringList expected = Romanization::song(song);
+    std::vector<QStringList> results(4);
+    std::vector<std::thread> threads;
+    for (QStringList& result : results)
+        threads.emplace_back([&] {
+            for (int i = 0; i < 20; ++i)
+                result = Romanization::song(song);
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (const QStringList& result : results)
+        EXPECT_EQ(result, expected);
+}

@@ -1,0 +1,191 @@
+// Choosing other lyrics and saving them, as the chooser window and the save dialog do it: a real
+// model with the real lyrics loader, the stores in files and a scripted lyrics service on 127.0.0.1.
+#include "LocalHttpServer.h"
+#include "LyricsCorrections.h"
+#include "LyricsService.h"
+#include "ModelFakes.h"
+#include "ServiceLoaders.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using Request = LocalHttpServer::Request;
+using Response = LocalHttpServer::Response;
+
+LyricsRecord record(qint64 id, const char* lrc)
+{
+    LyricsRecord r;
+    r.id = id;
+    r.trackName = QStringLiteral("Shine");
+    r.artistName = QStringLiteral("Take That");
+    r.duration = 200;
+    r.syncedLyrics = QString::fromUtf8(lrc);
+    return r;
+}
+
+const LyricsRecord wrong = record(1, "[00:10.00]The wrong lyrics\n[00:20.00]Still wrong");
+const LyricsRecord right = record(2, "[00:10.00]The right lyrics\n[00:20.00]Second line\n[00:30.00]Third line");
+const LyricsRecord other = record(3, "[00:10.00]Someone else's lyrics");
+
+QByteArray json(const QList<LyricsRecord>& records)
+{
+    QJsonArray array;
+    for (const LyricsRecord& r : records)
+        array.append(recordObject(r));
+    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+}
+
+// One run of the overlay: the stores read from their files, the service, the loader and the model.
+struct OverlayRun {
+    OverlayRun(const QTemporaryDir& root, const QUrl& service, const QStringList& folders)
+        : choices(root.filePath(QStringLiteral("data/choices.json")))
+        , offsets(root.filePath(QStringLiteral("data/offsets.json")))
+        , lyricsService(service, root.filePath(QStringLiteral("cache")))
+        , loader(lyricsService, folders, &choices)
+        , model({.defaults = defaults, .bridge = bridge, .lyricsLoader = loader, .artworkLoader = artwork, .clock = &clock, .songOffsets = &offsets})
+        , corrections(model, lyricsService, choices, offsets, folders)
+    {
+    }
+
+    ~OverlayRun()
+    {
+        choices.waitForWrites();
+        offsets.waitForWrites();
+        lyricsService.waitForCacheWrites();
+    }
+
+    void play(const TrackInfo& track, double position = 15)
+    {
+        model.apply(SpotifySnapshot::active(PlaybackState::playing, position, track.id, track, clock.at));
+    }
+
+    QString firstLine() const { return model.lyrics().lines.value(0).text; }
+
+    bool shows(const QString& line) { return QTest::qWaitFor([this, &line] { return firstLine() == line; }, 30000); }
+
+    LyricsChoices choices;
+    SongOffsets offsets;
+    LyricsService lyricsService;
+    LyricsServiceLoader loader;
+    MemorySettingsStore defaults;
+    FakeBridge bridge;
+    FakeArtworkLoader artwork;
+    ManualClock clock;
+    PlayerModel model;
+    LyricsCorrections corrections;
+};
+
+class LyricsCorrectionsTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The automatic lookup finds the wrong lyrics; the chooser's free-text search lists others.
+        server.setHandler([](const Request& request) -> Response {
+            if (request.path == u"/api/search")
+                return {200, json(request.query.hasQueryItem(QStringLiteral("q")) ? QList<LyricsRecord>{other, right} : QList<LyricsRecord>{wrong})};
+            if (request.path == u"/api/get/2")
+                return {200, encodeRecord(right)};
+            return {404, "{}"};
+        });
+    }
+
+    qsizetype requestsTo(const QString& path) const
+    {
+        return std::count_if(server.requests().cbegin(), server.requests().cend(), [&path](const Request& r) { return r.path == path; });
+    }
+
+    QTemporaryDir root;
+    LocalHttpServer server;
+    const QStringList folders{root.filePath(QStringLiteral("lyrics"))};
+    const TrackInfo shine{QStringLiteral("spotify:track:shine"), QStringLiteral("Shine"), QStringLiteral("Take That"),
+                          QStringLiteral("Beautiful World"), 200, {}};
+};
+
+} // namespace
+
+TEST_F(LyricsCorrectionsTest, ChosenLyricsShowAtOnceAndHoldAfterARestart)
+{
+    {
+        OverlayRun run(root, server.baseUrl(), folders);
+        EXPECT_FALSE(run.corrections.canChoose()) << "no track";
+        run.play(shine);
+        ASSERT_TRUE(run.shows(QStringLiteral("The wrong lyrics")));
+        EXPECT_TRUE(run.corrections.canChoose());
+        EXPECT_EQ(run.corrections.chosen(), std::nullopt);
+
+        EXPECT_EQ(run.corrections.defaultQuery(), QStringLiteral("Take That Shine"));
+        std::optional<LyricsCandidates::Answer> answer;
+        run.corrections.find(QStringLiteral("take that shine"), nullptr, [&answer](const LyricsCandidates::Answer& a) { answer = a; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answer && answer->finished; }, 30000));
+        ASSERT_EQ(answer->candidates.size(), 2);
+        const LyricsCandidate& pick = answer->candidates[1];
+        EXPECT_EQ(pick.preview.value(0), QStringLiteral("The right lyrics"));
+
+        run.corrections.use(pick);
+        ASSERT_TRUE(run.shows(QStringLiteral("The right lyrics")));
+        EXPECT_EQ(run.corrections.chosen(), LyricsChoice::record(2));
+        EXPECT_EQ(requestsTo(QStringLiteral("/api/get/2")), 0) << "the search's record is kept";
+    }
+    {
+        // Another player plays the same song, spelled its own way.
+        OverlayRun run(root, server.baseUrl(), folders);
+        run.play({QStringLiteral("/org/mpris/MediaPlayer2/Track/7"), QStringLiteral("Shine - 2006 Remaster"), QStringLiteral("Take That"),
+                  {}, 200.4, {}});
+        ASSERT_TRUE(run.shows(QStringLiteral("The right lyrics")));
+        EXPECT_EQ(requestsTo(QStringLiteral("/api/get/2")), 0) << "from the disk cache";
+    }
+    ASSERT_TRUE(QDir(root.filePath(QStringLiteral("cache"))).removeRecursively());
+    {
+        OverlayRun run(root, server.baseUrl(), folders);
+        run.play(shine);
+        ASSERT_TRUE(run.shows(QStringLiteral("The right lyrics")));
+        EXPECT_EQ(requestsTo(QStringLiteral("/api/get/2")), 1) << "fetched again by its id";
+
+        run.corrections.noLyrics();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return run.model.lyrics() == LyricsState::notFound(); }, 30000));
+        run.corrections.automatic();
+        ASSERT_TRUE(run.shows(QStringLiteral("The wrong lyrics")));
+        EXPECT_EQ(run.corrections.chosen(), std::nullopt);
+    }
+}
+
+TEST_F(LyricsCorrectionsTest, SavedLyricsCarryTheSongsOffsetAndAreReadNextTime)
+{
+    OverlayRun run(root, server.baseUrl(), folders);
+    EXPECT_FALSE(run.corrections.canSave()) << "no track";
+    run.play(shine);
+    ASSERT_TRUE(run.shows(QStringLiteral("The wrong lyrics")));
+    run.model.nudgeSongOffset(0.1);
+    run.model.nudgeSongOffset(0.1);
+    const LyricLines shown = run.model.lyrics().lines;
+    const int lineBefore = run.model.expectedLine();
+    const double firstStartOnScreen = shown[0].start - run.model.songOffset();
+
+    ASSERT_TRUE(run.corrections.canSave());
+    const std::optional<QByteArray> path = run.corrections.defaultSavePath();
+    ASSERT_TRUE(path);
+    EXPECT_EQ(QFile::decodeName(*path), folders[0] + QStringLiteral("/Take That - Shine.lrc"));
+    ASSERT_EQ(run.corrections.save(*path, false), LrcSave::Outcome{});
+
+    QFile file(QFile::decodeName(*path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), "[ti:Shine]\n[ar:Take That]\n[al:Beautiful World]\n[length:03:20]\n[offset:+200]\n"
+                                            "[00:10.00]The wrong lyrics\n[00:20.00]Still wrong\n");
+
+    EXPECT_EQ(run.model.songOffset(), 0) << "the file carries it now";
+    EXPECT_EQ(run.corrections.chosen(), LyricsChoice::file(*path));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run.model.lyrics().source == LyricsState::Source::file; }, 30000));
+    EXPECT_DOUBLE_EQ(run.model.lyrics().lines[0].start, firstStartOnScreen) << "shown as before";
+    EXPECT_EQ(run.model.expectedLine(), lineBefore);
+
+    EXPECT_EQ(run.corrections.save(*path, false).kind, LrcSave::Outcome::Kind::exists) << "never replaced unasked";
+}

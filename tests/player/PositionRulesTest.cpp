@@ -1,0 +1,143 @@
+// The rules for players whose positions are not what they seem: stepped or stale readings, and
+// reads that contradict a Seeked signal.
+#include "PositionSteps.h"
+#include "SeekTrust.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+const Instant t0{Seconds{1'700'000'000}};
+Instant after(double seconds) { return t0 + Seconds{seconds}; }
+
+// How a player reports a position: given the true position and the seconds since the first
+// reading, what it answers.
+using Reporter = std::function<double(double truePosition, double elapsed)>;
+
+// Refreshes a held value at irregular steps of 0.28 to 0.46 s, as VLC and qmmp do.
+double heldAtSteps(double truePosition, double elapsed)
+{
+    static constexpr std::array steps{0.31, 0.44, 0.28, 0.37, 0.46, 0.33};
+    double lastStep = -0.2;
+    for (std::size_t i = 0;; ++i) {
+        const double next = lastStep + steps[i % steps.size()];
+        if (next > elapsed)
+            break;
+        lastStep = next;
+    }
+    return truePosition - (elapsed - lastStep);
+}
+
+// mpDris2: whole seconds, refreshed on a read when the last refresh is two whole seconds old.
+struct StaleWholeSeconds {
+    double operator()(double truePosition, double elapsed)
+    {
+        const double now = 1000.6 + elapsed; // its clock, at an arbitrary phase
+        if (!refreshedAt || now - std::floor(*refreshedAt) >= 2) {
+            refreshedAt = now;
+            held = std::floor(truePosition);
+        }
+        return held;
+    }
+    std::optional<double> refreshedAt;
+    double held = 0;
+};
+
+struct StepsCase {
+    const char* name;
+    Reporter report;
+    double jitter;     // between when the player read its position and the instant the reading is given, alternating in sign
+    bool stepped;      // after the readings
+    double worstError; // of the estimates from the sixth reading on
+};
+
+class PositionStepsByPlayer : public testing::TestWithParam<StepsCase> {};
+
+TEST_P(PositionStepsByPlayer, EstimatesTheTruePositionFromTheStepUps)
+{
+    const StepsCase& c = GetParam();
+    PositionSteps steps;
+    double worst = 0;
+    double worstRaw = 0;
+    for (int i = 0; i < 30; ++i) {
+        // Read every 0.6 s while playing from 30 s on.
+        const double readAt = i * 0.6;
+        const double reported = c.report(30 + readAt, readAt);
+        const double givenAt = readAt + (i % 2 ? c.jitter : -c.jitter);
+        const double truePosition = 30 + givenAt;
+        const double estimate = steps.estimate(reported, after(givenAt));
+        if (!steps.stepped())
+            EXPECT_EQ(estimate, reported) << c.name << ", reading " << i;
+        if (i >= 5) {
+            worst = std::max(worst, std::abs(estimate - truePosition));
+            worstRaw = std::max(worstRaw, std::abs(reported - truePosition));
+        }
+    }
+    EXPECT_EQ(steps.stepped(), c.stepped) << c.name;
+    EXPECT_LE(worst, c.worstError) << c.name << " (the readings themselves were up to " << worstRaw << " s off)";
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, PositionStepsByPlayer, testing::Values(
+    StepsCase{"exact", [](double p, double) { return p; }, 0, false, 1e-9},
+    StepsCase{"exactWithLateAnswers", [](double p, double) { return p; }, 0.02, false, 0.021},
+    StepsCase{"wholeSeconds", [](double p, double) { return std::floor(p); }, 0.01, true, 0.12},
+    StepsCase{"heldAtIrregularSteps", heldAtSteps, 0.005, true, 0.2},
+    StepsCase{"staleWholeSeconds", StaleWholeSeconds(), 0.01, true, 0.6}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PositionSteps, ASeekStartsAfreshButASmallStepBackIsTakenForStaleness)
+{
+    PositionSteps steps;
+    double elapsed = 0;
+    const auto read = [&](double reported) { return steps.estimate(reported, after(elapsed)); };
+    for (int i = 0; i < 10; ++i, elapsed += 0.6)
+        read(std::floor(50 + elapsed));
+    ASSERT_TRUE(steps.stepped());
+
+    // Back by two seconds: as far as a stale reading may lag, so the estimate holds.
+    const double held = read(std::floor(50 + elapsed) - 2);
+    EXPECT_GT(held, 50 + elapsed - 0.5);
+    // Back by twenty: a seek, followed at once (half a step up, where whole seconds put it).
+    elapsed += 0.6;
+    EXPECT_NEAR(read(30), 30.5, 1e-9);
+    // Ahead by ten: a seek as well.
+    elapsed += 0.6;
+    EXPECT_NEAR(read(41), 41.5, 1e-9);
+    EXPECT_TRUE(steps.stepped()) << "a seek keeps what was learnt of the player";
+
+    steps.forget();
+    EXPECT_FALSE(steps.stepped());
+    elapsed += 0.6;
+    EXPECT_EQ(read(42), 42);
+}
+
+TEST(SeekTrust, TheSignalledPositionWinsOverAContradictingReadForAShortWhile)
+{
+    const Seek seek{73, t0};
+    struct Case {
+        const char* name;
+        std::optional<Seek> seek;
+        double read;
+        double readAt; // seconds after the signal
+        bool playing;
+        std::optional<double> taken;
+    };
+    for (const Case& c : {Case{"contradicted right after", seek, 0, 0.1, true, 73.1},
+                          Case{"agreeing", seek, 73.3, 0.1, true, std::nullopt},
+                          Case{"just agreeing", seek, 74.05, 0.1, true, std::nullopt},
+                          Case{"read before the signal came", seek, 12, -0.05, true, 73},
+                          Case{"while paused", seek, 0, 0.5, false, 73},
+                          Case{"trust over", seek, 0, 1.01, true, std::nullopt},
+                          Case{"no seek", std::nullopt, 0, 0.1, true, std::nullopt}}) {
+        const std::optional<double> taken = SeekTrust::overridden(c.seek, c.read, after(c.readAt), c.playing);
+        ASSERT_EQ(taken.has_value(), c.taken.has_value()) << c.name;
+        if (taken)
+            EXPECT_NEAR(*taken, *c.taken, 1e-6) << c.name;
+    }
+}
+
+} // namespace
