@@ -70,8 +70,9 @@ TEST_P(PositionStepsByPlayer, EstimatesTheTruePositionFromTheStepUps)
         const double givenAt = readAt + (i % 2 ? c.jitter : -c.jitter);
         const double truePosition = 30 + givenAt;
         const double estimate = steps.estimate(reported, after(givenAt));
-        if (!steps.stepped())
+        if (!steps.stepped()) {
             EXPECT_EQ(estimate, reported) << c.name << ", reading " << i;
+        }
         if (i >= 5) {
             worst = std::max(worst, std::abs(estimate - truePosition));
             worstRaw = std::max(worstRaw, std::abs(reported - truePosition));
@@ -135,8 +136,9 @@ TEST(SeekTrust, TheSignalledPositionWinsOverAContradictingReadForAShortWhile)
                           Case{"no seek", std::nullopt, 0, 0.1, true, std::nullopt}}) {
         const std::optional<double> taken = SeekTrust::overridden(c.seek, c.read, after(c.readAt), c.playing);
         ASSERT_EQ(taken.has_value(), c.taken.has_value()) << c.name;
-        if (taken)
+        if (taken) {
             EXPECT_NEAR(*taken, *c.taken, 1e-6) << c.name;
+        }
     }
 }
 

@@ -56,8 +56,9 @@ void expectSameLines(const LyricLines& read, const LyricLines& expected)
         EXPECT_EQ(read[i].text, expected[i].text) << i;
         EXPECT_NEAR(read[i].start, expected[i].start, 1e-9) << i;
         EXPECT_EQ(read[i].end.has_value(), expected[i].end.has_value()) << i;
-        if (read[i].end && expected[i].end)
+        if (read[i].end && expected[i].end) {
             EXPECT_NEAR(*read[i].end, *expected[i].end, 1e-9) << i;
+        }
         ASSERT_EQ(read[i].words.size(), expected[i].words.size()) << i;
         for (qsizetype w = 0; w < read[i].words.size(); ++w) {
             EXPECT_NEAR(read[i].words[w].start, expected[i].words[w].start, 1e-9) << i << " " << w;
