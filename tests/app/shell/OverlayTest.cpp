@@ -1,11 +1,16 @@
 // The overlay as a user meets it: the real program under Xvfb with a private session bus.
 #include "SessionBusEnvironment.h"
+#include "TestTrayWatcher.h"
 
 #include <QDBusConnection>
+#include <QDBusArgument>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -227,6 +232,75 @@ QProcessEnvironment demoEnvironment(std::initializer_list<std::pair<const char*,
     for (const auto& [name, value] : switches)
         environment.insert(QLatin1String(name), QLatin1String(value));
     return environment;
+}
+
+// The titles of a dbusmenu layout, depth first: (id, properties, children as variants).
+void collectLabels(const QDBusArgument& item, QStringList& labels)
+{
+    int id = 0;
+    QVariantMap properties;
+    item.beginStructure();
+    item >> id >> properties;
+    labels.append(properties.value(QStringLiteral("label")).toString());
+    item.beginArray();
+    while (!item.atEnd()) {
+        QDBusVariant child;
+        item >> child;
+        collectLabels(qvariant_cast<QDBusArgument>(child.variant()), labels);
+    }
+    item.endArray();
+    item.endStructure();
+}
+
+// The tray menu's titles as a StatusNotifier host reads them: it says the menu is about to show
+// (our menu is built then), then asks for the whole layout. Empty until the icon is on the bus.
+QStringList trayMenuTitles()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QStringList names = bus.interface()->registeredServiceNames().value().filter(QStringLiteral("org.kde.StatusNotifierItem-"));
+    if (names.isEmpty())
+        return {};
+    const QString menu = QStringLiteral("com.canonical.dbusmenu");
+    QDBusMessage aboutToShow = QDBusMessage::createMethodCall(names.first(), QStringLiteral("/MenuBar"), menu, QStringLiteral("AboutToShow"));
+    aboutToShow << 0;
+    bus.call(aboutToShow);
+    QDBusMessage layout = QDBusMessage::createMethodCall(names.first(), QStringLiteral("/MenuBar"), menu, QStringLiteral("GetLayout"));
+    layout << 0 << -1 << QStringList{QStringLiteral("label")};
+    const QDBusMessage reply = bus.call(layout);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() < 2)
+        return {};
+    QStringList labels;
+    collectLabels(qvariant_cast<QDBusArgument>(reply.arguments().at(1)), labels);
+    return labels;
+}
+
+// How many of the panel's pixels are bright: the status title's ink, as the subtitle is dimmer.
+int brightPixelsNow(const QString& window)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("panel.png"));
+    run(QStringLiteral("import"), {"-window", window, file});
+    const QImage image(file);
+    int bright = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            bright += qGray(image.pixel(x, y)) > 200 ? 1 : 0;
+    }
+    return bright;
+}
+
+// The same once the panel has finished fading in: two grabs in a row agree; 0 when they never do.
+int brightPixels(const QString& window)
+{
+    int last = -1;
+    int now = 0;
+    const bool settled = QTest::qWaitFor([&] {
+        now = brightPixelsNow(window);
+        const bool same = now > 0 && now == last;
+        last = now;
+        return same;
+    }, patience);
+    return settled ? now : 0;
 }
 
 int actionsLogged(const char* action)
@@ -521,6 +595,44 @@ TEST_F(Overlay, WithoutATrayClickThroughIsLeftFromTheCommandLine)
     ASSERT_TRUE(errors.open(QIODevice::ReadOnly));
     EXPECT_EQ(errors.readAll().count("To click the panel again, run: tunewisp --click-through off"), 1)
         << "turning it on said once how to turn it off";
+}
+
+// A German desktop: the tray menu (read over D-Bus, as a StatusNotifier tray reads it) and the
+// panel's status speak German; the same desktop in English draws the shorter English status.
+TEST_F(Overlay, SpeaksTheLanguageOfTheUsersLocale)
+{
+    TestTrayWatcher watcher;
+    ASSERT_TRUE(watcher.registerOn(QDBusConnection::sessionBus()));
+    const auto inLanguage = [](const char* lang) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            environment.remove(QLatin1String(name));
+        environment.insert(QStringLiteral("LANG"), QLatin1String(lang));
+        return environment;
+    };
+
+    start({}, inLanguage("de_DE.UTF-8"));
+    const QString panel = panelWindow();
+    ASSERT_FALSE(panel.isEmpty());
+    QStringList titles;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        titles = trayMenuTitles();
+        return titles.contains(QStringLiteral("Tunewisp beenden"));
+    }, patience)) << titles.join(u'|').toStdString();
+    EXPECT_TRUE(titles.contains(QStringLiteral("Liedtext ausblenden"))) << titles.join(u'|').toStdString();
+    EXPECT_TRUE(titles.contains(QStringLiteral("Zeitversatz"))) << titles.join(u'|').toStdString();
+    const int german = brightPixels(panel);
+    quit();
+
+    start({}, inLanguage("C.UTF-8"));
+    const QString englishPanel = panelWindow();
+    ASSERT_FALSE(englishPanel.isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return trayMenuTitles().contains(QStringLiteral("Quit Tunewisp")); }, patience));
+    const int english = brightPixels(englishPanel);
+    quit();
+    // "Es wird nichts abgespielt" against "Nothing playing".
+    ASSERT_GT(english, 0) << "the English panel never settled";
+    EXPECT_GT(german, english * 13 / 10) << "German " << german << ", English " << english;
 }
 
 TEST_F(Overlay, TheTrayMenuChangesTheSettings)
