@@ -4,6 +4,7 @@
 #include "Autostart.h"
 #include "DesktopNotification.h"
 #include "DiagnosticsLines.h"
+#include "FloaterView.h"
 #include "GeometryText.h"
 #include "LaunchSwitches.h"
 #include "MenuRendering.h"
@@ -15,8 +16,6 @@
 #include "ScreenLayouts.h"
 #include "SelfTest.h"
 #include "StateRecord.h"
-#include "SweepLineItem.h"
-#include "ViewTypes.h"
 #include "StatusMenu.h"
 #include "VersionText.h"
 #include "X11Desktop.h"
@@ -25,7 +24,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QVariantAnimation>
-#include <QQmlContext>
 #include <QEventLoop>
 #include <QScreen>
 
@@ -39,18 +37,6 @@ constexpr int menuProbeDelayMs = 3000;
 constexpr double menuProbeSeconds = 6;
 constexpr int menuProbeSliceMs = 1000;
 
-std::unique_ptr<DemoPlayer> makeDemoPlayer(const DemoSettings& settings)
-{
-    if (!settings.audio)
-        return nullptr;
-    return DemoPlayer::create(*settings.audio, {settings.start, settings.delay, settings.paused, settings.latency}, AudioBeat::shared());
-}
-
-std::optional<DemoSong> makeDemoSong(const DemoSettings& settings)
-{
-    return settings.song ? DemoSong::load(*settings.song, settings.art) : std::nullopt;
-}
-
 } // namespace
 
 AppDelegate::AppDelegate(const QProcessEnvironment& environment, QObject* parent)
@@ -58,8 +44,7 @@ AppDelegate::AppDelegate(const QProcessEnvironment& environment, QObject* parent
     , m_environment(environment)
     , m_capture(AudioBeat::shared(), followedPlayer(m_settings).toStdString())
     , m_demoSettings(DemoSettings::read(environment))
-    , m_demoPlayer(makeDemoPlayer(m_demoSettings))
-    , m_demoSong(makeDemoSong(m_demoSettings))
+    , m_demo(DemoServices::create(m_demoSettings, AudioBeat::shared()))
     , m_model(modelServices())
     , m_clickThrough(PlayerSettings::readFlag(m_settings.value(PanelSettings::clickThroughKey), false))
 {
@@ -73,23 +58,23 @@ AppDelegate::~AppDelegate()
 PlayerModel::Services AppDelegate::modelServices()
 {
     PlayerModel::Services services = m_services.services(&m_capture);
-    services.demoPlayer = m_demoPlayer.get();
-    services.demoSong = m_demoSong ? &*m_demoSong : nullptr;
-    return services;
+    services.beat = &AudioBeat::shared();
+    return m_demo ? m_demo->services(services) : services;
 }
 
-void AppDelegate::launch(RemoteControl& remote)
+bool AppDelegate::launch(RemoteControl& remote)
 {
     m_log.start(wallClockNow());
-    // 1. Nothing on Linux keeps a background process from being scheduled: no activity to begin.
-    // 2. The panel sets its own cursors (FloaterPanel), whether or not it is focused.
-    buildPanel(); // 3
-    buildDemoBackdrop(); // 4
-    m_tray = std::make_unique<TrayItem>([this](QMenu& menu) { fillMenu(menu); }); // 5
+    // Nothing on Linux keeps a background process from being scheduled: no activity to begin. The
+    // panel sets its own cursors (FloaterPanel), whether or not it is focused.
+    if (!buildPanel())
+        return false;
+    buildDemoBackdrop();
+    m_tray = std::make_unique<TrayItem>([this](QMenu& menu) { fillMenu(menu); });
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         qCInfo(appLog) << "no system tray on this desktop: the panel's right-click menu and Alt+Super+L reach every setting; "
                           "tunewisp --click-through off takes clicks again";
-    // 6. A key another program holds stays with it; the menus still toggle the panel. On Wayland
+    // A key another program holds stays with it; the menus still toggle the panel. On Wayland
     // the portal's shortcut comes first: an X11 grab there only hears keys while we have the focus.
     connect(&m_hotKey, &X11HotKey::pressed, this, &AppDelegate::toggleVisible);
     if (LaunchSwitches::waylandSession(m_environment)) {
@@ -105,7 +90,7 @@ void AppDelegate::launch(RemoteControl& remote)
     } else {
         registerX11Key();
     }
-    // 7. The close button.
+    // The close button.
     connect(&m_model, &PlayerModel::closeRequested, this, [this] {
         m_log.append(QStringLiteral("ACTION close (floater button)\n"));
         hide();
@@ -119,16 +104,15 @@ void AppDelegate::launch(RemoteControl& remote)
     };
     for (const auto changed : {&PlayerModel::stateChanged, &PlayerModel::trackChanged, &PlayerModel::playerNameChanged})
         connect(&m_model, changed, this, followBridge);
-    m_model.start(); // 8
-    if (LaunchSwitches::forceHover(m_environment)) // 9
+    m_model.start();
+    if (LaunchSwitches::forceHover(m_environment))
         m_model.setHovering(true);
-    if (LaunchSwitches::showAtLaunch(m_settings.value(visibleKey))) // 10
+    if (LaunchSwitches::showAtLaunch(m_settings.value(visibleKey)))
         show();
-    // 11. Diagnostics.
     m_diagnosticsTimer.setInterval(Diagnostics::recordTick);
     connect(&m_diagnosticsTimer, &QTimer::timeout, this, &AppDelegate::writeDiagnostics);
     m_diagnosticsTimer.start();
-    // 12. The self-test, when asked for.
+    // The self-test, when asked for.
     if (LaunchSwitches::selfTest(m_environment))
         startSelfTest();
     else if (LaunchSwitches::menuProbe(m_environment))
@@ -139,6 +123,7 @@ void AppDelegate::launch(RemoteControl& remote)
     connect(&remote, &RemoteControl::toggleRequested, this, &AppDelegate::toggleVisible);
     connect(&remote, &RemoteControl::quitRequested, qApp, &QCoreApplication::quit);
     connect(&remote, &RemoteControl::clickThroughRequested, this, &AppDelegate::requestClickThrough);
+    return true;
 }
 
 void AppDelegate::registerX11Key()
@@ -159,8 +144,8 @@ void AppDelegate::terminate()
     m_selfTestTimer.stop();
     m_capture.stopNow();
     // The sound server's stream goes before the application object does.
-    if (m_demoPlayer)
-        m_demoPlayer->shutdown();
+    if (m_demo)
+        m_demo->player().shutdown();
     m_hotKey.unregisterKey();
 }
 
@@ -184,7 +169,7 @@ QList<QRect> AppDelegate::screenAreas() const
     return areas;
 }
 
-void AppDelegate::buildPanel()
+bool AppDelegate::buildPanel()
 {
     m_panel = std::make_unique<FloaterPanel>(LaunchSwitches::demo(m_environment));
     m_panel->setPanelResizeMode(ResizeModes::readResizeMode(m_settings.value(PanelSettings::resizeModeKey)));
@@ -200,14 +185,16 @@ void AppDelegate::buildPanel()
         m_settings.setValue(ScreenLayouts::originsKey, ScreenLayouts::remembered(layouts, screenLayout(), origin));
     watchScreens();
 
-    registerViewTypes();
-    m_panel->rootContext()->setContextProperty(QStringLiteral("playerModel"), &m_model);
-    m_panel->rootContext()->setContextProperty(QStringLiteral("panel"), m_panel.get());
-    m_panel->setSource(QUrl(QString::fromLatin1(floaterViewUrl)));
-    if (m_panel->status() == QQuickView::Error) {
-        for (const QQmlError& error : m_panel->errors())
-            qCWarning(appLog).noquote() << error.toString();
+    connect(&m_panelRequests, &PanelRequests::moveRequested, m_panel.get(), &FloaterPanel::startMove);
+    connect(&m_panelRequests, &PanelRequests::hoverReported, m_panel.get(), &FloaterPanel::reportHover);
+    connect(&m_panelRequests, &PanelRequests::hintRequested, m_panel.get(), &FloaterPanel::showHint);
+    const QList<QQmlError> errors = FloaterView::load(*m_panel, {m_model, m_panelRequests});
+    for (const QQmlError& error : errors) {
+        qCCritical(appLog).noquote() << "the panel's views could not be made:" << error.toString();
+        m_log.append(Diagnostics::viewsErrorLine(error.toString()));
     }
+    if (!errors.isEmpty())
+        return false;
 
     const auto blurForStyle = [this] { m_panel->setBlurBehind(m_model.style() == FloaterStyle::glass); };
     connect(&m_model, &PlayerModel::styleChanged, this, blurForStyle);
@@ -232,6 +219,7 @@ void AppDelegate::buildPanel()
     m_storeFrameSoon.setInterval(300);
     connect(&m_storeFrameSoon, &QTimer::timeout, this, &AppDelegate::storeFrame);
     connect(m_panel.get(), &FloaterPanel::frameChangedByUser, &m_storeFrameSoon, qOverload<>(&QTimer::start));
+    return true;
 }
 
 QMenu& AppDelegate::contextMenu()
@@ -418,51 +406,52 @@ void AppDelegate::fillMenu(QMenu& menu)
 
 void AppDelegate::act(MenuAction action, const std::optional<QString>& value)
 {
+    // Every change of a setting goes into the log; showing and hiding log themselves.
+    const auto logged = [&] { appendAction(action, value); };
     switch (action) {
-    case MenuAction::none: return;
-    case MenuAction::toggleVisible: return toggleVisible();
+    case MenuAction::none: break;
+    case MenuAction::toggleVisible: toggleVisible(); break;
     case MenuAction::openAutomationSettings:
         QMessageBox::information(nullptr, QStringLiteral("Tunewisp"),
                                  QStringLiteral("The music player refused to answer Tunewisp over the session bus.\n\n"
                                                 "When Tunewisp runs in a sandbox such as Flatpak, allow it to talk to the player, "
                                                 "for example with:\n\nflatpak override --user --talk-name=org.mpris.MediaPlayer2.* <Tunewisp's app id>"));
-        return;
-    case MenuAction::quit: QCoreApplication::quit(); return;
-    default: break;
-    }
-    appendAction(action, value);
-    switch (action) {
-    case MenuAction::toggleClickThrough: setClickThrough(!m_clickThrough); break;
-    case MenuAction::toggleKaraoke: m_model.setKaraoke(!m_model.karaoke()); break;
-    case MenuAction::toggleBeats: m_model.setBeats(!m_model.beats()); break;
+        break;
+    case MenuAction::quit: QCoreApplication::quit(); break;
+    case MenuAction::toggleClickThrough: logged(); setClickThrough(!m_clickThrough); break;
+    case MenuAction::toggleKaraoke: logged(); m_model.setKaraoke(!m_model.karaoke()); break;
+    case MenuAction::toggleBeats: logged(); m_model.setBeats(!m_model.beats()); break;
     case MenuAction::pickTextSize:
+        logged();
         if (const std::optional<TextSize> size = StatusMenu::pickedTextSize(value))
             m_model.setTextSize(*size);
         break;
     case MenuAction::pickResizeMode:
+        logged();
         if (const std::optional<ResizeMode> mode = value ? ResizeModes::resizeModeNamed(*value) : std::nullopt) {
             m_panel->setPanelResizeMode(*mode);
             m_settings.setValue(PanelSettings::resizeModeKey, *value);
         }
         break;
     case MenuAction::pickStyle:
+        logged();
         if (const std::optional<FloaterStyle> style = StatusMenu::pickedStyle(value))
             m_model.setStyle(*style);
         break;
     case MenuAction::pickPlayer:
+        logged();
         if (value)
             m_model.setPlayer(*value);
         break;
-    case MenuAction::nudgeEarlier: m_model.setOffset(m_model.offset() + StatusMenu::nudgeStep); break;
-    case MenuAction::nudgeLater: m_model.setOffset(m_model.offset() - StatusMenu::nudgeStep); break;
-    case MenuAction::resetOffset: m_model.setOffset(0); break;
-    case MenuAction::nudgeSongEarlier: m_model.nudgeSongOffset(StatusMenu::songNudgeStep); break;
-    case MenuAction::nudgeSongLater: m_model.nudgeSongOffset(-StatusMenu::songNudgeStep); break;
-    case MenuAction::resetSongOffset: m_model.resetSongOffset(); break;
-    case MenuAction::resetPosition: moveToBottomCenter(); break;
-    case MenuAction::resetSize: resetSize(); break;
-    case MenuAction::toggleLogin: toggleLogin(); break;
-    default: break;
+    case MenuAction::nudgeEarlier: logged(); m_model.setOffset(m_model.offset() + StatusMenu::nudgeStep); break;
+    case MenuAction::nudgeLater: logged(); m_model.setOffset(m_model.offset() - StatusMenu::nudgeStep); break;
+    case MenuAction::resetOffset: logged(); m_model.setOffset(0); break;
+    case MenuAction::nudgeSongEarlier: logged(); m_model.nudgeSongOffset(StatusMenu::songNudgeStep); break;
+    case MenuAction::nudgeSongLater: logged(); m_model.nudgeSongOffset(-StatusMenu::songNudgeStep); break;
+    case MenuAction::resetSongOffset: logged(); m_model.resetSongOffset(); break;
+    case MenuAction::resetPosition: logged(); moveToBottomCenter(); break;
+    case MenuAction::resetSize: logged(); resetSize(); break;
+    case MenuAction::toggleLogin: logged(); toggleLogin(); break;
     }
 }
 
@@ -518,8 +507,7 @@ void AppDelegate::writeDiagnostics()
     fields.resize = ResizeModes::name(m_panel->panelResizeMode());
     fields.clickThrough = m_clickThrough;
     fields.size = m_panel->size();
-    if (const SweepLineItem* line = SweepLineItem::current())
-        fields.sweepErr = line->sweepError();
+    fields.sweepErr = FloaterView::sweepError(*m_panel);
     m_log.appendRecord(Diagnostics::stateRecord(fields));
     m_model.resetMaxClockJump();
 }

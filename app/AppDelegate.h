@@ -2,12 +2,12 @@
 
 #include "DefaultServices.h"
 #include "DemoBackdrop.h"
-#include "DemoPlayer.h"
+#include "DemoServices.h"
 #include "DemoSettings.h"
-#include "DemoSong.h"
 #include "DiagnosticsLog.h"
 #include "FloaterPanel.h"
 #include "MenuEntry.h"
+#include "PanelRequests.h"
 #include "PortalHotKey.h"
 #include "PulseBeatCapture.h"
 #include "RemoteControl.h"
@@ -21,8 +21,9 @@
 
 class QMenu;
 
-// The application: owns the model and its services, the panel, the tray item, the hot key and
-// the diagnostics and self-test timers and, in demo mode, the demo player, song and backdrop; runs the launch and the termination; carries out every menu action.
+// The application: owns the model and its services (in demo mode the demo's), the panel, the tray
+// item, the hot key, the diagnostics and self-test timers and the demo's backdrop; runs the launch
+// and the termination; carries out every menu action.
 class AppDelegate final : public QObject {
     Q_OBJECT
 
@@ -30,8 +31,9 @@ public:
     explicit AppDelegate(const QProcessEnvironment& environment, QObject* parent = nullptr);
     ~AppDelegate() override;
 
-    // After the event loop exists and before it runs. remote must outlive the delegate.
-    void launch(RemoteControl& remote);
+    // After the event loop exists and before it runs. remote must outlive the delegate. False
+    // when the panel's views could not be made: the errors are on standard error and in the log.
+    bool launch(RemoteControl& remote);
     // When the event loop has ended, before the application object goes.
     void terminate();
 
@@ -50,7 +52,7 @@ public:
 
 private:
     PlayerModel::Services modelServices();
-    void buildPanel();
+    bool buildPanel();
     void registerX11Key();
     void buildDemoBackdrop();
     QMenu& contextMenu();
@@ -74,13 +76,12 @@ private:
     QSettingsStore m_settings;
     DefaultServices m_services;
     PulseBeatCapture m_capture;
-    // Demo mode: made before the model, which asks them instead of the player and the service.
     DemoSettings m_demoSettings;
-    std::unique_ptr<DemoPlayer> m_demoPlayer;
-    std::optional<DemoSong> m_demoSong;
+    std::unique_ptr<DemoServices> m_demo; // absent outside demo mode
     PlayerModel m_model;
     DiagnosticsLog m_log;
-    // The line outlives the panel, whose QML reads it until the end.
+    // Before the panel, whose views call it until they go.
+    PanelRequests m_panelRequests;
     std::unique_ptr<FloaterPanel> m_panel;
     std::unique_ptr<TrayItem> m_tray;
     QMenu* m_contextMenu = nullptr;

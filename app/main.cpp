@@ -119,7 +119,8 @@ int main(int argc, char* argv[])
         return 0; // nothing was running
 
     AppDelegate delegate(environment);
-    delegate.launch(remote);
+    if (!delegate.launch(remote))
+        return 1;
     if (parser.isSet(clickThroughOption))
         delegate.requestClickThrough(clickThrough);
     if (method == u"Hide")

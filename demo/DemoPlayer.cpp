@@ -4,6 +4,7 @@
 #include "DemoTimeline.h"
 #include "DemoTrack.h"
 
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -86,6 +87,24 @@ void DemoPlayer::shutdown()
         m_segmentStart = DemoTimeline::segmentStartFrame(m_pausedAt, m_track.duration, m_rate);
         playSilently(m_generation);
     }
+}
+
+void DemoPlayer::poll(const std::optional<QString>&, SnapshotCompletion completion)
+{
+    const SpotifySnapshot snapshot = SpotifySnapshot::active(m_playing ? PlaybackState::playing : PlaybackState::paused, position(),
+                                                             m_track.id, m_track, wallClockNow());
+    QTimer::singleShot(0, this, [snapshot, completion = std::move(completion)] { completion(snapshot); });
+}
+
+void DemoPlayer::run(const QString& commandWord, Completion completion)
+{
+    if (const std::optional<PlayerCommand::Command> command = PlayerCommand::commandNamed(commandWord)) {
+        if (*command == PlayerCommand::Command::playPause)
+            playPause();
+        else if (const std::optional<double> target = DemoTimeline::commandTarget(*command, position(), m_track.duration))
+            seek(*target);
+    }
+    QTimer::singleShot(0, this, std::move(completion));
 }
 
 void DemoPlayer::play(double from)

@@ -6,24 +6,25 @@
 #include "SignalNotifier.h"
 
 #include <AudioBeat.h>
-#include <DemoHooks.h>
+#include <PlayerBridge.h>
+#include <TrackInfo.h>
 
 #include <QElapsedTimer>
 #include <QFutureWatcher>
-#include <QObject>
 #include <QTimer>
 
 #include <memory>
 #include <optional>
 
-// Plays a local audio file in place of the music player, loops it for ever, reports its position
-// like a player would and feeds its samples to the beat analyser in step with what is heard.
+// Plays a local audio file in place of the music player, loops it for ever, answers the model as
+// its player bridge and feeds its samples to the beat analyser in step with what is heard.
 //
 // Playback goes to the sound server as a stream of our own; with no server the song advances by
-// the clock alone, silently, so the overlay still sings along. SIGUSR1 toggles playback. Every
-// member runs on the main thread; the stream's completion hops there, and a generation number
-// makes completions of stopped or replaced segments count for nothing.
-class DemoPlayer final : public QObject, public DemoPlayerHook {
+// the clock alone, silently, so the overlay still sings along. SIGUSR1 toggles playback; the
+// model's polling sees it, as the player announces no changes. Every member runs on the main
+// thread; the stream's completion hops there, and a generation number makes completions of
+// stopped or replaced segments count for nothing.
+class DemoPlayer final : public PlayerBridge {
     Q_OBJECT
 
 public:
@@ -38,11 +39,19 @@ public:
     static std::unique_ptr<DemoPlayer> create(const QString& path, const Options& options, AudioBeat& beat);
     ~DemoPlayer() override;
 
-    bool isPlaying() const override { return m_playing; }
-    double position() const override;
-    TrackInfo track() const override { return m_track; }
-    void playPause() override;
-    void seek(double seconds) override;
+    // The bridge: a sample of the player as it is when asked, and the transport commands.
+    void poll(const std::optional<QString>& knownID, SnapshotCompletion completion) override;
+    void run(const QString& commandWord, Completion completion) override;
+    bool isRunning() const override { return true; }
+
+    bool isPlaying() const { return m_playing; }
+    double position() const; // seconds
+    // The track it plays: by default named after the file, only its length known.
+    TrackInfo track() const { return m_track; }
+    void setTrack(const TrackInfo& track) { m_track = track; }
+    void playPause();
+    // Plays on from `seconds` when playing; otherwise `seconds` becomes the paused position.
+    void seek(double seconds);
 
     // (Re)starts playback at seconds.
     void play(double from);

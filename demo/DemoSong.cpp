@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -77,4 +78,12 @@ LyricsState DemoSong::state() const
 {
     const bool wordSynced = std::any_of(m_lines.begin(), m_lines.end(), [](const LyricLine& line) { return !line.words.isEmpty(); });
     return LyricsState::synced(m_lines, wordSynced);
+}
+
+void DemoSong::load(const TrackInfo&, CancelToken cancelled, Completion completion)
+{
+    QTimer::singleShot(0, [state = state(), cancelled, completion = std::move(completion)] {
+        if (!cancelled.isCancelled())
+            completion(state);
+    });
 }

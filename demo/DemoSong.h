@@ -1,14 +1,15 @@
 #pragma once
 
-#include <DemoHooks.h>
+#include <LyricsLoader.h>
 
 #include <QString>
 
 #include <optional>
 
 // The demo song: title, artist and album from a lyricsfile text's metadata, its timed lines, and
-// an optional cover that replaces the track's artwork.
-class DemoSong final : public DemoSongHook {
+// an optional cover that replaces the track's artwork. As the model's lyrics loader it answers
+// every track with its own lines.
+class DemoSong final : public LyricsLoader {
 public:
     DemoSong(const QString& source, std::optional<QString> artPath);
 
@@ -20,8 +21,12 @@ public:
     // an empty value is no value.
     static std::optional<QString> meta(const QString& text, const QString& key);
 
-    TrackInfo applied(const TrackInfo& track) const override;
-    LyricsState state() const override;
+    // The track with the song's own title, artist, album and cover laid over it.
+    TrackInfo applied(const TrackInfo& track) const;
+    // The song's lyrics.
+    LyricsState state() const;
+
+    void load(const TrackInfo& track, CancelToken cancelled, Completion completion) override;
 
     const std::optional<QString>& title() const { return m_title; }
     const std::optional<QString>& artist() const { return m_artist; }

@@ -39,4 +39,15 @@ std::optional<FeedRange> feedRange(std::int64_t fedUpTo, double position, double
     return FeedRange{fedUpTo, end};
 }
 
+std::optional<double> commandTarget(PlayerCommand::Command command, double position, double duration)
+{
+    using PlayerCommand::Command;
+    switch (command) {
+    case Command::playPause: return std::nullopt;
+    case Command::next: return std::min(0.0, duration);
+    case Command::previous: return std::min(std::max(position - 10, 0.0), duration);
+    }
+    return std::nullopt;
+}
+
 } // namespace DemoTimeline

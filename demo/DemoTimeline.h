@@ -1,5 +1,7 @@
 #pragma once
 
+#include <PlayerCommand.h>
+
 #include <cstdint>
 #include <optional>
 
@@ -28,5 +30,10 @@ struct FeedRange {
 // up to the position's sample (at most sampleCount); after a jump back, or forward by more than
 // half a second, only the latest 1024 samples. Absent when there is nothing new.
 std::optional<FeedRange> feedRange(std::int64_t fedUpTo, double position, double rate, std::int64_t sampleCount);
+
+// Where a transport command moves the demo player, from `position` in a file of `duration`
+// seconds: `next` back to the start, `previous` 10 s back. Absent for playPause, which moves
+// nothing.
+std::optional<double> commandTarget(PlayerCommand::Command command, double position, double duration);
 
 } // namespace DemoTimeline

@@ -27,4 +27,9 @@ QString loginItemErrorLine(const QString& description)
     return QStringLiteral("loginItem error ") + description + u'\n';
 }
 
+QString viewsErrorLine(const QString& error)
+{
+    return QStringLiteral("views error ") + QString(error).replace(u'\n', u' ') + u'\n';
+}
+
 } // namespace Diagnostics

@@ -19,4 +19,7 @@ QString actionLine(const QString& action, const std::optional<QString>& value = 
 // "loginItem error " and the failure's description.
 QString loginItemErrorLine(const QString& description);
 
+// "views error " and one error of the panel's views, which then could not be made.
+QString viewsErrorLine(const QString& error);
+
 } // namespace Diagnostics

@@ -21,10 +21,6 @@ public:
 
     using QObject::QObject;
 
-    // The bridge for this system, created on first use: AppleScript through osascript on
-    // macOS, MPRIS on the session bus elsewhere, following the "player" setting.
-    static PlayerBridge& shared();
-
     // Follows another player from now on: player as PlayerChoice::read gives it.
     virtual void follow(const QString& player) { Q_UNUSED(player); }
     // The player setting followed now (see follow).

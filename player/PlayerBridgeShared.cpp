@@ -22,10 +22,3 @@ QString followedPlayer(const SettingsStore& settings, const std::optional<QStrin
 {
     return PlayerChoice::read(chosen ? std::optional<QVariant>(*chosen) : settings.value(PlayerChoice::settingKey));
 }
-
-PlayerBridge& PlayerBridge::shared()
-{
-    // Lives until the process exits, like the event loop it serves.
-    static PlayerBridge* const bridge = createPlayerBridge(followedPlayer(QSettingsStore())).release();
-    return *bridge;
-}

@@ -1,7 +1,5 @@
 #include "PlayerCommand.h"
 
-#include <algorithm>
-
 namespace PlayerCommand {
 
 QString word(Command command)
@@ -14,12 +12,11 @@ QString word(Command command)
     return {};
 }
 
-std::optional<double> demoTarget(Command command, double position, double duration)
+std::optional<Command> commandNamed(const QString& word)
 {
-    switch (command) {
-    case Command::playPause: return std::nullopt;
-    case Command::next: return std::min(0.0, duration);
-    case Command::previous: return std::min(std::max(position - 10, 0.0), duration);
+    for (const Command command : {Command::playPause, Command::next, Command::previous}) {
+        if (PlayerCommand::word(command) == word)
+            return command;
     }
     return std::nullopt;
 }

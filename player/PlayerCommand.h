@@ -15,8 +15,7 @@ Q_ENUM_NS(Command)
 // The word the bridge sends: "playpause", "next track", "previous track".
 QString word(Command command);
 
-// Where a command moves the demo player, from `position` in a track of `duration` seconds:
-// `next` back to the start, `previous` 10 s back. Absent for playPause, which moves nothing.
-std::optional<double> demoTarget(Command command, double position, double duration);
+// The command a word stands for; absent for any other text.
+std::optional<Command> commandNamed(const QString& word);
 
 } // namespace PlayerCommand

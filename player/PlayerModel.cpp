@@ -7,7 +7,6 @@
 #include "PlayerChoice.h"
 #include "PlayerLog.h"
 #include "PollInterval.h"
-#include "QmlValues.h"
 
 #include <QPointer>
 
@@ -28,10 +27,9 @@ PlayerModel::PlayerModel(Services services, QObject* parent)
     , m_lyricsLoader(services.lyricsLoader)
     , m_artworkLoader(services.artworkLoader)
     , m_audioCapture(services.audioCapture)
+    , m_beat(services.beat)
     , m_wake(services.wake)
     , m_clockSource(services.clock ? services.clock : &systemClock)
-    , m_demoPlayer(services.demoPlayer)
-    , m_demoSong(services.demoSong)
     , m_songOffsets(services.songOffsets)
 {
     m_playbackClock.anchorDate = now();
@@ -66,8 +64,6 @@ void PlayerModel::start()
 {
     poll();
     m_timer.start();
-    if (demoMode())
-        return;
 
     // Queued, so a signal emitted inside a bridge call never re-enters the model.
     connect(&m_bridge, &PlayerBridge::changed, this, &PlayerModel::spotifyEvent, Qt::QueuedConnection);
@@ -85,16 +81,6 @@ void PlayerModel::poll()
     const Instant at = now();
     if (m_polling && secondsBetween(m_pollStarted, at) <= lostQueryAge)
         return;
-
-    if (demoMode()) {
-        m_pollStarted = at;
-        m_lastPollDone = at;
-        const PlaybackState state = m_demoPlayer->isPlaying() ? PlaybackState::playing : PlaybackState::paused;
-        TrackInfo demoTrack = m_demoPlayer->track();
-        const QString id = demoTrack.id;
-        apply(SpotifySnapshot::active(state, m_demoPlayer->position(), id, std::move(demoTrack), at));
-        return;
-    }
 
     m_polling = true;
     m_pollStarted = at;
@@ -246,7 +232,7 @@ void PlayerModel::checkAudioCapture(Instant at)
     if (!(secondsBetween(m_lastTapCheck, at) > tapCheckInterval))
         return;
     m_lastTapCheck = at;
-    if (demoMode() || !m_audioCapture)
+    if (!m_audioCapture)
         return;
     if (m_beats && m_visible && m_state == PlaybackState::playing)
         m_audioCapture->ensureRunning();
@@ -265,12 +251,10 @@ void PlayerModel::setVisible(bool visible)
     if (visible == m_visible)
         return;
     m_visible = visible;
-    if (!visible) {
-        if (!demoMode())
-            stopAudioCapture();
-    } else {
+    if (!visible)
+        stopAudioCapture();
+    else
         pollSoon();
-    }
     emit visibleChanged();
 }
 
@@ -343,12 +327,8 @@ std::optional<QString> PlayerModel::currentTrackID() const
     return m_track ? std::optional(m_track->id) : std::nullopt;
 }
 
-void PlayerModel::trackChangedTo(const std::optional<TrackInfo>& newTrack)
+void PlayerModel::trackChangedTo(const std::optional<TrackInfo>& t)
 {
-    std::optional<TrackInfo> t = newTrack;
-    if (m_demoSong && t)
-        t = m_demoSong->applied(*t);
-
     if (m_track != t) {
         m_track = t;
         announce(&PlayerModel::trackChanged);
@@ -372,7 +352,7 @@ void PlayerModel::trackChangedTo(const std::optional<TrackInfo>& newTrack)
         return;
     }
 
-    if (m_demoSong || (LyricsLookup::isLookedUp(*t) && !LyricsLookup::awaitsMetadata(*t))) {
+    if (LyricsLookup::isLookedUp(*t) && !LyricsLookup::awaitsMetadata(*t)) {
         setLyrics(LyricsState::loading());
         loadLyrics(*t);
     } else if (LyricsLookup::isLookedUp(*t)) {
@@ -404,11 +384,6 @@ void PlayerModel::loadLyrics(const TrackInfo& t)
     // An earlier task for the same track keeps running: a retry does not cancel it.
     const CancelToken task;
     m_lyricsTask = task;
-    if (m_demoSong) {
-        QMetaObject::invokeMethod(this, [this, t, task] { finishLyrics(t, task, m_demoSong->state()); },
-                                  Qt::QueuedConnection);
-        return;
-    }
     m_lyricsLoader.load(t, task, [self = QPointer(this), t, task](LyricsState result) {
         if (self)
             self->finishLyrics(t, task, std::move(result));
@@ -427,7 +402,7 @@ void PlayerModel::songCorrected()
         emit clockChanged();
         scheduleLyricStep();
     }
-    if (m_demoSong || !LyricsLookup::isLookedUp(*m_track))
+    if (!LyricsLookup::isLookedUp(*m_track))
         return;
     if (m_lyricsTask)
         m_lyricsTask->cancel();
@@ -607,16 +582,6 @@ void PlayerModel::setPlayer(const QString& choice)
 
 void PlayerModel::command(Command command)
 {
-    if (demoMode()) {
-        if (command == Command::playPause) {
-            m_demoPlayer->playPause();
-        } else if (const auto target = PlayerCommand::demoTarget(command, m_demoPlayer->position(),
-                                                                  m_demoPlayer->track().duration)) {
-            m_demoPlayer->seek(*target);
-        }
-        poll();
-        return;
-    }
     m_bridge.run(PlayerCommand::word(command), [self = QPointer(this)] {
         if (self)
             self->poll();
@@ -627,7 +592,3 @@ QString PlayerModel::lyricsSummary() const
 {
     return lyricsStateSummary(m_lyrics);
 }
-
-QVariant PlayerModel::trackValue() const { return ::trackValue(m_track); }
-QVariantMap PlayerModel::lyricsValue() const { return ::lyricsValue(m_lyrics); }
-QVariant PlayerModel::artValue() const { return ::artValue(m_art); }

@@ -3,9 +3,9 @@
 #include "ArtworkBundle.h"
 #include "ArtworkCache.h"
 #include "ArtworkLoader.h"
+#include "AudioBeat.h"
 #include "AudioCapture.h"
 #include "ClockSource.h"
-#include "DemoHooks.h"
 #include "Instant.h"
 #include "LyricsLoader.h"
 #include "LyricStep.h"
@@ -25,7 +25,6 @@
 
 #include <QObject>
 #include <QTimer>
-#include <QVariant>
 
 #include <chrono>
 #include <optional>
@@ -37,11 +36,8 @@
 class PlayerModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(PlaybackStates::PlaybackState state READ state NOTIFY stateChanged)
-    Q_PROPERTY(QVariant track READ trackValue NOTIFY trackChanged)
-    Q_PROPERTY(QVariantMap lyrics READ lyricsValue NOTIFY lyricsChanged)
     Q_PROPERTY(int clock READ clock NOTIFY clockChanged)
     Q_PROPERTY(int lyricStep READ lyricStep NOTIFY lyricStepChanged)
-    Q_PROPERTY(QVariant art READ artValue NOTIFY artChanged)
     Q_PROPERTY(bool needsPermission READ needsPermission NOTIFY needsPermissionChanged)
     Q_PROPERTY(QString playerName READ playerName NOTIFY playerNameChanged)
     Q_PROPERTY(bool hovering READ hovering WRITE setHovering NOTIFY hoveringChanged)
@@ -58,17 +54,16 @@ public:
     using Command = PlayerCommand::Command;
 
     // What the model works with. The references must outlive the model; an absent pointer means
-    // "none": no audio capture, no wake notifications, the system clock, not in demo mode.
+    // "none": no audio capture, no beat levels, no wake notifications, the system clock.
     struct Services {
         SettingsStore& defaults;
         PlayerBridge& bridge;
         LyricsLoader& lyricsLoader;
         ArtworkLoader& artworkLoader;
         AudioCapture* audioCapture = nullptr;
+        const AudioBeat* beat = nullptr; // the analyser the capture feeds
         WakeNotifier* wake = nullptr;
         const ClockSource* clock = nullptr;
-        DemoPlayerHook* demoPlayer = nullptr; // present: demo mode
-        DemoSongHook* demoSong = nullptr;
         SongOffsets* songOffsets = nullptr; // absent: songs have no offsets of their own
     };
 
@@ -84,8 +79,8 @@ public:
 
     explicit PlayerModel(Services services, QObject* parent = nullptr);
 
-    // Samples once and starts the tick timer; outside demo mode also follows the bridge's
-    // playback-changed, appear and leave signals and the wake notifications. Call once.
+    // Samples once, starts the tick timer and follows the bridge's playback-changed, appear and
+    // leave signals and the wake notifications. Call once.
     void start();
 
     // Samples the player now, unless a query younger than lostQueryAge is in flight.
@@ -159,6 +154,9 @@ public:
     FloaterStyle style() const { return m_style; }
     void setStyle(FloaterStyle style);
 
+    // The analyser's newest levels; silence without one.
+    AudioBeat::Levels beatLevels() const { return m_beat ? m_beat->levels() : AudioBeat::Levels{}; }
+
     // The "player" setting the bridge follows (PlayerChoice::read's form: "" for automatic).
     QString player() const { return m_bridge.player(); }
     // Follows another player at once and stores the choice ("automatic", "any", a name).
@@ -207,11 +205,6 @@ public:
     // The step timer's delay while it is armed.
     std::optional<std::chrono::milliseconds> stepTimerInterval() const;
 
-    // The QML forms of the value-typed properties (see QmlValues.h).
-    QVariant trackValue() const;
-    QVariantMap lyricsValue() const;
-    QVariant artValue() const;
-
 signals:
     void stateChanged();
     void trackChanged();
@@ -251,7 +244,6 @@ private:
     void announce(Notification signal);
 
     Instant now() const { return m_clockSource->now(); }
-    bool demoMode() const { return m_demoPlayer != nullptr; }
     std::optional<QString> currentTrackID() const;
     double trackDuration() const { return m_track ? m_track->duration : 0; }
 
@@ -271,10 +263,9 @@ private:
     LyricsLoader& m_lyricsLoader;
     ArtworkLoader& m_artworkLoader;
     AudioCapture* m_audioCapture;
+    const AudioBeat* m_beat;
     WakeNotifier* m_wake;
     const ClockSource* m_clockSource;
-    DemoPlayerHook* m_demoPlayer;
-    DemoSongHook* m_demoSong;
     SongOffsets* m_songOffsets;
 
     PlaybackState m_state = PlaybackState::notRunning;

@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QTimer>
+#include <QtQml/qqmlregistration.h>
 
 // The album style's background in one rounded picture: black, the cover's colour, the blurred
 // cover slowly drifting, a dimming that darkens bright covers more, a shade to the right and a
@@ -11,6 +12,7 @@
 // cross-fades in over 0.8 s.
 class AlbumBackdropItem : public CoverItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(bool drifting READ drifting WRITE setDrifting NOTIFY driftingChanged)
 
 public:

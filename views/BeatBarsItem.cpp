@@ -18,6 +18,15 @@ BeatBarsItem::BeatBarsItem(QQuickItem* parent)
     readLevels();
 }
 
+void BeatBarsItem::setModel(PlayerModel* model)
+{
+    if (m_model == model)
+        return;
+    m_model = model;
+    readLevels();
+    emit modelChanged();
+}
+
 void BeatBarsItem::setRunning(bool running)
 {
     if (m_running == running)
@@ -38,7 +47,7 @@ void BeatBarsItem::refreshTimer()
 
 void BeatBarsItem::readLevels()
 {
-    const AudioBeat::Levels levels = AudioBeat::shared().levels();
+    const AudioBeat::Levels levels = m_model ? m_model->beatLevels() : AudioBeat::Levels{};
     m_levels = levelsLive(levels, wallClockNow()) ? levels : AudioBeat::Levels{};
     update();
 }

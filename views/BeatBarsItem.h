@@ -2,17 +2,22 @@
 
 #include "AudioBeat.h"
 #include "BeatBarsGeometry.h"
+#include "PlayerModel.h"
 
+#include <QPointer>
 #include <QQuickPaintedItem>
 #include <QTimer>
+#include <QtQml/qqmlregistration.h>
 
 #include <vector>
 
-// A row of rounded bars drawn from the shared analyser's band levels. While `running` it reads
-// the analyser at most 75 times a second; levels that are not live draw as silence, so the bars
-// fall flat instead of freezing when the audio stops.
+// A row of rounded bars drawn from the band levels the model reads from the analyser. While
+// `running` it reads them at most 75 times a second; levels that are not live draw as silence, so
+// the bars fall flat instead of freezing when the audio stops.
 class BeatBarsItem : public QQuickPaintedItem {
     Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(PlayerModel* model READ model WRITE setModel NOTIFY modelChanged)
     Q_PROPERTY(double barWidth MEMBER m_barWidth NOTIFY shapeChanged)
     Q_PROPERTY(double spacing MEMBER m_spacing NOTIFY shapeChanged)
     Q_PROPERTY(bool kick MEMBER m_kick NOTIFY shapeChanged)
@@ -25,12 +30,15 @@ public:
 
     explicit BeatBarsItem(QQuickItem* parent = nullptr);
 
+    PlayerModel* model() const { return m_model; }
+    void setModel(PlayerModel* model);
     bool running() const { return m_running; }
     void setRunning(bool running);
 
     void paint(QPainter* painter) override;
 
 signals:
+    void modelChanged();
     void shapeChanged();
     void runningChanged();
 
@@ -38,6 +46,7 @@ private:
     void readLevels();
     void refreshTimer();
 
+    QPointer<PlayerModel> m_model;
     double m_barWidth = 2.5;
     double m_spacing = 3.5;
     bool m_kick = true;

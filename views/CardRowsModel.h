@@ -3,11 +3,14 @@
 #include "CardRows.h"
 
 #include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
 
 // The card's rows for a QML list. Each update keeps the rows whose id stays, removes those that
 // went and inserts the new ones, so the view can slide the kept rows into their new places.
 class CardRowsModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The card's rows come from FloaterState")
 
 public:
     enum Role { rowId = Qt::UserRole + 1, lineIndex, text, kind, textOpacity, sweeps };

@@ -6,12 +6,14 @@
 #include <QImage>
 #include <QPointer>
 #include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
 
 // A painted item that shows one of the model's cover images inside a rounded shape, and knows how
 // far a new cover has faded in. Subclasses pick the image and paint; they hear of a new cover
 // through coverChanged() to keep repainting while it fades.
 class CoverItem : public QQuickPaintedItem {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(PlayerModel* model READ model WRITE setModel NOTIFY modelChanged)
     Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY radiusChanged)
 

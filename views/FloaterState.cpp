@@ -1,14 +1,10 @@
 #include "FloaterState.h"
 
-#include "AudioBeat.h"
 #include "BeatCondition.h"
 #include "ClockText.h"
-#include "LineMeasure.h"
 #include "LyricTimeline.h"
 #include "PlayerModel.h"
 #include "TextScale.h"
-
-#include <QMetaProperty>
 
 #include <algorithm>
 
@@ -17,27 +13,6 @@ namespace {
 // The cover's colour, or a soft violet when there is no cover.
 const QColor fallbackAccent = QColor::fromRgbF(0.62f, 0.52f, 1.0f, 1.0f);
 constexpr double frameLead = 0.22;
-
-// A gadget's properties as a plain object for QML.
-template <typename Gadget>
-QVariantMap gadgetValues(const Gadget& gadget)
-{
-    QVariantMap values;
-    const QMetaObject& meta = Gadget::staticMetaObject;
-    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
-        values.insert(QString::fromLatin1(meta.property(i).name()), meta.property(i).readOnGadget(&gadget));
-    return values;
-}
-
-// The text columns are as wide as the song's widest line, with a floor: 260 in the bar, 340 in
-// the card, and 520 while there are no lines to measure.
-double columnWidthFor(const LyricsState& lyrics, const std::optional<TrackInfo>& track, double ui, double floor,
-                       double size)
-{
-    if (!lyrics.isSynced() || !track)
-        return 520 * ui;
-    return std::max(floor * ui, LineMeasure::widest(lyrics.lines, track->id, size * ui));
-}
 
 template <typename T>
 bool assign(T& member, const T& value)
@@ -61,6 +36,10 @@ FloaterState::FloaterState(QObject* parent)
     });
     m_timesTimer.setInterval(timesIntervalMs);
     connect(&m_timesTimer, &QTimer::timeout, this, &FloaterState::refreshTimes);
+    m_scaleChange.setDuration(Theme::fadeMs);
+    m_scaleChange.setEasingCurve(QEasingCurve::InOutQuad);
+    connect(&m_scaleChange, &QVariantAnimation::valueChanged, this, &FloaterState::refreshLayout);
+    connect(&m_scaleChange, &QVariantAnimation::finished, this, &FloaterState::refreshLayout);
 }
 
 void FloaterState::setModel(PlayerModel* model)
@@ -77,10 +56,10 @@ void FloaterState::setModel(PlayerModel* model)
         for (auto changed : {&PlayerModel::stateChanged, &PlayerModel::trackChanged, &PlayerModel::lyricsChanged,
                              &PlayerModel::clockChanged, &PlayerModel::lyricStepChanged, &PlayerModel::artChanged,
                              &PlayerModel::needsPermissionChanged, &PlayerModel::playerNameChanged, &PlayerModel::hoveringChanged,
-                             &PlayerModel::offsetChanged, &PlayerModel::beatsChanged, &PlayerModel::textSizeChanged,
-                             &PlayerModel::styleChanged,
+                             &PlayerModel::offsetChanged, &PlayerModel::beatsChanged, &PlayerModel::styleChanged,
                              &PlayerModel::visibleChanged})
             connect(model, changed, this, &FloaterState::refresh);
+        connect(model, &PlayerModel::textSizeChanged, this, &FloaterState::textSizeChanged);
     }
     emit modelChanged();
     refresh();
@@ -103,84 +82,53 @@ void FloaterState::refresh()
     refreshTimers();
 }
 
+// The scale moves from where it is to where the new setting puts it; refreshLayout keeps
+// following that target should the panel or the lyrics change on the way.
+void FloaterState::textSizeChanged()
+{
+    m_scaleChange.stop();
+    m_scaleChange.setStartValue(m_ui);
+    m_scaleChange.setEndValue(m_ui);
+    m_scaleChange.start();
+    refresh();
+}
+
 void FloaterState::refreshLayout()
 {
     const FloaterLayout layout = floaterLayoutFor(m_size);
-    const double w = m_size.width();
-    double ui = 1;
-    double column = 520;
-    double cardColumn = 520;
+    double target = 1;
+    ColumnWidths columns;
     bool hovering = false;
     if (m_model) {
-        const double widest = widestForScale(m_model->lyrics(), m_model->track());
-        ui = textScale(m_model->textSize(), layout, m_size, widest);
-        column = columnWidthFor(m_model->lyrics(), m_model->track(), ui, 260, 24);
-        cardColumn = columnWidthFor(m_model->lyrics(), m_model->track(), ui, 340, 22);
+        target = textScale(m_model->textSize(), layout, m_size, widestForScale(m_model->lyrics(), m_model->track()));
+        columns = ColumnWidths::of(m_model->lyrics(), m_model->track(), target);
         hovering = m_model->hovering();
     }
+    double ui = target;
+    if (scaling()) {
+        if (m_scaleChange.endValue().toDouble() != target)
+            m_scaleChange.setEndValue(target);
+        // The columns grow with the scale from their widths at the target: measuring the lines
+        // at every step would fill the measuring memo with sizes shown once.
+        ui = m_scaleChange.currentValue().toDouble();
+        columns = {columns.bar * ui / target, columns.card * ui / target};
+    }
     const Metrics m = Metrics::of(layout, m_size, ui);
-    const HoverGeometry hover = HoverGeometry::of(m.control);
-
-    // The row of thumbnail and text sits in the middle of its padded space.
-    const bool thumb = layout != FloaterLayout::compact || w >= 340;
-    const double leading = thumb ? m.p : m.textInset;
-    const double thumbPart = thumb ? m.thumb + m.gap : 0;
-    const double room = std::max(w - leading - m.textInset - thumbPart, 0.0);
-    const double columnWidth = std::min(column, room);
-    const double rowX = leading + (room - columnWidth) / 2;
-
-    // While hovered the text clears the controls, their margin and half a gap. The text ends
-    // half-way along the fade the stops describe: a clip is what every backend can draw.
-    const double reserved = hover.clusterWidth + m.p + m.gap / 2;
-    const FadeStops fade = hoverFadeStops(hovering, w, reserved, 50 * ui);
-    const double columnLeft = rowX + thumbPart;
-    const double textEnd = (fade.opaqueUntil + fade.clearFrom) / 2 * std::max(w, 1.0);
-    const double visible = std::clamp(textEnd - columnLeft, 0.0, columnWidth);
-
-    // The card: a centred column under a header row; the header clears the controls while hovered.
-    const double cw = std::max(std::min(cardColumn, w - 2 * m.p), 0.0);
-    const double controlsLeft = w - (hover.clusterWidth + m.p);
-    const double headerReserved = std::max((w + cw) / 2 + m.p - (controlsLeft - m.gap / 2), 0.0);
-    const FadeStops headerFade = hoverFadeStops(hovering, cw + 2 * m.p, headerReserved, 40 * ui);
-    const double headerEnd = (headerFade.opaqueUntil + headerFade.clearFrom) / 2 * std::max(cw + 2 * m.p, 1.0) - m.p;
+    const FloaterGeometry geometry = FloaterGeometry::of(layout, m_size, ui, m, columns, hovering);
 
     bool changed = assign(m_layout, layout);
-    changed |= assign(m_cardWidth, cw);
-    changed |= assign(m_cardListHeight, std::max(m_size.height() - 2 * m.p - m.thumb - std::round(0.8 * m.p), 0.0));
-    changed |= assign(m_cardHeaderVisibleWidth, std::clamp(headerEnd, 0.0, cw));
     changed |= assign(m_ui, ui);
     changed |= assign(m_metrics, m);
-    changed |= assign(m_showsThumb, thumb);
-    changed |= assign(m_barRowX, rowX);
-    changed |= assign(m_textColumnWidth, columnWidth);
-    changed |= assign(m_textVisibleWidth, visible);
-    changed |= assign(m_clusterTop, layout == FloaterLayout::card ? (m.thumb - hover.pillHeight) / 2 + m.p : -1.0);
+    changed |= assign(m_geometry, geometry);
     if (changed) {
-        m_hover = hover;
+        m_hover = HoverGeometry::of(m.control);
         emit layoutChanged();
     }
 }
 
-double FloaterState::cardEdgeAlpha(double y) const
+double FloaterState::cardEdgeAlpha(double y, double height) const
 {
-    const double h = m_cardListHeight;
-    const CardEdges edges = cardEdges(h, m_ui);
-    const double at = h > 0 ? y / h : 0;
-    if (at < edges.topOpaque)
-        return edges.topOpaque > 0 ? std::clamp(at / edges.topOpaque, 0.0, 1.0) : 1;
-    if (at > edges.bottomOpaque)
-        return std::clamp((1 - at) / (1 - edges.bottomOpaque), 0.0, 1.0);
-    return 1;
-}
-
-QVariantMap FloaterState::metricsValue() const
-{
-    return gadgetValues(m_metrics);
-}
-
-QVariantMap FloaterState::hoverValue() const
-{
-    return gadgetValues(m_hover);
+    return ::cardEdgeAlpha(y, height, m_ui);
 }
 
 void FloaterState::refreshContent()
@@ -221,10 +169,10 @@ void FloaterState::refreshFrame()
         m_model->setDrawnLine(frame.id);
     }
     if (card()) {
-        const CardBudget budget = CardBudget::of(m_cardListHeight, m_ui);
+        const CardBudget budget = CardBudget::of(m_geometry.cardListHeight, m_ui);
         m_cardRows.update(m_content.kind == FloaterContent::Kind::lyrics ? ::cardRows(m_sung, frame, budget.before, budget.after)
                                                                         : QList<CardRow>(),
-                          m_cardWidth, 22 * m_ui);
+                          m_geometry.cardWidth, Theme::cardLineSize * m_ui);
     }
 
     const bool hoveringTrack = m_model->hovering() && m_model->track();
@@ -236,7 +184,7 @@ void FloaterState::refreshFrame()
     changed |= assign(m_secondRow, secondRow);
     changed |= assign(m_secondRowKey, secondRowKey);
     const bool playing = m_model->state() == PlaybackState::playing;
-    const bool beat = playing && showsBeat(m_model->beats(), frame, AudioBeat::shared().levels(), now);
+    const bool beat = playing && showsBeat(m_model->beats(), frame, m_model->beatLevels(), now);
     const bool gapMoved = assign(m_gapProgress, frame.isGap ? frame.gapProgress : 0.0) | assign(m_beatShown, beat);
     m_frame = std::move(frame);
     if (changed)

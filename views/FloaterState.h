@@ -2,18 +2,21 @@
 
 #include "CardRowsModel.h"
 #include "FloaterContent.h"
+#include "FloaterGeometry.h"
 #include "FloaterLayout.h"
 #include "HoverGeometry.h"
 #include "LyricFrame.h"
 #include "Metrics.h"
 #include "PlayerModel.h"
+#include "Theme.h"
 
 #include <QColor>
 #include <QObject>
 #include <QPointer>
 #include <QSizeF>
 #include <QTimer>
-#include <QVariantMap>
+#include <QVariantAnimation>
+#include <QtQml/qqmlregistration.h>
 
 #include <algorithm>
 
@@ -21,17 +24,19 @@
 // text scale and metrics, which content to show, the lyric frame and the no-lyrics times. The
 // views only bind to it. It recomputes on model changes; on its own it ticks only during an
 // instrumental gap (at most 75 times a second, for the dots and beat bars) and every 0.5 s for
-// the remaining time of a track without lyrics, and then only while playing and shown.
+// the remaining time of a track without lyrics, and then only while playing and shown. A change
+// of the text size setting moves the text scale over 0.25 s.
 class FloaterState : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(PlayerModel* model READ model WRITE setModel NOTIFY modelChanged)
     Q_PROPERTY(QSizeF size READ size WRITE setSize NOTIFY layoutChanged)
 
     Q_PROPERTY(FloaterLayouts::FloaterLayout layout READ layout NOTIFY layoutChanged)
     Q_PROPERTY(bool compact READ compact NOTIFY layoutChanged)
     Q_PROPERTY(double ui READ ui NOTIFY layoutChanged)
-    Q_PROPERTY(QVariantMap metrics READ metricsValue NOTIFY layoutChanged)
-    Q_PROPERTY(QVariantMap hover READ hoverValue NOTIFY layoutChanged)
+    Q_PROPERTY(Metrics metrics READ metrics NOTIFY layoutChanged)
+    Q_PROPERTY(HoverGeometry hover READ hover NOTIFY layoutChanged)
     Q_PROPERTY(bool showsThumb READ showsThumb NOTIFY layoutChanged)
     Q_PROPERTY(double barRowX READ barRowX NOTIFY layoutChanged)
     Q_PROPERTY(double textColumnWidth READ textColumnWidth NOTIFY layoutChanged)
@@ -83,7 +88,7 @@ class FloaterState : public QObject {
 
 public:
     static constexpr int gapFrameIntervalMs = 14; // at most 75 frames a second
-    static constexpr int timesIntervalMs = 500;
+    static constexpr int timesIntervalMs = Theme::progressMs;
 
     explicit FloaterState(QObject* parent = nullptr);
 
@@ -97,24 +102,24 @@ public:
     double ui() const { return m_ui; }
     Metrics metrics() const { return m_metrics; }
     HoverGeometry hover() const { return m_hover; }
-    QVariantMap metricsValue() const;
-    QVariantMap hoverValue() const;
-    bool showsThumb() const { return m_showsThumb; }
-    double barRowX() const { return m_barRowX; }
-    double textColumnWidth() const { return m_textColumnWidth; }
-    double textVisibleWidth() const { return m_textVisibleWidth; }
-    double clusterTop() const { return m_clusterTop; }
+    const FloaterGeometry& geometry() const { return m_geometry; }
+    bool showsThumb() const { return m_geometry.showsThumb; }
+    double barRowX() const { return m_geometry.barRowX; }
+    double textColumnWidth() const { return m_geometry.textColumnWidth; }
+    double textVisibleWidth() const { return m_geometry.textVisibleWidth; }
+    double clusterTop() const { return m_geometry.clusterTop; }
     double beatBarWidth() const { return std::max(2.5 * m_ui, 2.0); }
     double beatBarSpacing() const { return std::max(3.5 * m_ui, 2.5); }
     bool card() const { return m_layout == FloaterLayout::card; }
-    double cardWidth() const { return m_cardWidth; }
-    double cardListHeight() const { return m_cardListHeight; }
-    double cardHeaderVisibleWidth() const { return m_cardHeaderVisibleWidth; }
+    double cardWidth() const { return m_geometry.cardWidth; }
+    double cardListHeight() const { return m_geometry.cardListHeight; }
+    double cardHeaderVisibleWidth() const { return m_geometry.cardHeaderVisibleWidth; }
     double cardBeatBarWidth() const { return std::max(3 * m_ui, 2.0); }
     double cardBeatBarSpacing() const { return std::max(4 * m_ui, 2.5); }
     CardRowsModel* cardRows() { return &m_cardRows; }
-    // How much a card row whose middle is `y` points into the list shows at the list's edges.
-    Q_INVOKABLE double cardEdgeAlpha(double y) const;
+    // How much a card row whose middle is `y` points into a list `height` high shows at the
+    // list's edges.
+    Q_INVOKABLE double cardEdgeAlpha(double y, double height) const;
 
     const FloaterContent& content() const { return m_content; }
     bool showsLyrics() const { return m_content.kind == FloaterContent::Kind::lyrics; }
@@ -158,6 +163,8 @@ public:
     Q_INVOKABLE void previous();
 
     bool ticking() const { return m_gapTimer.isActive() || m_timesTimer.isActive(); }
+    // Whether the text scale is on its way to a new text size.
+    bool scaling() const { return m_scaleChange.state() == QAbstractAnimation::Running; }
 
 signals:
     void modelChanged();
@@ -169,6 +176,7 @@ signals:
 
 private:
     void refresh();
+    void textSizeChanged();
     void refreshLayout();
     void refreshContent();
     void refreshFrame();
@@ -183,14 +191,8 @@ private:
     double m_ui = 1;
     Metrics m_metrics;
     HoverGeometry m_hover = HoverGeometry::of(34);
-    bool m_showsThumb = true;
-    double m_barRowX = 0;
-    double m_textColumnWidth = 0;
-    double m_textVisibleWidth = 0;
-    double m_clusterTop = -1;
-    double m_cardWidth = 0;
-    double m_cardListHeight = 0;
-    double m_cardHeaderVisibleWidth = 0;
+    FloaterGeometry m_geometry;
+    QVariantAnimation m_scaleChange; // the text scale, from the old text size's to the new one's
     CardRowsModel m_cardRows;
     LyricLines m_sung; // the lines with text, for the card
 

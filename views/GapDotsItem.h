@@ -2,11 +2,13 @@
 
 #include <QColor>
 #include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
 
 // Three dots that fill one after another through an instrumental gap, glowing in the cover's
 // colour as they fill, the row gently swelling.
 class GapDotsItem : public QQuickPaintedItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(double progress READ progress WRITE setProgress NOTIFY changed)
     Q_PROPERTY(QColor accent READ accent WRITE setAccent NOTIFY changed)
     Q_PROPERTY(double ui READ ui WRITE setUi NOTIFY changed)

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPainterPath>
 #include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
 
 // The panel's symbols, drawn as vector shapes at any size so the look does not depend on the icon
 // theme: "backward.fill", "forward.fill", "play.fill", "pause.fill", "xmark" and "music.note".
@@ -10,6 +11,7 @@
 // the symbol's own.
 class GlyphItem : public QQuickPaintedItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString symbol READ symbol WRITE setSymbol NOTIFY symbolChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
     Q_PROPERTY(double size READ size WRITE setSize NOTIFY sizeChanged)

@@ -2,11 +2,14 @@
 
 #include <QEasingCurve>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 // The panel's springs for QML: every spring here is critically damped, so an animation is the one
 // easing curve of such a spring run for the time the spring of that response takes to settle.
 class Motion : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(QEasingCurve spring READ spring CONSTANT)
 
 public:

@@ -2,10 +2,13 @@
 
 #include <QFont>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 // The overlay's two fonts for QML, sized in points like everything else in the panel.
 class OverlayFonts : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
 
 public:
     using QObject::QObject;

@@ -3,11 +3,13 @@
 #include "CoverItem.h"
 
 #include <QTimer>
+#include <QtQml/qqmlregistration.h>
 
 // The cover as a rounded tile with a soft shadow and a hairline edge, or a note on a faint tile
 // while there is none. A cover that arrives fades in.
 class ThumbItem : public CoverItem {
     Q_OBJECT
+    QML_ELEMENT
     // Room around the tile, inside the item, for the shadow.
     Q_PROPERTY(double shadowRoom MEMBER shadowRoom CONSTANT)
 

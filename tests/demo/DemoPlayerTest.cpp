@@ -1,7 +1,11 @@
-// The demo player against a real PulseAudio daemon with a null sink, and without any.
+// The demo player against a real PulseAudio daemon with a null sink, and without any; the model
+// following it through the demo's services.
+#include "../player/ModelFakes.h"
 #include "DemoPlayer.h"
+#include "DemoServices.h"
 #include "PulseServer.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -134,6 +138,51 @@ TEST_F(DemoPlayerTest, WithoutASoundServerTheClockMovesTheSongOn)
         furthest = std::max(furthest, at);
         return furthest > 0.8 && at < 0.4;
     })) << "silent playback neither advances nor loops; furthest " << furthest;
+}
+
+TEST_F(DemoPlayerTest, TheModelFollowsTheDemoThroughItsServices)
+{
+    DemoSettings settings;
+    settings.audio = writeTone(dir, 40);
+    settings.start = 15;
+    settings.song = dir.filePath(QStringLiteral("song.lyricsfile"));
+    QFile song(*settings.song);
+    ASSERT_TRUE(song.open(QIODevice::WriteOnly));
+    song.write("metadata:\n  title: \"Paper Lanterns\"\n  artist: \"The Wisps\"\nlines:\n  - start_ms: 1500\n    text: Hello there\n");
+    song.close();
+    std::unique_ptr<DemoServices> demo = DemoServices::create(settings, beat);
+    ASSERT_TRUE(demo);
+
+    MemorySettingsStore defaults;
+    FakeBridge bridge;
+    FakeLyricsLoader lyrics;
+    FakeArtworkLoader artwork;
+    FakeAudioCapture capture;
+    PlayerModel model(demo->services({.defaults = defaults, .bridge = bridge, .lyricsLoader = lyrics, .artworkLoader = artwork,
+                                      .audioCapture = &capture}));
+    model.start();
+    ASSERT_TRUE(eventually([&] { return model.state() == PlaybackState::playing && model.lyrics().isSynced(); }));
+    EXPECT_EQ(model.track()->id, QStringLiteral("demo:Tone 40"));
+    EXPECT_EQ(model.track()->name, QStringLiteral("Paper Lanterns")) << "the song names the track";
+    EXPECT_EQ(model.track()->artist, QStringLiteral("The Wisps"));
+    EXPECT_EQ(model.lyrics().lines.size(), 1);
+    EXPECT_GE(model.rawPosition(wallClockNow()), 15);
+    EXPECT_EQ(bridge.polls, 0) << "the demo player answers in place of the bridge";
+    EXPECT_TRUE(lyrics.requests.empty()) << "the song answers in place of the lookups";
+
+    // The buttons: previous 10 s back, next to the start, play/pause.
+    model.command(PlayerModel::Command::previous);
+    EXPECT_TRUE(eventually([&] { return model.rawPosition(wallClockNow()) < 10; })) << model.rawPosition(wallClockNow());
+    model.command(PlayerModel::Command::next);
+    EXPECT_TRUE(eventually([&] { return model.rawPosition(wallClockNow()) < 4; })) << model.rawPosition(wallClockNow());
+    model.command(PlayerModel::Command::playPause);
+    EXPECT_TRUE(eventually([&] { return model.state() == PlaybackState::paused; }));
+    EXPECT_FALSE(demo->player().isPlaying());
+    EXPECT_TRUE(bridge.commands.empty());
+
+    model.setVisible(false);
+    model.tick();
+    EXPECT_EQ(capture.ensures + capture.stops, 0) << "nothing is captured in demo mode";
 }
 
 TEST(DemoPlayerFile, AFileThatCannotBeOpenedMakesNoPlayer)

@@ -5,6 +5,7 @@
 #include "MonoDecode.h"
 
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
@@ -140,6 +141,22 @@ TEST(DemoTimeline, FeedingSendsNewSamplesAndOnlyTheLatestAfterAJump)
         EXPECT_EQ(DemoTimeline::feedRange(c.fedUpTo, c.position, c.rate, c.count), c.range) << c.fedUpTo << " at " << c.position;
 }
 
+TEST(DemoTimeline, NextGoesBackToTheStartAndPreviousTenSecondsBack)
+{
+    using PlayerCommand::Command;
+    struct Case {
+        Command command;
+        double position;
+        double duration;
+        std::optional<double> target;
+    };
+    for (const Case& c : {Case{Command::playPause, 30, 200, std::nullopt}, Case{Command::next, 30, 200, 0},
+                          Case{Command::previous, 4, 200, 0}, Case{Command::previous, 64, 200, 54},
+                          Case{Command::previous, 300, 200, 200}}) {
+        EXPECT_EQ(DemoTimeline::commandTarget(c.command, c.position, c.duration), c.target) << c.position;
+    }
+}
+
 TEST(DemoTrack, IdAndNameComeFromTheFileName)
 {
     struct Case {
@@ -200,6 +217,27 @@ TEST(DemoSong, LaysItsMetadataAndCoverOverTheTrack)
     const DemoSong untitled(QStringLiteral("metadata:\n  title: \"\"\n"), std::nullopt);
     EXPECT_EQ(untitled.applied(track), track) << "no title: the file's name stays";
     EXPECT_EQ(untitled.state(), LyricsState::synced({}, false));
+}
+
+TEST(DemoSong, AnswersEveryLookupWithItsLinesButNotInsideTheCall)
+{
+    DemoSong song(QStringLiteral("lines:\n  - start_ms: 1500\n    text: Hello there\n"), std::nullopt);
+    std::optional<LyricsState> answer;
+    song.load(demoTrack(QStringLiteral("/m/other.flac"), 40), {}, [&](LyricsState state) { answer = std::move(state); });
+    EXPECT_FALSE(answer) << "answered inside load()";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
+    EXPECT_EQ(*answer, song.state());
+    EXPECT_EQ(answer->lines.size(), 1);
+
+    // A cancelled request stays unanswered; one asked after it is answered, so its turn has come.
+    CancelToken cancelled;
+    bool late = false;
+    bool next = false;
+    song.load(demoTrack(QStringLiteral("/m/other.flac"), 40), cancelled, [&](LyricsState) { late = true; });
+    song.load(demoTrack(QStringLiteral("/m/other.flac"), 40), {}, [&](LyricsState) { next = true; });
+    cancelled.cancel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return next; }, 5000));
+    EXPECT_FALSE(late) << "a cancelled request is answered";
 }
 
 TEST(MonoDecode, AveragesTheChannels)

@@ -147,4 +147,6 @@ TEST(DiagnosticsLines, HeaderAndEventLines)
 
     EXPECT_EQ(loginItemErrorLine(QStringLiteral("cannot write ~/.config/autostart")),
               QStringLiteral("loginItem error cannot write ~/.config/autostart\n"));
+    EXPECT_EQ(viewsErrorLine(QStringLiteral("qrc:/Tunewisp/Views/FloaterView.qml:3:1: module \"QtQuick\" is not installed\nsecond line")),
+              QStringLiteral("views error qrc:/Tunewisp/Views/FloaterView.qml:3:1: module \"QtQuick\" is not installed second line\n"));
 }

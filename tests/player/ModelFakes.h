@@ -5,7 +5,6 @@
 #include "ArtworkLoader.h"
 #include "AudioCapture.h"
 #include "ClockSource.h"
-#include "DemoHooks.h"
 #include "LyricsLoader.h"
 #include "PlayerBridge.h"
 
@@ -126,31 +125,4 @@ public:
     int ensures = 0;
     int stops = 0;
     bool running = false;
-};
-
-class FakeDemoPlayer final : public DemoPlayerHook {
-public:
-    bool isPlaying() const override { return playing; }
-    double position() const override { return at; }
-    TrackInfo track() const override { return demoTrack; }
-    void playPause() override { playing = !playing; }
-    void seek(double seconds) override { at = seconds; }
-
-    bool playing = true;
-    double at = 0;
-    TrackInfo demoTrack{"demo:Song", "Song", "", "", 200, ""};
-};
-
-class FakeDemoSong final : public DemoSongHook {
-public:
-    TrackInfo applied(const TrackInfo& track) const override
-    {
-        TrackInfo t = track;
-        t.name = QStringLiteral("Demo Title");
-        t.artist = QStringLiteral("Demo Artist");
-        return t;
-    }
-    LyricsState state() const override { return lyrics; }
-
-    LyricsState lyrics;
 };

@@ -31,7 +31,7 @@ LyricsState syncedLyrics() { return LyricsState::synced(linesAt({{20, "One"}, {2
 
 class PlayerModelTest : public ::testing::Test {
 protected:
-    PlayerModel& makeModel(DemoPlayerHook* demoPlayer = nullptr, DemoSongHook* demoSong = nullptr)
+    PlayerModel& makeModel()
     {
         model = std::make_unique<PlayerModel>(PlayerModel::Services{.defaults = defaults,
                                                                      .bridge = bridge,
@@ -40,8 +40,6 @@ protected:
                                                                      .audioCapture = &capture,
                                                                      .wake = &wake,
                                                                      .clock = &clock,
-                                                                     .demoPlayer = demoPlayer,
-                                                                     .demoSong = demoSong,
                                                                      .songOffsets = &songOffsets});
         return *model;
     }
@@ -652,21 +650,6 @@ TEST_F(PlayerModelTest, ALateCoverIsCachedButShownOnlyForItsTrack)
     EXPECT_FALSE(model->artCache().find(song(3).id));
 }
 
-TEST_F(PlayerModelTest, ADemoSongReplacesTrackDetailsAndLyrics)
-{
-    FakeDemoSong demoSong;
-    demoSong.lyrics = syncedLyrics();
-    makeModel(nullptr, &demoSong);
-    model->apply(snapshot(playing, 0, TrackInfo{.id = "spotify:episode:1", .name = "Episode", .duration = 60}, true));
-    EXPECT_EQ(model->track()->name, "Demo Title");
-    EXPECT_EQ(model->track()->id, "spotify:episode:1");
-    EXPECT_EQ(model->lyrics(), LyricsState::loading()) << "a demo song is always looked up";
-    QSignalSpy lyricsChanges(model.get(), &PlayerModel::lyricsChanged);
-    ASSERT_TRUE(lyricsChanges.wait(5000));
-    EXPECT_EQ(model->lyrics(), syncedLyrics());
-    EXPECT_TRUE(lyrics.requests.empty());
-}
-
 // Settings and commands
 
 TEST_F(PlayerModelTest, StoredSettingsAreReadWithTheirRules)
@@ -753,37 +736,6 @@ TEST_F(PlayerModelTest, ACommandRunsOnTheBridgeThenSamples)
         EXPECT_EQ(bridge.polls, 1) << c.word;
         bridge.answer(SpotifySnapshot::notRunning(clock.at));
     }
-}
-
-TEST_F(PlayerModelTest, DemoModeFollowsTheDemoPlayer)
-{
-    FakeDemoPlayer demo;
-    demo.at = 64;
-    makeModel(&demo);
-    model->start();
-    EXPECT_EQ(bridge.polls, 0);
-    EXPECT_EQ(model->track(), demo.demoTrack);
-    EXPECT_EQ(model->state(), playing);
-    EXPECT_EQ(model->rawPosition(clock.at), 64);
-    EXPECT_EQ(model->lastPollDone(), clock.at);
-
-    model->command(Command::previous);
-    EXPECT_EQ(demo.at, 54);
-    EXPECT_EQ(model->rawPosition(clock.at), 54);
-    model->command(Command::next);
-    EXPECT_EQ(demo.at, 0);
-    EXPECT_EQ(model->rawPosition(clock.at), 0) << "the next command restarts the demo song";
-    model->command(Command::playPause);
-    EXPECT_EQ(model->state(), paused);
-    EXPECT_TRUE(bridge.commands.empty());
-
-    emit bridge.changed();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(model->spotifyEvents(), 0) << "no player signals in demo mode";
-    model->setVisible(false);
-    clock.advance(3);
-    model->tick();
-    EXPECT_EQ(capture.stops + capture.ensures, 0) << "the capture is left alone in demo mode";
 }
 
 // Players' quirks
@@ -924,18 +876,7 @@ TEST_F(PlayerModelTest, ChoosingAPlayerFollowsItAtOnceAndStoresTheChoice)
 TEST_F(PlayerModelTest, PropertiesReadAsQmlValues)
 {
     makeModel();
-    EXPECT_FALSE(model->property("track").isValid());
-    EXPECT_FALSE(model->property("art").isValid());
     model->apply(snapshot(playing, 5, song(1, 200, "https://art/1"), true));
-    artwork.answer(ArtworkBundle{.accent = QColor(Qt::red), .brightness = 0.25});
-
-    const QVariantMap track = model->property("track").toMap();
-    EXPECT_EQ(track.value("id"), song(1).id);
-    EXPECT_EQ(track.value("duration").toDouble(), 200);
-    EXPECT_EQ(track.value("artworkURL"), "https://art/1");
-    EXPECT_EQ(model->property("lyrics").toMap().value("kind"), "loading");
-    EXPECT_EQ(model->property("art").toMap().value("brightness").toDouble(), 0.25);
-    EXPECT_EQ(model->property("art").toMap().value("accent").value<QColor>(), QColor(Qt::red));
 
     const QVariant state = model->property("state");
     EXPECT_EQ(state.value<PlaybackState>(), playing);

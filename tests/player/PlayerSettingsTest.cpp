@@ -84,24 +84,18 @@ TEST(PlayerSettings, RawValuesAreTheCaseNames)
     EXPECT_EQ(name(FloaterStyle::glass), QStringLiteral("glass"));
 }
 
-TEST(PlayerCommand, WordsAndDemoTargets)
+TEST(PlayerCommand, WordsAndTheCommandsTheyName)
 {
     using PlayerCommand::Command;
-    EXPECT_EQ(PlayerCommand::word(Command::playPause), QStringLiteral("playpause"));
-    EXPECT_EQ(PlayerCommand::word(Command::next), QStringLiteral("next track"));
-    EXPECT_EQ(PlayerCommand::word(Command::previous), QStringLiteral("previous track"));
-
     struct Case {
         Command command;
-        double position;
-        double duration;
-        std::optional<double> target;
+        const char* word;
     };
-    for (const Case& c : {Case{Command::playPause, 30, 200, std::nullopt}, Case{Command::next, 30, 200, 0},
-                          Case{Command::previous, 4, 200, 0}, Case{Command::previous, 64, 200, 54},
-                          Case{Command::previous, 300, 200, 200}}) {
-        EXPECT_EQ(PlayerCommand::demoTarget(c.command, c.position, c.duration), c.target) << c.position;
+    for (const Case& c : {Case{Command::playPause, "playpause"}, Case{Command::next, "next track"}, Case{Command::previous, "previous track"}}) {
+        EXPECT_EQ(PlayerCommand::word(c.command), QString::fromLatin1(c.word));
+        EXPECT_EQ(PlayerCommand::commandNamed(QString::fromLatin1(c.word)), c.command) << c.word;
     }
+    EXPECT_EQ(PlayerCommand::commandNamed(QStringLiteral("next")), std::nullopt);
 }
 
 TEST(OffsetNotice, TheTotalAndTheSongsPart)

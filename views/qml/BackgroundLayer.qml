@@ -6,17 +6,18 @@ import Tunewisp.Views
 Item {
     id: background
     required property FloaterState floater
-    required property var model
+    required property PlayerModel model
     property real radius: 28
 
     AlbumBackdropItem {
+        id: album
         anchors.fill: parent
         model: background.model
         radius: background.radius
-        drifting: background.floater.drifting && opacity > 0
+        drifting: background.floater.drifting && album.opacity > 0
         opacity: background.floater.glass ? 0 : 1
         visible: opacity > 0
-        Behavior on opacity { NumberAnimation { duration: 400; easing.type: Easing.InOutQuad } }
+        Behavior on opacity { NumberAnimation { duration: Theme.styleFadeMs; easing.type: Easing.InOutQuad } }
     }
 
     // The compositor blurs what lies behind the window where it can; this is the glass itself.
@@ -24,7 +25,7 @@ Item {
         anchors.fill: parent
         opacity: background.floater.glass ? 1 : 0
         visible: opacity > 0
-        Behavior on opacity { NumberAnimation { duration: 400; easing.type: Easing.InOutQuad } }
+        Behavior on opacity { NumberAnimation { duration: Theme.styleFadeMs; easing.type: Easing.InOutQuad } }
 
         Rectangle {
             anchors.fill: parent

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tunewisp.Views
 
@@ -6,62 +8,63 @@ import Tunewisp.Views
 Item {
     id: layout
     required property FloaterState floater
-    required property var model
-    readonly property var m: floater.metrics
+    required property PlayerModel model
+    readonly property metrics m: floater.metrics
 
     Row {
-        id: row
-        x: floater.barRowX
+        x: layout.floater.barRowX
         anchors.verticalCenter: parent.verticalCenter
-        spacing: m.gap
+        spacing: layout.m.gap
 
         Thumb {
-            visible: floater.showsThumb
-            width: m.thumb
-            height: m.thumb
-            radius: m.thumbRadius
+            visible: layout.floater.showsThumb
+            width: layout.m.thumb
+            height: layout.m.thumb
+            radius: layout.m.thumbRadius
             model: layout.model
-            playing: floater.playing
+            playing: layout.floater.playing
         }
 
         Item {
             id: column
-            width: floater.textColumnWidth
-            height: m.thumb
-            opacity: floater.dimmed ? 0.6 : 1
-            Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.InOutQuad } }
+            width: layout.floater.textColumnWidth
+            height: layout.m.thumb
+            opacity: layout.floater.dimmed ? Theme.pausedAlpha : 1
+            Behavior on opacity { NumberAnimation { duration: Theme.fadeMs; easing.type: Easing.InOutQuad } }
 
             // While hovered the text stops short of the controls.
             Item {
-                width: floater.textVisibleWidth
+                id: visiblePart
+                width: layout.floater.textVisibleWidth
                 height: parent.height
                 clip: true
-                Behavior on width { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
+                Behavior on width { NumberAnimation { duration: Theme.fadeMs; easing.type: Easing.OutCubic } }
 
-                Loader {
+                Shown {
                     width: column.width
                     height: column.height
-                        sourceComponent: floater.showsLyrics ? lyricsView : floater.showsNoLyrics ? noLyricsView : messageView
+                    when: layout.floater.showsLyrics
+                    BarLyrics { anchors.fill: parent; floater: layout.floater; model: layout.model }
+                }
+                Shown {
+                    width: column.width
+                    height: column.height
+                    when: layout.floater.showsNoLyrics
+                    NoLyricsBar { anchors.fill: parent; floater: layout.floater; model: layout.model }
+                }
+                Shown {
+                    width: column.width
+                    height: column.height
+                    when: !layout.floater.showsLyrics && !layout.floater.showsNoLyrics
+                    Message {
+                        anchors.fill: parent
+                        ui: layout.floater.ui
+                        title: layout.floater.title
+                        subtitle: layout.floater.compact ? "" : layout.floater.subtitle
+                        shimmer: layout.floater.shimmer
+                    }
                 }
             }
-        }
-    }
-
-    Component {
-        id: lyricsView
-        BarLyrics { floater: layout.floater; model: layout.model }
-    }
-    Component {
-        id: noLyricsView
-        NoLyricsBar { floater: layout.floater; model: layout.model }
-    }
-    Component {
-        id: messageView
-        Message {
-            ui: floater.ui
-            title: floater.title
-            subtitle: floater.compact ? "" : floater.subtitle
-            shimmer: floater.shimmer
         }
     }
 }

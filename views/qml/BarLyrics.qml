@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tunewisp.Views
 
@@ -7,65 +9,42 @@ import Tunewisp.Views
 Item {
     id: lyrics
     required property FloaterState floater
-    required property var model
+    required property PlayerModel model
     readonly property real ui: floater.ui
 
-    BeatBarsItem {
-        id: beat
+    ExpandingBeat {
         width: parent.width
-        height: floater.metrics.thumb
+        height: lyrics.floater.metrics.thumb
         anchors.verticalCenter: parent.verticalCenter
-        barWidth: floater.beatBarWidth
-        spacing: floater.beatBarSpacing
+        model: lyrics.model
+        shown: lyrics.floater.beatShown
+        barWidth: lyrics.floater.beatBarWidth
+        spacing: lyrics.floater.beatBarSpacing
         kick: true
         fadeStart: 0.82
-        running: floater.beatShown
-        transform: Scale { id: beatScale; origin.y: beat.height / 2 }
-
-        state: floater.beatShown ? "shown" : "hidden"
-        states: [
-            State { name: "shown"; PropertyChanges { beat.opacity: 1; beatScale.xScale: 1; beatScale.yScale: 1 } },
-            State { name: "hidden"; PropertyChanges { beat.opacity: 0; beatScale.xScale: 1; beatScale.yScale: 0.1 } }
-        ]
-        transitions: [
-            Transition {
-                to: "shown"
-                SequentialAnimation {
-                    PropertyAction { target: beatScale; properties: "xScale"; value: 0.08 }
-                    PropertyAction { target: beatScale; properties: "yScale"; value: 0.15 }
-                    NumberAnimation { targets: [beat, beatScale]; properties: "opacity,xScale,yScale"; duration: Motion.springDuration(0.55); easing: Motion.spring }
-                }
-            },
-            Transition {
-                to: "hidden"
-                NumberAnimation { targets: [beat, beatScale]; properties: "opacity,xScale,yScale"; duration: Motion.springDuration(0.55); easing: Motion.spring }
-            }
-        ]
-        visible: opacity > 0
     }
 
     Column {
-        id: rows
         width: parent.width
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 6 * ui
-        opacity: floater.beatShown ? 0 : 1
+        spacing: 6 * lyrics.ui
+        opacity: lyrics.floater.beatShown ? 0 : 1
         visible: opacity > 0
         Behavior on opacity { NumberAnimation { duration: Motion.springDuration(0.55); easing: Motion.spring } }
 
         Swap {
             width: parent.width
-            height: Math.max(32 * ui, 24 * 1.35 * ui)
-            key: floater.frameId
+            height: Math.max(32 * lyrics.ui, Theme.lineSize * Theme.lineHeight * lyrics.ui)
+            key: lyrics.floater.frameId
             lift: true
-            delegate: floater.gap ? gapRow : lineRow
+            delegate: lyrics.floater.gap ? gapRow : lineRow
         }
 
         Swap {
-            visible: !floater.compact
+            visible: !lyrics.floater.compact
             width: parent.width
             height: secondRowMetrics.height
-            key: floater.secondRowKey
+            key: lyrics.floater.secondRowKey
             lift: false
             delegate: secondRow
         }
@@ -75,44 +54,50 @@ Item {
         id: secondRowMetrics
         visible: false
         text: " "
-        font: OverlayFonts.regular(14 * ui)
+        font: OverlayFonts.regular(Theme.secondRowSize * lyrics.ui)
     }
 
     Component {
         id: lineRow
         Item {
+            id: row
+            anchors.fill: parent
             // The line this row was made for; it stays while the row leaves.
             property string lineText
             property int lineIndex: -1
+            Component.onCompleted: {
+                lineText = lyrics.floater.lineText
+                lineIndex = lyrics.floater.lineIndex
+            }
             SweepLine {
                 width: parent.width
-                height: 24 * 1.35 * ui
+                height: Theme.lineSize * Theme.lineHeight * lyrics.ui
                 anchors.verticalCenter: parent.verticalCenter
                 model: lyrics.model
-                text: parent.lineText
-                lineIndex: parent.lineIndex
+                text: row.lineText
+                lineIndex: row.lineIndex
                 clock: lyrics.model.clock
-                playing: floater.playing
+                playing: lyrics.floater.playing
                 karaoke: lyrics.model.karaoke
-                size: 24
+                size: Theme.lineSize
                 ui: lyrics.ui
                 follows: true
                 Accessible.role: Accessible.StaticText
-                Accessible.name: text
+                Accessible.name: row.lineText
             }
-            Component.onCompleted: { lineText = floater.lineText; lineIndex = floater.lineIndex }
         }
     }
 
     Component {
         id: gapRow
         Item {
+            anchors.fill: parent
             GapDotsItem {
                 width: parent.width
-                height: 32 * ui
+                height: 32 * lyrics.ui
                 anchors.verticalCenter: parent.verticalCenter
-                progress: floater.gapProgress
-                accent: floater.accent
+                progress: lyrics.floater.gapProgress
+                accent: lyrics.floater.accent
                 ui: lyrics.ui
             }
         }
@@ -121,9 +106,10 @@ Item {
     Component {
         id: secondRow
         Text {
-            Component.onCompleted: text = floater.secondRow
-            color: Qt.rgba(1, 1, 1, 0.42)
-            font: OverlayFonts.regular(14 * ui)
+            anchors.fill: parent
+            Component.onCompleted: text = lyrics.floater.secondRow
+            color: Qt.rgba(1, 1, 1, Theme.secondRowAlpha)
+            font: OverlayFonts.regular(Theme.secondRowSize * lyrics.ui)
             elide: Text.ElideRight
             maximumLineCount: 1
         }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tunewisp.Views
 
@@ -6,54 +8,54 @@ import Tunewisp.Views
 Item {
     id: layout
     required property FloaterState floater
-    required property var model
-    readonly property var m: floater.metrics
+    required property PlayerModel model
+    readonly property metrics m: floater.metrics
     readonly property real ui: floater.ui
 
     Column {
-        x: (parent.width - width) / 2
-        y: m.p
-        width: floater.cardWidth
-        spacing: Math.round(0.8 * m.p)
+        x: (layout.width - width) / 2
+        y: layout.m.p
+        width: layout.floater.cardWidth
+        spacing: Math.round(0.8 * layout.m.p)
 
         // While hovered the header stops short of the controls.
         Item {
-            width: floater.cardHeaderVisibleWidth
-            height: m.thumb
+            width: layout.floater.cardHeaderVisibleWidth
+            height: layout.m.thumb
             clip: true
-            Behavior on width { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
+            Behavior on width { NumberAnimation { duration: Theme.fadeMs; easing.type: Easing.OutCubic } }
 
             Row {
-                width: floater.cardWidth
+                width: layout.floater.cardWidth
                 height: parent.height
-                spacing: m.gap
+                spacing: layout.m.gap
 
                 Thumb {
-                    width: m.thumb
-                    height: m.thumb
-                    radius: m.thumbRadius
+                    width: layout.m.thumb
+                    height: layout.m.thumb
+                    radius: layout.m.thumbRadius
                     model: layout.model
-                    playing: floater.playing
+                    playing: layout.floater.playing
                 }
 
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - m.thumb - m.gap
-                    spacing: 3 * ui
+                    width: parent.width - layout.m.thumb - layout.m.gap
+                    spacing: 3 * layout.ui
                     Text {
                         width: parent.width
-                        text: floater.cardTitle
+                        text: layout.floater.cardTitle
                         color: "white"
-                        font: OverlayFonts.medium(17 * ui)
+                        font: OverlayFonts.medium(17 * layout.ui)
                         elide: Text.ElideRight
                         maximumLineCount: 1
                     }
                     Text {
                         width: parent.width
-                        text: floater.cardSubtitle
+                        text: layout.floater.cardSubtitle
                         color: "white"
-                        opacity: 0.55
-                        font: OverlayFonts.regular(13 * ui)
+                        opacity: Theme.detailAlpha
+                        font: OverlayFonts.regular(Theme.detailSize * layout.ui)
                         elide: Text.ElideRight
                         maximumLineCount: 1
                     }
@@ -61,45 +63,47 @@ Item {
             }
         }
 
-        Loader {
-            width: floater.cardWidth
-            height: floater.cardListHeight
-            opacity: floater.dimmed ? 0.6 : 1
-            Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.InOutQuad } }
-            sourceComponent: floater.showsLyrics ? lyricsView : floater.showsNoLyrics ? noLyricsView
-                           : floater.trackName.length > 0 ? subtitleView : messageView
-        }
-    }
-
-    Component {
-        id: lyricsView
-        CardLyrics { floater: layout.floater; model: layout.model }
-    }
-    Component {
-        id: noLyricsView
-        NoLyricsCard { floater: layout.floater; model: layout.model }
-    }
-    Component {
-        id: subtitleView
-        Text {
-            text: floater.subtitle
-            color: "white"
-            opacity: 0.5
-            font: OverlayFonts.regular(18 * ui)
-            elide: Text.ElideRight
-            maximumLineCount: 1
-        }
-    }
-    Component {
-        id: messageView
         Item {
-            Message {
-                width: parent.width
-                height: 60 * ui
-                ui: floater.ui
-                title: floater.title
-                subtitle: floater.subtitle
-                shimmer: floater.shimmer
+            id: body
+            width: layout.floater.cardWidth
+            height: layout.floater.cardListHeight
+            opacity: layout.floater.dimmed ? Theme.pausedAlpha : 1
+            Behavior on opacity { NumberAnimation { duration: Theme.fadeMs; easing.type: Easing.InOutQuad } }
+
+            Shown {
+                anchors.fill: parent
+                when: layout.floater.showsLyrics
+                CardLyrics { anchors.fill: parent; floater: layout.floater; model: layout.model }
+            }
+            Shown {
+                anchors.fill: parent
+                when: layout.floater.showsNoLyrics
+                NoLyricsCard { anchors.fill: parent; floater: layout.floater; model: layout.model }
+            }
+            Shown {
+                anchors.fill: parent
+                when: !layout.floater.showsLyrics && !layout.floater.showsNoLyrics && layout.floater.trackName.length > 0
+                Text {
+                    anchors.fill: parent
+                    text: layout.floater.subtitle
+                    color: "white"
+                    opacity: 0.5
+                    font: OverlayFonts.regular(18 * layout.ui)
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+            }
+            Shown {
+                anchors.fill: parent
+                when: !layout.floater.showsLyrics && !layout.floater.showsNoLyrics && layout.floater.trackName.length === 0
+                Message {
+                    width: parent.width
+                    height: 60 * layout.ui
+                    ui: layout.ui
+                    title: layout.floater.title
+                    subtitle: layout.floater.subtitle
+                    shimmer: layout.floater.shimmer
+                }
             }
         }
     }

@@ -1,93 +1,127 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tunewisp.Views
 
 // The card's lyric list: sung lines above, the current line with its sweep, lines to come below,
 // and the dots (or the beat) in a gap. Rows keep their identity as the song moves on, so the list
-// slides up instead of redrawing; rows fade out towards the list's top and bottom edges.
+// slides up instead of redrawing: new rows fade in, rows that go fade out, and the current line
+// fades to the sung style when it is over. Rows fade out towards the list's top and bottom edges.
 Item {
     id: list
     required property FloaterState floater
-    required property var model
+    required property PlayerModel model
     readonly property real ui: floater.ui
     clip: true
 
-    Column {
-        y: 14 * ui
-        width: parent.width
-        spacing: 14 * ui
+    ListView {
+        id: rows
+        y: Theme.cardRowSpacing * list.ui
+        width: list.width
+        height: Math.max(list.height - y, 0)
+        spacing: Theme.cardRowSpacing * list.ui
+        interactive: false
+        model: list.floater.cardRows
 
-        add: Transition { NumberAnimation { property: "opacity"; from: 0; duration: 300 } }
-        move: Transition { NumberAnimation { properties: "y"; duration: Motion.springDuration(0.5); easing: Motion.spring } }
+        // New rows fade in by themselves: with an add transition the list of Qt 6.4 leaves its rows
+        // where they were when their heights or the spacing change.
+        // A row that goes moves on with the rows that take its place, and fades as it does.
+        remove: Transition {
+            id: leaving
+            NumberAnimation { property: "opacity"; to: 0; duration: Theme.rowFadeMs }
+            NumberAnimation {
+                property: "y"
+                to: leaving.ViewTransition.item.y - leaving.ViewTransition.item.height - rows.spacing
+                duration: Motion.springDuration(0.5)
+                easing: Motion.spring
+            }
+        }
+        displaced: Transition { NumberAnimation { properties: "y"; duration: Motion.springDuration(0.5); easing: Motion.spring } }
 
-        Repeater {
-            model: list.floater.cardRows
-            delegate: Item {
-                id: row
-                required property string rowId
-                required property int lineIndex
-                required property string text
-                required property string kind
-                required property real textOpacity
-                required property bool sweeps
+        delegate: Item {
+            id: row
+            required property string rowId
+            required property int lineIndex
+            required property string text
+            required property string kind
+            required property real textOpacity
+            required property bool sweeps
 
-                width: list.width
-                height: content.item ? content.item.height : 0
-                opacity: list.floater.cardEdgeAlpha(y + 14 * list.ui + height / 2)
+            width: rows.width
+            height: row.kind === "dots" ? gap.height : line.height
+            opacity: arrival * list.floater.cardEdgeAlpha(y - rows.contentY + rows.y + height / 2, list.height)
 
-                Loader {
-                    id: content
-                    width: parent.width
-                    sourceComponent: row.kind === "dots" ? (list.floater.beatShown ? beatRow : dotsRow)
-                                   : row.sweeps ? sweepRow : textRow
+            property real arrival
+            NumberAnimation on arrival { from: 0; to: 1; duration: Theme.rowFadeMs }
+
+            Item {
+                id: line
+                visible: row.kind !== "dots"
+                width: row.width
+                height: row.sweeps ? Theme.cardLineSize * Theme.lineHeight * list.ui : label.height
+
+                // Behind the sweep while the line is sung, so it can take over when it is done.
+                Text {
+                    id: label
+                    width: line.width
+                    text: row.text
+                    color: "white"
+                    visible: !row.sweeps
+                    opacity: row.kind === "current" ? 1 : row.textOpacity
+                    Behavior on opacity { NumberAnimation { duration: Theme.rowFadeMs } }
+                    font: OverlayFonts.medium(Theme.cardLineSize * list.ui)
+                    wrapMode: Text.Wrap
+                    maximumLineCount: row.kind === "current" ? 3 : 2
+                    elide: Text.ElideRight
                 }
 
-                Component {
-                    id: textRow
-                    Text {
-                        text: row.text
-                        color: "white"
-                        opacity: row.kind === "current" ? 1 : row.textOpacity
-                        font: OverlayFonts.medium(22 * list.ui)
-                        wrapMode: Text.Wrap
-                        maximumLineCount: row.kind === "current" ? 3 : 2
-                        elide: Text.ElideRight
-                    }
-                }
-                Component {
-                    id: sweepRow
+                Shown {
+                    anchors.fill: parent
+                    when: row.sweeps
                     SweepLine {
-                        height: 22 * 1.35 * list.ui
+                        anchors.fill: parent
                         model: list.model
                         text: row.text
                         lineIndex: row.lineIndex
                         clock: list.model.clock
                         playing: list.floater.playing
                         karaoke: list.model.karaoke
-                        size: 22
+                        size: Theme.cardLineSize
                         ui: list.ui
                         follows: false
                         Accessible.role: Accessible.StaticText
                         Accessible.name: row.text
                     }
                 }
-                Component {
-                    id: dotsRow
-                    GapDotsItem {
-                        height: 32 * list.ui
-                        progress: list.floater.gapProgress
-                        accent: list.floater.accent
-                        ui: list.ui
-                    }
+            }
+
+            // A gap: the dots, or the beat opening out over them while it plays.
+            Item {
+                id: gap
+                visible: row.kind === "dots"
+                width: row.width
+                height: list.floater.beatShown ? beat.height : dots.height
+
+                GapDotsItem {
+                    id: dots
+                    width: gap.width
+                    height: 32 * list.ui
+                    progress: list.floater.gapProgress
+                    accent: list.floater.accent
+                    ui: list.ui
+                    opacity: list.floater.beatShown ? 0 : 1
+                    visible: opacity > 0
+                    Behavior on opacity { NumberAnimation { duration: Motion.springDuration(0.55); easing: Motion.spring } }
                 }
-                Component {
-                    id: beatRow
-                    BeatBarsItem {
-                        height: 22 * 1.35 * 2 * list.ui
-                        barWidth: list.floater.cardBeatBarWidth
-                        spacing: list.floater.cardBeatBarSpacing
-                        kick: true
-                        running: true
-                    }
+                ExpandingBeat {
+                    id: beat
+                    width: gap.width
+                    height: Theme.cardLineSize * Theme.lineHeight * 2 * list.ui
+                    model: list.model
+                    shown: row.kind === "dots" && list.floater.beatShown
+                    barWidth: list.floater.cardBeatBarWidth
+                    spacing: list.floater.cardBeatBarSpacing
+                    kick: true
                 }
             }
         }

@@ -6,6 +6,8 @@ Rectangle {
     id: close
     property real diameter: 33
     signal activated()
+    // A hint for the pointer, empty when none should show.
+    signal hint(string text)
 
     width: diameter
     height: diameter
@@ -26,13 +28,13 @@ Rectangle {
         anchors.fill: parent
         hoverEnabled: true
         onClicked: close.activated()
-        onExited: panel.showHint("")
+        onExited: close.hint("")
     }
 
     Timer {
         interval: 800
         running: area.containsMouse
-        onTriggered: panel.showHint("Hide lyrics. Press Alt+Super+L or use the tray icon to bring them back.")
+        onTriggered: close.hint("Hide lyrics. Press Alt+Super+L or use the tray icon to bring them back.")
     }
 
     Accessible.role: Accessible.Button

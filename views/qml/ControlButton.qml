@@ -48,5 +48,5 @@ Item {
     }
 
     Accessible.role: Accessible.Button
-    Accessible.name: label
+    Accessible.name: button.label
 }

@@ -1,15 +1,19 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tunewisp.Views
 
 // The panel's content: background, the bar or card layout and the hover controls inside a rounded
 // shape with a thin gradient border. A press anywhere moves the panel; the window keeps its
-// edges for resizing. Context: `playerModel` and `panel`.
+// edges for resizing.
 Item {
     id: root
+    required property PlayerModel model
+    required property PanelRequests panel
 
     FloaterState {
         id: panelState
-        model: playerModel
+        model: root.model
         size: Qt.size(root.width, root.height)
     }
 
@@ -22,38 +26,37 @@ Item {
     MouseArea {
         anchors.fill: parent
         acceptedButtons: Qt.LeftButton
-        onPressed: panel.startMove()
+        onPressed: root.panel.startMove()
     }
 
     // Passive: the pointer over a button is still over the panel.
     HoverHandler {
-        onHoveredChanged: panel.reportHover(hovered)
+        onHoveredChanged: root.panel.reportHover(hovered)
     }
 
     BackgroundLayer {
         anchors.fill: parent
         radius: panelState.metrics.outer
         floater: panelState
-        model: playerModel
+        model: root.model
     }
 
-    Loader {
+    Shown {
         anchors.fill: parent
-        sourceComponent: panelState.card ? cardLayout : barLayout
+        when: !panelState.card
+        BarLayout { anchors.fill: parent; floater: panelState; model: root.model }
     }
-    Component {
-        id: barLayout
-        BarLayout { floater: panelState; model: playerModel }
-    }
-    Component {
-        id: cardLayout
-        CardLayout { floater: panelState; model: playerModel }
+    Shown {
+        anchors.fill: parent
+        when: panelState.card
+        CardLayout { anchors.fill: parent; floater: panelState; model: root.model }
     }
 
     HoverControls {
         anchors.fill: parent
         floater: panelState
-        model: playerModel
+        model: root.model
+        onHint: text => root.panel.showHint(text)
     }
 
     PanelBorder {

@@ -6,8 +6,10 @@ import Tunewisp.Views
 Item {
     id: controls
     required property FloaterState floater
-    required property var model
-    readonly property var g: floater.hover
+    required property PlayerModel model
+    readonly property hoverGeometry g: floater.hover
+    // A hint for the pointer, empty when none should show.
+    signal hint(string text)
 
     opacity: floater.hovering ? 1 : 0
     visible: opacity > 0
@@ -16,54 +18,55 @@ Item {
 
     Row {
         id: cluster
-        x: parent.width - width - floater.metrics.p + (floater.hovering ? 0 : 8)
-        y: floater.clusterTop < 0 ? (parent.height - height) / 2 : floater.clusterTop
-        spacing: g.closeSpacing
+        x: controls.width - cluster.width - controls.floater.metrics.p + (controls.floater.hovering ? 0 : 8)
+        y: controls.floater.clusterTop < 0 ? (controls.height - cluster.height) / 2 : controls.floater.clusterTop
+        spacing: controls.g.closeSpacing
         Behavior on x { NumberAnimation { duration: Motion.springDuration(0.3); easing: Motion.spring } }
 
         Rectangle {
             id: pill
-            width: g.pillWidth
-            height: g.pillHeight
+            width: controls.g.pillWidth
+            height: controls.g.pillHeight
             radius: height / 2
             anchors.verticalCenter: parent.verticalCenter
             color: Qt.rgba(1, 1, 1, 0.1)
             border.width: 0.5
             border.color: Qt.rgba(1, 1, 1, 0.15)
-            opacity: floater.playerRunning ? 1 : 0
-            enabled: floater.playerRunning
+            opacity: controls.floater.playerRunning ? 1 : 0
+            enabled: controls.floater.playerRunning
 
             Row {
                 anchors.centerIn: parent
-                spacing: g.buttonSpacing
+                spacing: controls.g.buttonSpacing
                 ControlButton {
                     symbol: "backward.fill"
-                    glyphSize: g.glyphSize
-                    diameter: g.button
+                    glyphSize: controls.g.glyphSize
+                    diameter: controls.g.button
                     label: "Previous track"
-                    onActivated: floater.previous()
+                    onActivated: controls.floater.previous()
                 }
                 ControlButton {
-                    symbol: floater.playing ? "pause.fill" : "play.fill"
-                    glyphSize: g.playGlyphSize
-                    diameter: g.button
-                    label: floater.playing ? "Pause" : "Play"
-                    onActivated: floater.playPause()
+                    symbol: controls.floater.playing ? "pause.fill" : "play.fill"
+                    glyphSize: controls.g.playGlyphSize
+                    diameter: controls.g.button
+                    label: controls.floater.playing ? "Pause" : "Play"
+                    onActivated: controls.floater.playPause()
                 }
                 ControlButton {
                     symbol: "forward.fill"
-                    glyphSize: g.glyphSize
-                    diameter: g.button
+                    glyphSize: controls.g.glyphSize
+                    diameter: controls.g.button
                     label: "Next track"
-                    onActivated: floater.next()
+                    onActivated: controls.floater.next()
                 }
             }
         }
 
         CloseButton {
             anchors.verticalCenter: parent.verticalCenter
-            diameter: g.closeDiameter
+            diameter: controls.g.closeDiameter
             onActivated: controls.model.requestClose()
+            onHint: text => controls.hint(text)
         }
     }
 }

@@ -18,27 +18,30 @@ Item {
             width: parent.width
             text: message.title
             color: "white"
-            font: OverlayFonts.medium(20 * message.ui)
+            font: OverlayFonts.medium(Theme.titleSize * message.ui)
             elide: Text.ElideRight
             maximumLineCount: 1
         }
 
         Text {
+            id: subtitle
             visible: message.subtitle.length > 0
             width: parent.width
             text: message.subtitle
             color: "white"
-            opacity: 0.55
-            font: OverlayFonts.regular(13 * message.ui)
+            opacity: Theme.detailAlpha
+            font: OverlayFonts.regular(Theme.detailSize * message.ui)
             elide: Text.ElideRight
             maximumLineCount: 1
-
-            SequentialAnimation on opacity {
-                running: message.shimmer
-                loops: Animation.Infinite
-                NumberAnimation { to: 0.3; duration: 800; easing.type: Easing.InOutQuad }
-                NumberAnimation { to: 0.55; duration: 800; easing.type: Easing.InOutQuad }
-            }
         }
+    }
+
+    SequentialAnimation {
+        running: message.shimmer
+        loops: Animation.Infinite
+        NumberAnimation { target: subtitle; property: "opacity"; to: 0.3; duration: Theme.breathMs; easing.type: Easing.InOutQuad }
+        NumberAnimation { target: subtitle; property: "opacity"; to: Theme.detailAlpha; duration: Theme.breathMs; easing.type: Easing.InOutQuad }
+        // A status that stops breathing shows at its own strength, wherever the breath was.
+        onStopped: subtitle.opacity = Theme.detailAlpha
     }
 }

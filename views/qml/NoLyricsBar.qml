@@ -6,75 +6,76 @@ import Tunewisp.Views
 Item {
     id: bar
     required property FloaterState floater
-    required property var model
+    required property PlayerModel model
     readonly property real ui: floater.ui
 
     Row {
         anchors.fill: parent
-        spacing: floater.metrics.gap
+        spacing: bar.floater.metrics.gap
 
         Column {
             width: parent.width - (chip.visible ? chip.width + parent.spacing : 0)
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 5 * ui
+            spacing: 5 * bar.ui
 
             Text {
-                visible: floater.compact
+                visible: bar.floater.compact
                 width: parent.width
-                text: floater.compactNoLyricsText
+                text: bar.floater.compactNoLyricsText
                 textFormat: Text.StyledText
                 color: "white"
-                font: OverlayFonts.medium(16 * ui)
+                font: OverlayFonts.medium(16 * bar.ui)
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
 
             Text {
-                visible: !floater.compact
+                visible: !bar.floater.compact
                 width: parent.width
-                text: floater.trackName
+                text: bar.floater.trackName
                 color: "white"
-                font: OverlayFonts.medium(20 * ui)
+                font: OverlayFonts.medium(Theme.titleSize * bar.ui)
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
 
             Row {
-                visible: !floater.compact
+                visible: !bar.floater.compact
                 width: parent.width
-                spacing: 8 * ui
+                spacing: 8 * bar.ui
                 BeatBarsItem {
-                    width: 64 * ui
-                    height: 13 * ui
+                    width: 64 * bar.ui
+                    height: 13 * bar.ui
                     anchors.verticalCenter: parent.verticalCenter
+                    model: bar.model
                     visible: bar.model.beats
-                    running: floater.playing && bar.model.beats
-                    barWidth: 1.75 * ui
-                    spacing: 2 * ui
+                    running: bar.floater.playing && bar.model.beats
+                    barWidth: 1.75 * bar.ui
+                    spacing: 2 * bar.ui
                     kick: true
                 }
                 Text {
                     width: parent.width - x
                     anchors.verticalCenter: parent.verticalCenter
-                    text: floater.noLyricsDetail
+                    text: bar.floater.noLyricsDetail
                     color: "white"
-                    opacity: 0.55
-                    font: OverlayFonts.regular(13 * ui)
+                    opacity: Theme.detailAlpha
+                    font: OverlayFonts.regular(Theme.detailSize * bar.ui)
                     elide: Text.ElideRight
                     maximumLineCount: 1
                 }
             }
 
             Item {
-                visible: !floater.compact
+                visible: !bar.floater.compact
                 width: parent.width
-                height: 5 * ui
+                height: 5 * bar.ui
                 ProgressLineItem {
-                    y: 2 * ui
+                    y: 2 * bar.ui
                     width: parent.width
-                    height: 3 * ui
-                    progress: floater.trackProgress
-                    Behavior on progress { NumberAnimation { duration: 500 } }
+                    height: 3 * bar.ui
+                    progress: bar.floater.trackProgress
+                    Behavior on progress { NumberAnimation { duration: Theme.progressMs } }
                 }
             }
         }
@@ -85,10 +86,10 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             floater: bar.floater
             ui: bar.ui
-            small: floater.compact
-            opacity: floater.hovering ? 0 : 1
+            small: bar.floater.compact
+            opacity: bar.floater.hovering ? 0 : 1
             visible: opacity > 0
-            Behavior on opacity { NumberAnimation { duration: 200 } }
+            Behavior on opacity { NumberAnimation { duration: Theme.quickFadeMs } }
         }
     }
 }

@@ -6,25 +6,25 @@ import Tunewisp.Views
 Column {
     id: card
     required property FloaterState floater
-    required property var model
+    required property PlayerModel model
     readonly property real ui: floater.ui
     spacing: 10 * ui
 
     Text {
         width: parent.width
-        text: floater.reason
+        text: card.floater.reason
         color: "white"
         opacity: 0.85
-        font: OverlayFonts.medium(22 * ui)
+        font: OverlayFonts.medium(Theme.cardLineSize * card.ui)
         elide: Text.ElideRight
         maximumLineCount: 1
     }
 
     ProgressLineItem {
         width: parent.width
-        height: 4 * ui
-        progress: floater.trackProgress
-        Behavior on progress { NumberAnimation { duration: 500 } }
+        height: 4 * card.ui
+        progress: card.floater.trackProgress
+        Behavior on progress { NumberAnimation { duration: Theme.progressMs } }
     }
 
     Item {
@@ -32,31 +32,33 @@ Column {
         height: elapsed.height
         Text {
             id: elapsed
-            text: floater.elapsedText
+            text: card.floater.elapsedText
             color: "white"
             opacity: 0.5
-            font: OverlayFonts.regular(12 * ui)
+            font: OverlayFonts.regular(12 * card.ui)
         }
         Text {
             anchors.right: parent.right
-            text: "-" + floater.remainingText
+            text: "-" + card.floater.remainingText
             color: "white"
             opacity: 0.5
-            font: OverlayFonts.regular(12 * ui)
+            font: OverlayFonts.regular(12 * card.ui)
         }
     }
 
     Item {
+        id: beatRoom
         width: parent.width
-        height: Math.max(parent.height - y - chipRow.height - parent.spacing, 0)
+        height: Math.max(card.height - y - chipRow.height - card.spacing, 0)
         BeatBarsItem {
-            width: parent.width
-            height: Math.min(parent.height, 150 * ui)
-            anchors.verticalCenter: parent.verticalCenter
+            width: beatRoom.width
+            height: Math.min(beatRoom.height, 150 * card.ui)
+            anchors.verticalCenter: beatRoom.verticalCenter
+            model: card.model
             visible: card.model.beats
-            running: floater.playing && card.model.beats
-            barWidth: 3 * ui
-            spacing: 4 * ui
+            running: card.floater.playing && card.model.beats
+            barWidth: 3 * card.ui
+            spacing: 4 * card.ui
             kick: true
         }
     }

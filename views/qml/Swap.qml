@@ -1,15 +1,19 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 // Shows one instance of `delegate` per `key`: a new key brings a new instance in while the old
-// one leaves, with the lift (rise and settle) or a plain cross-fade.
+// one leaves, with the lift (rise and settle) or a plain cross-fade. The delegate's item fills
+// the swap.
 Item {
     id: swap
     property var key
     property Component delegate
     property bool lift: true
-    property Item live: null
+    property SwapSlot live: null
 
-    onKeyChanged: Qt.callLater(replace)
+    // The key and the delegate may change together: the new instance waits until both have.
+    onKeyChanged: settle.restart()
     Component.onCompleted: replace()
 
     function replace() {
@@ -17,7 +21,13 @@ Item {
             return
         if (live)
             live.leave()
-        live = slot.createObject(swap, { key: key, content: delegate, lift: lift })
+        live = slot.createObject(swap, { key: key, content: delegate, lift: lift }) as SwapSlot
+    }
+
+    Timer {
+        id: settle
+        interval: 0
+        onTriggered: swap.replace()
     }
 
     Component {

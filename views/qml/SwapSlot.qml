@@ -15,32 +15,28 @@ Item {
     y: lift ? 14 : 0
     scale: lift ? 0.96 : 1
 
-    Loader {
-        anchors.fill: parent
-        sourceComponent: slot.content
-    }
-
     function leave() {
         arrive.stop()
         depart.start()
     }
 
-    Component.onCompleted: arrive.start()
+    Component.onCompleted: {
+        content.createObject(slot)
+        arrive.start()
+    }
 
     ParallelAnimation {
         id: arrive
-        NumberAnimation { target: slot; property: "opacity"; to: 1; duration: slot.lift ? Motion.springDuration(0.38) : 250; easing: Motion.spring }
+        NumberAnimation { target: slot; property: "opacity"; to: 1; duration: slot.lift ? Motion.springDuration(0.38) : Theme.fadeMs; easing: Motion.spring }
         NumberAnimation { target: slot; property: "y"; to: 0; duration: Motion.springDuration(0.38); easing: Motion.spring }
         NumberAnimation { target: slot; property: "scale"; to: 1; duration: Motion.springDuration(0.38); easing: Motion.spring }
     }
 
-    SequentialAnimation {
+    ParallelAnimation {
         id: depart
-        ParallelAnimation {
-            NumberAnimation { target: slot; property: "opacity"; to: 0; duration: slot.lift ? Motion.springDuration(0.38) : 250; easing: Motion.spring }
-            NumberAnimation { target: slot; property: "y"; to: slot.lift ? -14 : 0; duration: Motion.springDuration(0.38); easing: Motion.spring }
-            NumberAnimation { target: slot; property: "scale"; to: slot.lift ? 0.97 : 1; duration: Motion.springDuration(0.38); easing: Motion.spring }
-        }
-        ScriptAction { script: slot.destroy() }
+        NumberAnimation { target: slot; property: "opacity"; to: 0; duration: slot.lift ? Motion.springDuration(0.38) : Theme.fadeMs; easing: Motion.spring }
+        NumberAnimation { target: slot; property: "y"; to: slot.lift ? -14 : 0; duration: Motion.springDuration(0.38); easing: Motion.spring }
+        NumberAnimation { target: slot; property: "scale"; to: slot.lift ? 0.97 : 1; duration: Motion.springDuration(0.38); easing: Motion.spring }
+        onFinished: slot.destroy()
     }
 }

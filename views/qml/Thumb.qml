@@ -4,18 +4,19 @@ import Tunewisp.Views
 // The cover beside the text; it shrinks a little while playback pauses.
 Item {
     id: thumb
-    required property var model
+    required property PlayerModel model
     property bool playing: false
     property real radius: 15
 
-    scale: playing ? 1 : 0.86
+    scale: thumb.playing ? 1 : 0.86
     Behavior on scale { NumberAnimation { duration: Motion.springDuration(0.45); easing: Motion.spring } }
 
     ThumbItem {
-        x: -shadowRoom
-        y: -shadowRoom
-        width: thumb.width + 2 * shadowRoom
-        height: thumb.height + 2 * shadowRoom
+        id: tile
+        x: -tile.shadowRoom
+        y: -tile.shadowRoom
+        width: thumb.width + 2 * tile.shadowRoom
+        height: thumb.height + 2 * tile.shadowRoom
         model: thumb.model
         radius: thumb.radius
     }

@@ -1,12 +1,14 @@
 #include "CardRows.h"
 
+#include "Theme.h"
+
 #include <algorithm>
 #include <cmath>
 
 CardBudget CardBudget::of(double height, double s)
 {
-    const double pitch = 22 * s * 1.35 + 14 * s;
-    const int n = int(std::trunc((height - 14 * s) / pitch));
+    const double pitch = Theme::cardLineSize * s * Theme::lineHeight + Theme::cardRowSpacing * s;
+    const int n = int(std::trunc((height - Theme::cardRowSpacing * s) / pitch));
     const int visible = std::max(n + 2, 3);
     const int before = std::max(int(std::trunc(0.28 * visible)), 1);
     return {visible, before, std::max(visible - before - 1, 1)};
@@ -61,7 +63,18 @@ double cardRowOpacity(CardRow::Kind kind, int distance)
 
 CardEdges cardEdges(double height, double s)
 {
-    const double top = height <= 1 ? std::min(14 * s, 0.3) : std::min(14 * s / height, 0.3);
+    const double top = height <= 1 ? std::min(Theme::cardRowSpacing * s, 0.3) : std::min(Theme::cardRowSpacing * s / height, 0.3);
     const double bottom = std::max(1 - std::min(70 * s, 0.3 * height) / std::max(height, 1.0), 0.5);
     return {top, bottom};
+}
+
+double cardEdgeAlpha(double y, double height, double s)
+{
+    const CardEdges edges = cardEdges(height, s);
+    const double at = height > 0 ? y / height : 0;
+    if (at < edges.topOpaque)
+        return edges.topOpaque > 0 ? std::clamp(at / edges.topOpaque, 0.0, 1.0) : 1;
+    if (at > edges.bottomOpaque)
+        return std::clamp((1 - at) / (1 - edges.bottomOpaque), 0.0, 1.0);
+    return 1;
 }

@@ -49,3 +49,7 @@ struct CardEdges {
     bool operator==(const CardEdges&) const = default;
 };
 CardEdges cardEdges(double height, double s);
+
+// How much a row whose middle is `y` points into a list `height` high shows at the list's edges:
+// rising over the top fade, falling over the bottom fade, 1 between them.
+double cardEdgeAlpha(double y, double height, double s);

@@ -2,6 +2,7 @@
 
 #include "LineMeasure.h"
 #include "Metrics.h"
+#include "Theme.h"
 
 #include <algorithm>
 
@@ -44,5 +45,5 @@ double widestForScale(const LyricsState& lyrics, const std::optional<TrackInfo>&
 {
     if (!lyrics.isSynced() || !track)
         return 420;
-    return std::max(LineMeasure::widest(lyrics.lines, track->id, 24), 1.0);
+    return std::max(LineMeasure::widest(lyrics.lines, track->id, Theme::lineSize), 1.0);
 }

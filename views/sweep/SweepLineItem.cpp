@@ -13,8 +13,6 @@
 
 namespace {
 
-QPointer<SweepLineItem> currentLine;
-
 template <typename T>
 bool assign(T& member, const T& value)
 {
@@ -74,11 +72,6 @@ SweepLineItem::SweepLineItem(QQuickItem* parent)
 }
 
 SweepLineItem::~SweepLineItem() = default;
-
-SweepLineItem* SweepLineItem::current()
-{
-    return currentLine;
-}
 
 void SweepLineItem::setText(const QString& text)
 {
@@ -225,7 +218,6 @@ void SweepLineItem::install()
     m_poses.clear();
     for (double progress : m_samples)
         m_poses.push_back(sweepPose(m_shape, progress, m_config.karaoke));
-    currentLine = this;
 
     if (m_poses.size() > 1 && window()->isVisible())
         m_frameTimer.start();

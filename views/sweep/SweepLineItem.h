@@ -76,8 +76,8 @@ public:
     int sampleCount() const { return int(m_poses.size()); }
     // How far the highlight on screen is from where the clock says it should be, in points.
     std::optional<double> sweepError() const;
-    // The line that installed last, for the diagnostics.
-    static SweepLineItem* current();
+    // When the line last installed: the latest of several is the one the diagnostics follow.
+    Instant installedAt() const { return m_start; }
 
 signals:
     void settingsChanged();

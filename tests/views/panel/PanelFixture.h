@@ -6,13 +6,13 @@
 #include "Pixels.h"
 
 #include "FloaterState.h"
+#include "FloaterView.h"
+#include "PanelRequests.h"
 #include "PlayerModel.h"
 #include "SettingsStore.h"
 #include "SweepLineItem.h"
-#include "ViewTypes.h"
 
 #include <QImage>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
@@ -21,17 +21,8 @@
 
 // Stands in for the panel window the views call into. Hover reaches the model, as in the app,
 // only once a test names the model: the test pointer stays where an earlier test left it.
-class PanelStandIn : public QObject {
-    Q_OBJECT
-public:
-    Q_INVOKABLE void startMove() {}
-    Q_INVOKABLE void reportHover(bool inside)
-    {
-        if (model)
-            model->setHovering(inside);
-    }
-    Q_INVOKABLE void showHint(const QString& text) { hint = text; }
-
+struct PanelStandIn {
+    PanelRequests requests;
     PlayerModel* model = nullptr;
     QString hint;
 };
@@ -41,17 +32,19 @@ class PanelFixture {
 public:
     explicit PanelFixture(QSize size = {600, 92})
     {
-        registerViewTypes();
         model = std::make_unique<PlayerModel>(PlayerModel::Services{.defaults = defaults,
                                                                      .bridge = bridge,
                                                                      .lyricsLoader = lyrics,
                                                                      .artworkLoader = artwork});
         view.setColor(Qt::black);
         view.setResizeMode(QQuickView::SizeRootObjectToView);
-        view.rootContext()->setContextProperty(QStringLiteral("playerModel"), model.get());
-        view.rootContext()->setContextProperty(QStringLiteral("panel"), &panel);
-        view.rootContext()->setContextProperty(QStringLiteral("followedPlayer"), QStringLiteral("spotify"));
-        view.setSource(QUrl(QString::fromLatin1(floaterViewUrl)));
+        QObject::connect(&panel.requests, &PanelRequests::hoverReported, [this](bool inside) {
+            if (panel.model)
+                panel.model->setHovering(inside);
+        });
+        QObject::connect(&panel.requests, &PanelRequests::hintRequested, [this](const QString& text) { panel.hint = text; });
+        for (const QQmlError& error : FloaterView::load(view, {*model, panel.requests}))
+            qWarning("%s", qPrintable(error.toString()));
         view.resize(size);
         view.show();
         if (!QTest::qWaitForWindowExposed(&view))
@@ -62,7 +55,7 @@ public:
         model->setVisible(true);
     }
 
-    FloaterState& state() const { return *view.rootObject()->findChild<FloaterState*>(); }
+    FloaterState& state() const { return *FloaterView::state(view); }
 
     // The track at `position`, playing or paused, with these lyrics.
     void play(PlaybackState playback, double position, LyricsState found, const TrackInfo& track = song())

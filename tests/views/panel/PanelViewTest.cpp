@@ -23,6 +23,17 @@ QRect sceneRect(const QQuickItem& item)
     return item.mapRectToScene(QRectF(0, 0, item.width(), item.height())).toAlignedRect();
 }
 
+// The text item under `item` that shows `text`; null when there is none.
+const QQuickItem* findText(const QQuickItem* item, const QString& text)
+{
+    if (item->inherits("QQuickText") && item->property("text").toString() == text)
+        return item;
+    for (const QQuickItem* child : item->childItems())
+        if (const QQuickItem* found = findText(child, text))
+            return found;
+    return nullptr;
+}
+
 // The sweep line on screen once it has typeset a line at least `wide` wide; null before.
 const SweepLineItem* typesetSweep(const PanelFixture& panel, double wide = 100)
 {
@@ -188,6 +199,44 @@ TEST(PanelView, CardColumnIsTheWidestLineWithinThePanel)
     EXPECT_TRUE(state.dimmed());
 }
 
+// The list's edge fades follow its height: grown taller with the text size fixed, the row that
+// lay beyond the old bottom edge shows, fading out towards the new one.
+TEST(PanelView, CardEdgeFadeFollowsAResize)
+{
+    PanelFixture panel({300, 220});
+    panel.model->setTextSize(TextSize::medium);
+    const LyricLines lines = linesAt({{10, "Morning on the quay"}, {14, "Nets are drying"}, {18, "Gulls above the masts"},
+                                      {22, "Shine a little light"}, {26, "Across the water"}, {30, "Every lantern burning"}});
+    panel.play(paused, 23.03, LyricsState::synced(lines, false));
+    const FloaterState& state = panel.state();
+    ASSERT_TRUE(state.card());
+    // The rows: a sung line, the current one, then the next line, only a few points of which
+    // are inside the list while it is 102 high. Its words fill the row's first 170 points; the
+    // space between it and the current line shows the background there.
+    const auto nextLine = [&] {
+        const QQuickItem* text = findText(panel.view.rootObject(), QStringLiteral("Across the water"));
+        const Metrics& m = state.metrics();
+        const QRect list(0, int(m.p + m.thumb + std::round(0.8 * m.p)), 300, int(state.cardListHeight()));
+        return text ? sceneRect(*text).intersected(list) : QRect();
+    };
+    const auto words = [&] { return nextLine().adjusted(0, 0, 170 - nextLine().width(), 0); };
+    const auto background = [&] { return QRect(words().left(), words().top() - 10, 170, 6); };
+    EXPECT_TRUE(panel.eventually(QStringLiteral("card-edge-before"), [&](const QImage& image) {
+        return Checks()
+            .that(!state.scaling(), "the text size settled")
+            .equal("list height", state.cardListHeight(), 102)
+            .that(nextLine().height() > 0, "the next line's row reaches into the list")
+            .below("the next line's words over the background", Pixels::brightest(image, words()) - Pixels::brightest(image, background()), 6);
+    }));
+
+    panel.view.resize(300, 263);
+    EXPECT_TRUE(panel.eventually(QStringLiteral("card-edge-after"), [&](const QImage& image) {
+        return Checks()
+            .equal("list height", state.cardListHeight(), 145)
+            .above("the next line's words over the background", Pixels::brightest(image, words()) - Pixels::brightest(image, background()), 30);
+    }));
+}
+
 struct MessageCase {
     const char* name;
     SpotifySnapshot snapshot;
@@ -221,6 +270,47 @@ TEST(PanelView, EachStatusShowsItsMessage)
             return Checks().above("bright text pixels", Pixels::countBrighterThan(image, QRect(columnLeft, 0, 200, 92), 120), 40);
         })) << c.name;
     }
+}
+
+// "Finding lyrics…" breathes; the status after it shows its subtitle at its own strength, not
+// wherever the breath had taken the one before.
+TEST(PanelView, ASubtitleThatStopsBreathingIsNotLeftDim)
+{
+    PanelFixture panel;
+    panel.apply(SpotifySnapshot::active(playing, 5, PanelFixture::song().id, PanelFixture::song(), wallClockNow()));
+    const FloaterState& state = panel.state();
+    ASSERT_TRUE(state.shimmer());
+    const auto subtitle = [&] {
+        const QQuickItem* text = findText(panel.view.rootObject(), state.subtitle());
+        return text ? sceneRect(*text) : QRect();
+    };
+    // White at 0.55 over the panel reads about 158; the breath takes it down to 0.3, about 105.
+    ASSERT_TRUE(panel.eventually(QStringLiteral("subtitle-breathing-in"), [&](const QImage& image) {
+        return Checks().above("the breathing subtitle", Pixels::brightest(image, subtitle()), 145);
+    }));
+    ASSERT_TRUE(panel.eventually(QStringLiteral("subtitle-breathing-out"), [&](const QImage& image) {
+        return Checks().below("the breathing subtitle", Pixels::brightest(image, subtitle()), 118);
+    }));
+    panel.apply(SpotifySnapshot::stopped(wallClockNow()));
+    ASSERT_FALSE(state.shimmer());
+    EXPECT_EQ(state.subtitle(), QStringLiteral("Press play in your music player"));
+    EXPECT_TRUE(panel.eventually(QStringLiteral("subtitle-after-breathing"), [&](const QImage& image) {
+        return Checks().above("the subtitle", Pixels::brightest(image, subtitle()), 145);
+    }));
+}
+
+// A change of text size moves the text there over a quarter of a second, from where it was.
+TEST(PanelView, ATextSizeChangeMovesTheTextScale)
+{
+    PanelFixture panel;
+    panel.model->setTextSize(TextSize::small);
+    FloaterState& state = panel.state();
+    ASSERT_TRUE(PanelFixture::waitFor([&] { return !state.scaling() && state.ui() == 0.85; }));
+    panel.model->setTextSize(TextSize::large);
+    EXPECT_EQ(state.ui(), 0.85) << "the scale does not jump";
+    EXPECT_TRUE(state.scaling());
+    EXPECT_TRUE(PanelFixture::waitFor([&] { return !state.scaling(); }));
+    EXPECT_EQ(state.ui(), 1.25);
 }
 
 TEST(PanelView, TrackWithoutLyricsShowsWhyTheTimeLeftAndSkip)

@@ -91,4 +91,18 @@ TEST(CardEdges, TopFadeIsShortAndBottomFadeLonger)
     EXPECT_EQ(cardEdges(0.5, 0.01), (CardEdges{0.14, 0.85}));
 }
 
+TEST(CardEdges, ARowShowsByWhereItsMiddleIsInTheListsHeight)
+{
+    struct Case {
+        double y, height, s, alpha;
+    };
+    // 400 high at s = 1: the top fade ends at 14, the bottom fade begins at 330.
+    for (const Case& c : {Case{0, 400, 1, 0}, Case{7, 400, 1, 0.5}, Case{14, 400, 1, 1}, Case{200, 400, 1, 1},
+                          Case{365, 400, 1, 0.5}, Case{400, 400, 1, 0}, Case{-10, 400, 1, 0}, Case{450, 400, 1, 0},
+                          // The same row in a taller list, and at twice the scale (a top fade of 28).
+                          Case{365, 800, 1, 1}, Case{14, 400, 2, 0.5}}) {
+        EXPECT_NEAR(cardEdgeAlpha(c.y, c.height, c.s), c.alpha, 1e-9) << c.y << " of " << c.height << " at " << c.s;
+    }
+}
+
 } // namespace
