@@ -23,6 +23,12 @@ LyricsChooserWindow::LyricsChooserWindow(PlayerModel& model, LyricsCorrections& 
     connect(&m_chooser, &LyricsChooser::closeRequested, this, &LyricsChooserWindow::closeChooser);
 }
 
+// The view's bindings go before the chooser they read, which goes before the window's base.
+LyricsChooserWindow::~LyricsChooserWindow()
+{
+    setSource(QUrl());
+}
+
 bool LyricsChooserWindow::open()
 {
     if (!m_loaded) {

@@ -17,6 +17,7 @@ class LyricsChooserWindow final : public QQuickView {
 public:
     // Keep model, corrections and settings alive as long as the window.
     LyricsChooserWindow(PlayerModel& model, LyricsCorrections& corrections, SettingsStore& settings);
+    ~LyricsChooserWindow() override;
 
     // Shows the window for the playing song, or raises it when it is open. False when its view
     // could not be made: the errors are on standard error.

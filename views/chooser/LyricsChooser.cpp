@@ -22,6 +22,7 @@ LyricsChooser::~LyricsChooser()
 
 void LyricsChooser::start()
 {
+    m_open = true;
     m_trackId = m_model.track() ? m_model.track()->id : QString();
     m_query = m_corrections.defaultQuery();
     emit queryChanged();
@@ -30,6 +31,7 @@ void LyricsChooser::start()
 
 void LyricsChooser::stop()
 {
+    m_open = false;
     m_searchSoon.stop();
     if (m_abort)
         std::exchange(m_abort, {})();
@@ -43,7 +45,7 @@ void LyricsChooser::stop()
 void LyricsChooser::trackChanged()
 {
     const QString id = m_model.track() ? m_model.track()->id : QString();
-    if (id != m_trackId && (m_busy || !m_candidates.candidates().isEmpty() || !m_query.isEmpty()))
+    if (m_open && id != m_trackId)
         start();
 }
 
@@ -58,9 +60,12 @@ void LyricsChooser::setQuery(const QString& query)
 
 void LyricsChooser::search()
 {
-    stop();
+    m_searchSoon.stop();
+    if (m_abort)
+        std::exchange(m_abort, {})();
     m_failure.clear();
     if (!m_corrections.canChoose() || m_query.trimmed().isEmpty()) {
+        m_busy = false;
         m_candidates.reset({}, m_corrections.chosen());
         setCurrent(-1);
         emit statusChanged();

@@ -38,7 +38,7 @@ public:
 
     // For the playing song: the query "Artist Title", searched at once.
     void start();
-    // Drops a search under way (the window closed).
+    // Drops a search under way and stops following the songs (the window closed).
     void stop();
 
     QString query() const { return m_query; }
@@ -79,6 +79,7 @@ private:
     QString m_query;
     QString m_trackId; // the song the rows were found for
     int m_current = -1;
+    bool m_open = false; // between start() and stop()
     bool m_busy = false;
     QString m_failure;
     AbortLookup m_abort;

@@ -523,6 +523,37 @@ TEST_F(Overlay, WithoutATrayClickThroughIsLeftFromTheCommandLine)
         << "turning it on said once how to turn it off";
 }
 
+// Choose Lyrics… in the panel's menu opens the chooser, an ordinary window that takes the keys:
+// Escape closes it, and it keeps its size.
+TEST_F(Overlay, TheMenuOpensTheLyricsChooserWhichEscapeCloses)
+{
+    // The demo plays a song; its lyrics service is a port where nothing listens.
+    QProcessEnvironment environment = demoEnvironment({});
+    environment.insert(QStringLiteral("TUNEWISP_LYRICS_URL"), QStringLiteral("http://127.0.0.1:9"));
+    start({}, environment);
+    ASSERT_FALSE(panelWindow().isEmpty());
+    const auto chooserWindows = [] {
+        return run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Choose Lyrics$"}).split(u'\n', Qt::SkipEmptyParts);
+    };
+    run(QStringLiteral("xdotool"), {"mousemove", "640", "684", "click", "3"});
+    ASSERT_TRUE(QTest::qWaitFor([] { return visibleWindows().size() == 2; }, patience)) << "no menu on a right-click";
+    // The tenth item is Choose Lyrics… (Player, Hide Lyrics, Click-Through, Karaoke Sweep, Beat
+    // Visualizer, Text Size, Resize, Style, Sync Offset before it; the song's title takes no keys).
+    run(QStringLiteral("xdotool"), {"key", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Return"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chooserWindows().size() == 1; }, patience)) << "no chooser window";
+    const QString chooser = chooserWindows().constFirst();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return run(QStringLiteral("xdotool"), {"getwindowfocus"}).trimmed() == chooser; }, patience))
+        << "the chooser has the focus";
+    run(QStringLiteral("xdotool"), {"key", "Escape"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return chooserWindows().isEmpty(); }, patience)) << "Escape closes the chooser";
+    EXPECT_TRUE(QTest::qWaitFor([] {
+        QFile settings(settingsFile());
+        return settings.open(QIODevice::ReadOnly) && settings.readAll().contains("chooserSize=");
+    }, patience)) << "its size is kept";
+    EXPECT_EQ(actionsLogged("chooseLyrics"), 1);
+    quit();
+}
+
 TEST_F(Overlay, TheTrayMenuChangesTheSettings)
 {
     QProcess tray;

@@ -163,3 +163,30 @@ TEST_F(ChooserWindow, AFailedSearchSaysWhyAndKeepsTheLocalFiles)
     EXPECT_EQ(window.chooser.candidates()->index(0).data(CandidatesModel::detailRole).toString(), QStringLiteral("3:22 (+2s) · Synced"));
     Pixels::keep(window.view.grabWindow(), QStringLiteral("chooser-failed"));
 }
+
+// Rows found for one song are no choice for the next: a new song starts the open chooser afresh,
+// and a closed one asks the service nothing.
+TEST_F(ChooserWindow, ANewSongStartsItAfreshWhileItIsOpen)
+{
+    OverlayRun run(root, server.baseUrl(), folders);
+    run.play(shine);
+    ASSERT_TRUE(run.shows(QStringLiteral("The wrong lyrics")));
+    ChooserOnScreen window(run.model, run.corrections);
+    ASSERT_TRUE(window.ready());
+    type(window.view, QStringLiteral(" live"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.chooser.query() == u"Take That Shine live" && window.lists(1); }, patience));
+
+    const TrackInfo another{QStringLiteral("spotify:track:patience"), QStringLiteral("Patience"), QStringLiteral("Take That"),
+                             QStringLiteral("Beautiful World"), 203, {}};
+    run.play(another);
+    EXPECT_EQ(window.chooser.query(), QStringLiteral("Take That Patience"));
+    EXPECT_EQ(window.text("search"), QStringLiteral("Take That Patience"));
+    ASSERT_TRUE(window.lists(1));
+
+    window.chooser.stop();
+    const qsizetype asked = server.requests().size();
+    run.play(shine);
+    ASSERT_TRUE(run.shows(QStringLiteral("The wrong lyrics")));
+    EXPECT_EQ(window.chooser.query(), QStringLiteral("Take That Patience")) << "a closed chooser stays as it was";
+    EXPECT_LE(server.requests().size(), asked + 1) << "only the panel's own lookup";
+}
