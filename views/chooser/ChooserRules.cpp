@@ -58,6 +58,8 @@ QString kindText(LyricsCandidate::Kind kind)
 QString detailText(const LyricsCandidate& candidate)
 {
     QStringList parts;
+    if (candidate.choice.kind == LyricsChoice::Kind::file)
+        parts.append(tr("Your file"));
     if (!candidate.album.trimmed().isEmpty())
         parts.append(candidate.album.trimmed());
     if (QString duration = durationText(candidate.duration); !duration.isEmpty()) {

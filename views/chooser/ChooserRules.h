@@ -20,8 +20,8 @@ QString durationText(std::optional<double> seconds);
 QString differenceText(std::optional<double> seconds);
 // "Word-synced", "Synced", "Plain", "Instrumental".
 QString kindText(LyricsCandidate::Kind kind);
-// The row's second line: album, duration with its difference, kind, separated by " · ", leaving
-// out what is unknown: "Beautiful World · 3:22 (+2s) · Synced".
+// The row's second line: "Your file" for a local file, album, duration with its difference,
+// kind, separated by " · ", leaving out what is unknown: "Beautiful World · 3:22 (+2s) · Synced".
 QString detailText(const LyricsCandidate& candidate);
 // The selected row's first lines, one a line; for instrumental lyrics a note that there are no
 // words.

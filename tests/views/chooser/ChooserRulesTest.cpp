@@ -56,7 +56,7 @@ TEST(ChooserRules, RowTexts)
     } cases[] = {
         {full, "Shine — Take That", "Beautiful World · 3:22 (+2s) · Word-synced"},
         {unknownLength, "Shine — Take That", "Plain"},
-        {lengthOnly, "Shine", "3:20 · Synced"},
+        {lengthOnly, "Shine", "Your file · 3:20 · Synced"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(headingText(c.candidate), QString::fromUtf8(c.heading));

@@ -160,7 +160,7 @@ TEST_F(ChooserWindow, AFailedSearchSaysWhyAndKeepsTheLocalFiles)
     EXPECT_GT(window.text("status").size(), 45) << "with the reason";
     EXPECT_FALSE(window.chooser.busy());
     ASSERT_EQ(window.chooser.candidates()->rowCount(), 1);
-    EXPECT_EQ(window.chooser.candidates()->index(0).data(CandidatesModel::detailRole).toString(), QStringLiteral("3:22 (+2s) · Synced"));
+    EXPECT_EQ(window.chooser.candidates()->index(0).data(CandidatesModel::detailRole).toString(), QStringLiteral("Your file · 3:22 (+2s) · Synced"));
     Pixels::keep(window.view.grabWindow(), QStringLiteral("chooser-failed"));
 }
 
