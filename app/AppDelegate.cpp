@@ -387,8 +387,7 @@ void AppDelegate::tellHowToLeaveClickThrough()
         return;
     qCInfo(appLog).noquote() << "click-through is on." << way;
     // The panel still shows, though it takes no clicks: it says so itself.
-    m_model.showNotice(tr("Clicks now go through the lyrics. To click the panel again, run: tunewisp --click-through off"),
-                       clickThroughNoticeLifetime);
+    m_model.showNotice(tr("To click the panel again, run: tunewisp --click-through off"), clickThroughNoticeLifetime);
 }
 
 void AppDelegate::chooseLyrics()

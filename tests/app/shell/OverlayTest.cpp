@@ -501,11 +501,26 @@ TEST_F(Overlay, WithoutATrayClickThroughIsLeftFromTheCommandLine)
         }, patience);
     };
 
+    // The middle of the panel's bottom edge, where it shows a notice, as a picture in a file.
+    const auto bottomMiddle = [&dir, &window](const char* name) {
+        const QString file = dir.filePath(QLatin1String(name) + QStringLiteral(".png"));
+        run(QStringLiteral("import"), {"-window", window, "-crop", "300x40+150+52", "+repage", file});
+        return file;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opacity(window) == 1.0; }, patience));
+    const QString before = bottomMiddle("before");
+
     // The menu's third item is Click-Through (after Player and Hide Lyrics).
     ASSERT_TRUE(rightClickOpensTheMenu()) << "no menu on a right-click";
     run(QStringLiteral("xdotool"), {"key", "Down", "Down", "Down", "Return"});
     ASSERT_TRUE(clickThroughStored("true"));
     EXPECT_FALSE(pointerReachesOverlay(640, 684)) << "clicks go through";
+    // With neither a tray nor a notification service the panel itself says how to leave it.
+    QString differing;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        differing = run(QStringLiteral("sh"), {"-c", QStringLiteral("compare -metric AE -fuzz 30% '%1' '%2' null: 2>&1").arg(before, bottomMiddle("after"))});
+        return differing.toInt() > 300;
+    }, patience)) << "pixels changed at the bottom of the panel: " << differing.toStdString();
 
     int code = -1;
     run(QStringLiteral(TUNEWISP_APP), {"--click-through", "off"}, &code);

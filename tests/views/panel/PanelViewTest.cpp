@@ -583,15 +583,18 @@ TEST(PanelView, PausedPanelDrawsNoFrames)
 // whatever the panel shows, and goes when the model clears it.
 TEST(PanelView, ANoticeShowsBrieflyInTheBarAndTheCard)
 {
+    const QString offset = QStringLiteral("Sync offset +0.35s (this song +0.10s)");
+    const QString clickThrough = QStringLiteral("To click the panel again, run: tunewisp --click-through off");
     const struct {
         const char* name;
         QSize size;
-    } cases[] = {{"bar", {600, 92}}, {"card", {300, 400}}};
+        const QString& text;
+    } cases[] = {{"bar", {600, 92}, offset}, {"card", {300, 400}, offset}, {"bar-click-through", {600, 92}, clickThrough}};
     for (const auto& c : cases) {
         PanelFixture panel(c.size);
         panel.play(playing, 24, lyricsWithGap());
         ASSERT_EQ(panel.state().card(), c.size.height() > 200) << c.name;
-        panel.model->showNotice(QStringLiteral("Sync offset +0.35s (this song +0.10s)"));
+        panel.model->showNotice(c.text);
         const auto notice = [&panel] { return panel.view.rootObject()->findChild<QQuickItem*>(QStringLiteral("notice")); };
         EXPECT_TRUE(panel.eventually(QStringLiteral("notice-%1").arg(QLatin1String(c.name)), [&](const QImage& image) {
             const QQuickItem* pill = notice();
