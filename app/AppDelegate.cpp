@@ -22,6 +22,7 @@
 #include "X11Desktop.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -412,8 +413,14 @@ void AppDelegate::saveLyrics()
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setNameFilter(tr("LRC lyrics (*.lrc)"));
     dialog.setDefaultSuffix(QStringLiteral("lrc"));
-    if (const std::optional<QByteArray> place = m_corrections.defaultSavePath())
-        dialog.selectFile(QFile::decodeName(*place));
+    // The dialog takes a name in a folder that does not exist yet for one relative to ours: the
+    // lyrics folder is made first, as saving would make it anyway.
+    if (const std::optional<QByteArray> place = m_corrections.defaultSavePath()) {
+        const QFileInfo suggested(QFile::decodeName(*place));
+        if (QDir().mkpath(suggested.absolutePath()))
+            dialog.setDirectory(suggested.absolutePath());
+        dialog.selectFile(suggested.fileName());
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString chosen = dialog.selectedFiles().constFirst();

@@ -569,6 +569,67 @@ TEST_F(Overlay, TheMenuOpensTheLyricsChooserWhichEscapeCloses)
     quit();
 }
 
+// Save Lyrics as .lrc… suggests the first lyrics folder, saves there, and never replaces a file
+// without asking.
+TEST_F(Overlay, TheMenuSavesTheLyricsAndAsksBeforeReplacingAFile)
+{
+    start({}, demoEnvironment({}));
+    const QString panel = panelWindow();
+    ASSERT_FALSE(panel.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([] {
+        const QList<QByteArray> records = recordsOfThisLaunch();
+        return std::any_of(records.cbegin(), records.cend(), [](const QByteArray& r) { return r.contains(" lyrics=synced("); });
+    }, patience)) << "the demo song's lyrics never showed";
+    // A window of ours named so, other than the panel, focused for the keys.
+    const auto focusedWindowNamed = [&panel](const char* name) {
+        QString found;
+        const bool shown = QTest::qWaitFor([&] {
+            const QStringList windows = run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", QLatin1String(name)}).split(u'\n', Qt::SkipEmptyParts);
+            found = windows.value(windows.value(0) == panel ? 1 : 0);
+            return !found.isEmpty() && found != panel;
+        }, patience);
+        if (shown)
+            run(QStringLiteral("xdotool"), {"windowfocus", "--sync", found});
+        return shown;
+    };
+    const auto saveFromTheMenu = [&] {
+        run(QStringLiteral("xdotool"), {"mousemove", "640", "684", "click", "3"});
+        if (!QTest::qWaitFor([] { return visibleWindows().size() == 2; }, patience))
+            return false;
+        // The eleventh item is Save Lyrics as .lrc… (after Choose Lyrics…; the song's title takes no keys).
+        run(QStringLiteral("xdotool"), {"key", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Return"});
+        // The dialog comes with the suggested name filled in: Enter takes it.
+        if (!focusedWindowNamed("^Save Lyrics as .lrc$"))
+            return false;
+        run(QStringLiteral("xdotool"), {"key", "Return"});
+        return true;
+    };
+    const QDir folder(QDir::homePath() + QStringLiteral("/.lyrics"));
+    const auto savedFiles = [&folder] { return folder.entryList({QStringLiteral("*.lrc")}, QDir::Files); };
+
+    ASSERT_TRUE(saveFromTheMenu()) << "no save dialog";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return savedFiles().size() == 1; }, patience)) << "nothing saved in " << folder.path().toStdString();
+    QFile saved(folder.filePath(savedFiles().constFirst()));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        saved.close();
+        return saved.open(QIODevice::ReadOnly) && saved.readAll().startsWith("[ti:");
+    }, patience));
+    saved.close();
+
+    // Made the user's own; saving again asks, and No (the default) keeps it.
+    ASSERT_TRUE(saved.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    saved.write("[00:01.00]Mine\n");
+    saved.close();
+    ASSERT_TRUE(saveFromTheMenu()) << "no save dialog the second time";
+    ASSERT_TRUE(focusedWindowNamed("^Tunewisp$")) << "no question whether to replace the file";
+    run(QStringLiteral("xdotool"), {"key", "Return"});
+    ASSERT_TRUE(QTest::qWaitFor([] { return visibleWindows().size() == 1; }, patience)) << "the question stayed";
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), QByteArray("[00:01.00]Mine\n"));
+    EXPECT_EQ(actionsLogged("saveLyrics"), 2);
+    quit();
+}
+
 TEST_F(Overlay, TheTrayMenuChangesTheSettings)
 {
     QProcess tray;
