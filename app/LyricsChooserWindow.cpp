@@ -20,7 +20,7 @@ LyricsChooserWindow::LyricsChooserWindow(PlayerModel& model, LyricsCorrections& 
     setTitle(QCoreApplication::translate("LyricsChooser", "Choose Lyrics"));
     setResizeMode(QQuickView::SizeRootObjectToView);
     setMinimumSize(smallestSize);
-    connect(&m_chooser, &LyricsChooser::closeRequested, this, &LyricsChooserWindow::closeChooser);
+    connect(&m_chooser, &LyricsChooser::closeRequested, this, &QWindow::close);
 }
 
 // The view's bindings go before the chooser they read, which goes before the window's base.
@@ -48,11 +48,6 @@ bool LyricsChooserWindow::open()
     raise();
     requestActivate();
     return true;
-}
-
-void LyricsChooserWindow::closeChooser()
-{
-    close();
 }
 
 // However it closes (Escape, a decision, the window manager's close button), the search stops and

@@ -29,8 +29,6 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void closeChooser();
-
     LyricsChooser m_chooser;
     SettingsStore& m_settings;
     bool m_loaded = false;
