@@ -53,7 +53,6 @@ PlayerModel::PlayerModel(Services services, QObject* parent)
     });
 
     m_noticeTimer.setSingleShot(true);
-    m_noticeTimer.setInterval(noticeLifetime);
     connect(&m_noticeTimer, &QTimer::timeout, this, [this] {
         m_notice.clear();
         emit noticeChanged();
@@ -519,9 +518,9 @@ void PlayerModel::offsetsChanged()
     showNotice(offsetNotice(m_offset, m_songOffset));
 }
 
-void PlayerModel::showNotice(const QString& text)
+void PlayerModel::showNotice(const QString& text, std::chrono::milliseconds lifetime)
 {
-    m_noticeTimer.start();
+    m_noticeTimer.start(lifetime);
     if (text == m_notice)
         return;
     m_notice = text;

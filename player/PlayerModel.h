@@ -174,9 +174,10 @@ public:
     double effectiveOffset() const { return m_offset + m_songOffset; }
 
     // A short message for the panel (the new total offset after a nudge), cleared after
-    // noticeLifetime; empty when there is none.
+    // lifetime (noticeLifetime unless a longer text needs more to be read); empty when there is
+    // none.
     const QString& notice() const { return m_notice; }
-    void showNotice(const QString& text);
+    void showNotice(const QString& text, std::chrono::milliseconds lifetime = noticeLifetime);
 
     // Whether the overlay is shown, set by the app shell.
     bool visible() const { return m_visible; }

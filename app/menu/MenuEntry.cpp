@@ -18,6 +18,8 @@ QString actionName(MenuAction action)
     case MenuAction::nudgeSongEarlier: return QStringLiteral("nudgeSongEarlier");
     case MenuAction::nudgeSongLater: return QStringLiteral("nudgeSongLater");
     case MenuAction::resetSongOffset: return QStringLiteral("resetSongOffset");
+    case MenuAction::chooseLyrics: return QStringLiteral("chooseLyrics");
+    case MenuAction::saveLyrics: return QStringLiteral("saveLyrics");
     case MenuAction::resetPosition: return QStringLiteral("resetPosition");
     case MenuAction::resetSize: return QStringLiteral("resetSize");
     case MenuAction::openAutomationSettings: return QStringLiteral("openAutomationSettings");

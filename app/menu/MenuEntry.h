@@ -22,6 +22,8 @@ enum class MenuAction {
     nudgeSongEarlier,
     nudgeSongLater,
     resetSongOffset,
+    chooseLyrics,
+    saveLyrics,
     resetPosition,
     resetSize,
     openAutomationSettings,

@@ -3,6 +3,8 @@
 #include "DecimalText.h"
 #include "PlayerChoice.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <span>
 #include <utility>
@@ -166,6 +168,12 @@ std::vector<MenuEntry> entries(const State& state)
     menu.push_back(submenu(QStringLiteral("Resize"), resizeMenu(state.resizeMode)));
     menu.push_back(submenu(QStringLiteral("Style"), styleMenu(state.style)));
     menu.push_back(submenu(QStringLiteral("Sync Offset"), offsetMenu(state.offset, state.songOffset)));
+    MenuEntry choose = item(QCoreApplication::translate("StatusMenu", "Choose Lyrics…"), MenuAction::chooseLyrics);
+    choose.enabled = state.canChooseLyrics;
+    menu.push_back(std::move(choose));
+    MenuEntry save = item(QCoreApplication::translate("StatusMenu", "Save Lyrics as .lrc…"), MenuAction::saveLyrics);
+    save.enabled = state.canSaveLyrics;
+    menu.push_back(std::move(save));
 
     menu.push_back(item(QStringLiteral("Move to Bottom Center"), MenuAction::resetPosition));
     menu.push_back(item(QStringLiteral("Reset Size"), MenuAction::resetSize));

@@ -32,6 +32,9 @@ struct State {
     double offset = 0; // seconds
     // The playing song's own offset; absent when no song that can keep one is playing.
     std::optional<double> songOffset;
+    // Whether other lyrics can be chosen for the playing song, and whether it shows lyrics to save.
+    bool canChooseLyrics = false;
+    bool canSaveLyrics = false;
     // The player refused to be controlled; the menu then offers the way to allow it.
     bool needsPermission = false;
     bool openAtLogin = false;

@@ -51,7 +51,8 @@ TEST(StatusMenu, TopLevelWithAndWithoutATrack)
 {
     const QStringList middle{QStringLiteral("Click-Through"), QStringLiteral("Karaoke Sweep"), QStringLiteral("Beat Visualizer"),
                              QStringLiteral("Text Size"), QStringLiteral("Resize"), QStringLiteral("Style"),
-                             QStringLiteral("Sync Offset"), QStringLiteral("Move to Bottom Center"), QStringLiteral("Reset Size"),
+                             QStringLiteral("Sync Offset"), QStringLiteral("Choose Lyrics…"), QStringLiteral("Save Lyrics as .lrc…"),
+                             QStringLiteral("Move to Bottom Center"), QStringLiteral("Reset Size"),
                              QStringLiteral("---")};
     const QStringList end{QStringLiteral("Open at Login"), QStringLiteral("---"), QStringLiteral("Tunewisp 0.3.0"),
                           QStringLiteral("Quit Tunewisp")};
@@ -112,6 +113,24 @@ TEST(StatusMenu, ItemsCarryTheirActionsKeysAndStates)
         if (entry.isSubmenu()) {
             EXPECT_EQ(entry.action, MenuAction::none) << entry.title.toStdString();
         }
+    }
+}
+
+// Choosing needs a song to choose for, saving lyrics on screen to save.
+TEST(StatusMenu, LyricsItemsFollowTheSong)
+{
+    struct Case {
+        bool canChoose;
+        bool canSave;
+    };
+    for (const Case& c : {Case{false, false}, Case{true, false}, Case{true, true}}) {
+        const std::vector<MenuEntry> menu = entries({.track = song, .canChooseLyrics = c.canChoose, .canSaveLyrics = c.canSave});
+        const MenuEntry& choose = entryTitled(menu, QStringLiteral("Choose Lyrics…"));
+        const MenuEntry& save = entryTitled(menu, QStringLiteral("Save Lyrics as .lrc…"));
+        EXPECT_EQ(choose.action, MenuAction::chooseLyrics);
+        EXPECT_EQ(choose.enabled, c.canChoose);
+        EXPECT_EQ(save.action, MenuAction::saveLyrics);
+        EXPECT_EQ(save.enabled, c.canSave);
     }
 }
 
@@ -286,7 +305,8 @@ TEST(StatusMenu, ActionNames)
                           Case{MenuAction::toggleClickThrough, "toggleClickThrough"}, Case{MenuAction::pickTextSize, "pickTextSize"},
                           Case{MenuAction::pickResizeMode, "pickResizeMode"}, Case{MenuAction::nudgeLater, "nudgeLater"},
                           Case{MenuAction::nudgeSongEarlier, "nudgeSongEarlier"}, Case{MenuAction::nudgeSongLater, "nudgeSongLater"},
-                          Case{MenuAction::resetSongOffset, "resetSongOffset"},
+                          Case{MenuAction::resetSongOffset, "resetSongOffset"}, Case{MenuAction::chooseLyrics, "chooseLyrics"},
+                          Case{MenuAction::saveLyrics, "saveLyrics"},
                           Case{MenuAction::openAutomationSettings, "openAutomationSettings"}, Case{MenuAction::quit, "quit"}}) {
         EXPECT_EQ(actionName(c.action), QString::fromLatin1(c.name));
     }
