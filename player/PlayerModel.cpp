@@ -41,7 +41,8 @@ PlayerModel::PlayerModel(Services services, QObject* parent)
     m_textSize = readTextSize(m_defaults.value(textSizeKey));
     m_style = readStyle(m_defaults.value(styleKey));
     m_romanization = readRomanization(m_defaults.value(romanizationKey));
-    connect(&m_romanized, &RomanizedLines::changed, this, &PlayerModel::romanizedChanged);
+    // A song's lines clear theirs within the sample that changed them: announced with its batch.
+    connect(&m_romanized, &RomanizedLines::changed, this, [this] { announce(&PlayerModel::romanizedChanged); });
 
     m_timer.setInterval(tickInterval);
     connect(&m_timer, &QTimer::timeout, this, &PlayerModel::tick);

@@ -52,8 +52,8 @@ void FloaterState::setModel(PlayerModel* model)
     if (model) {
         // Before the refresh below hears the same signal.
         for (auto changed : {&PlayerModel::lyricsChanged, &PlayerModel::romanizedChanged, &PlayerModel::romanizationChanged})
-            connect(model, changed, this, &FloaterState::lyricsChanged);
-        lyricsChanged();
+            connect(model, changed, this, &FloaterState::refreshShownLines);
+        refreshShownLines();
         for (auto changed : {&PlayerModel::stateChanged, &PlayerModel::trackChanged, &PlayerModel::lyricsChanged,
                              &PlayerModel::romanizedChanged, &PlayerModel::romanizationChanged,
                              &PlayerModel::clockChanged, &PlayerModel::lyricStepChanged, &PlayerModel::artChanged,
@@ -67,7 +67,7 @@ void FloaterState::setModel(PlayerModel* model)
     refresh();
 }
 
-void FloaterState::lyricsChanged()
+void FloaterState::refreshShownLines()
 {
     const QStringList& romanized = m_model->romanized().lines();
     m_shown = m_model->lyrics();

@@ -181,7 +181,7 @@ signals:
 
 private:
     void refresh();
-    void lyricsChanged();
+    void refreshShownLines();
     void textSizeChanged();
     void refreshLayout();
     void refreshContent();
