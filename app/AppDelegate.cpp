@@ -441,7 +441,7 @@ void AppDelegate::act(MenuAction action, const std::optional<QString>& value)
         break;
     case MenuAction::pickRomanization:
         logged();
-        if (const std::optional<Romanization> romanization = StatusMenu::pickedRomanization(value))
+        if (const std::optional<RomanizationMode> romanization = StatusMenu::pickedRomanization(value))
             m_model.setRomanization(*romanization);
         break;
     case MenuAction::pickPlayer:

@@ -447,7 +447,7 @@ void PlayerModel::setLyrics(LyricsState lyrics)
 
 void PlayerModel::romanizeIfShown()
 {
-    if (m_romanization != Romanization::off && m_lyrics.isSynced())
+    if (m_romanization != RomanizationMode::off && m_lyrics.isSynced())
         m_romanized.romanize(m_lyrics.lines);
     else
         m_romanized.clear();
@@ -580,7 +580,7 @@ void PlayerModel::setStyle(FloaterStyle style)
     m_defaults.setValue(PlayerSettings::styleKey, PlayerSettings::name(style));
 }
 
-void PlayerModel::setRomanization(Romanization romanization)
+void PlayerModel::setRomanization(RomanizationMode romanization)
 {
     if (romanization == m_romanization)
         return;

@@ -50,7 +50,7 @@ class PlayerModel : public QObject {
     Q_PROPERTY(bool beats READ beats WRITE setBeats NOTIFY beatsChanged)
     Q_PROPERTY(PlayerSettings::TextSize textSize READ textSize WRITE setTextSize NOTIFY textSizeChanged)
     Q_PROPERTY(PlayerSettings::FloaterStyle style READ style WRITE setStyle NOTIFY styleChanged)
-    Q_PROPERTY(PlayerSettings::Romanization romanization READ romanization WRITE setRomanization NOTIFY romanizationChanged)
+    Q_PROPERTY(PlayerSettings::RomanizationMode romanization READ romanization WRITE setRomanization NOTIFY romanizationChanged)
 
 public:
     using Command = PlayerCommand::Command;
@@ -155,8 +155,8 @@ public:
     void setTextSize(TextSize size);
     FloaterStyle style() const { return m_style; }
     void setStyle(FloaterStyle style);
-    Romanization romanization() const { return m_romanization; }
-    void setRomanization(Romanization romanization);
+    RomanizationMode romanization() const { return m_romanization; }
+    void setRomanization(RomanizationMode romanization);
 
     // The synced lines in Latin letters, while romanization is on: made once per song off the
     // main thread, so they arrive a moment after the lyrics (romanizedChanged).
@@ -298,7 +298,7 @@ private:
     bool m_beats = true;
     TextSize m_textSize = TextSize::window;
     FloaterStyle m_style = FloaterStyle::album;
-    Romanization m_romanization = Romanization::off;
+    RomanizationMode m_romanization = RomanizationMode::off;
     RomanizedLines m_romanized;
 
     PlaybackClock m_playbackClock;

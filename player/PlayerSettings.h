@@ -22,8 +22,8 @@ Q_ENUM_NS(FloaterStyle)
 
 // Lines in other scripts also in Latin letters: `belowEachLine` under the line, `instead` in its
 // place.
-enum class Romanization { off, belowEachLine, instead };
-Q_ENUM_NS(Romanization)
+enum class RomanizationMode { off, belowEachLine, instead };
+Q_ENUM_NS(RomanizationMode)
 
 inline const QString syncOffsetKey = QStringLiteral("syncOffset");
 inline const QString karaokeKey = QStringLiteral("karaoke");
@@ -46,15 +46,15 @@ TextSize readTextSize(const std::optional<QVariant>& stored);
 // Only "glass" is `glass`; anything else, a missing key included, is `album`.
 FloaterStyle readStyle(const std::optional<QVariant>& stored);
 // A string naming a case exactly; anything else is `off`.
-Romanization readRomanization(const std::optional<QVariant>& stored);
+RomanizationMode readRomanization(const std::optional<QVariant>& stored);
 
 // The stored form and raw value of each case: its name.
 QString name(TextSize size);
 QString name(FloaterStyle style);
-QString name(Romanization romanization);
+QString name(RomanizationMode romanization);
 
 } // namespace PlayerSettings
 
 using TextSize = PlayerSettings::TextSize;
 using FloaterStyle = PlayerSettings::FloaterStyle;
-using Romanization = PlayerSettings::Romanization;
+using RomanizationMode = PlayerSettings::RomanizationMode;

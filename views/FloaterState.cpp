@@ -72,7 +72,7 @@ void FloaterState::refreshShownLines()
     const QStringList& romanized = m_model->romanized().lines();
     m_shown = m_model->lyrics();
     m_shown.lines = shownLines(m_shown.lines, romanized, m_model->romanization());
-    m_showsRomanized = m_model->romanization() == Romanization::instead && !romanized.isEmpty();
+    m_showsRomanized = m_model->romanization() == RomanizationMode::instead && !romanized.isEmpty();
     m_sung = sungLines(m_shown.lines);
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::array textSizes{TextSize::window, TextSize::small, TextSize::medium, TextSize::large};
 constexpr std::array styles{FloaterStyle::album, FloaterStyle::glass};
-constexpr std::array romanizations{Romanization::off, Romanization::belowEachLine, Romanization::instead};
+constexpr std::array romanizations{RomanizationMode::off, RomanizationMode::belowEachLine, RomanizationMode::instead};
 
 QString title(TextSize size)
 {
@@ -36,12 +36,12 @@ QString title(FloaterStyle style)
     return {};
 }
 
-QString title(Romanization romanization)
+QString title(RomanizationMode romanization)
 {
     switch (romanization) {
-    case Romanization::off: return QCoreApplication::translate("StatusMenu", "Off");
-    case Romanization::belowEachLine: return QCoreApplication::translate("StatusMenu", "Below Each Line");
-    case Romanization::instead: return QCoreApplication::translate("StatusMenu", "Instead of the Lyrics");
+    case RomanizationMode::off: return QCoreApplication::translate("StatusMenu", "Off");
+    case RomanizationMode::belowEachLine: return QCoreApplication::translate("StatusMenu", "Below Each Line");
+    case RomanizationMode::instead: return QCoreApplication::translate("StatusMenu", "Instead of the Lyrics");
     }
     return {};
 }
@@ -111,14 +111,14 @@ std::vector<MenuEntry> styleMenu(FloaterStyle current)
     return menu;
 }
 
-std::vector<MenuEntry> romanizationMenu(Romanization current)
+std::vector<MenuEntry> romanizationMenu(RomanizationMode current)
 {
     std::vector<MenuEntry> menu;
-    for (const Romanization romanization : romanizations) {
+    for (const RomanizationMode romanization : romanizations) {
         menu.push_back(pick(title(romanization), MenuAction::pickRomanization, PlayerSettings::name(romanization),
                             romanization == current));
         // The ways to show it come after the way not to.
-        if (romanization == Romanization::off)
+        if (romanization == RomanizationMode::off)
             menu.push_back(MenuEntry::separator());
     }
     return menu;
@@ -235,7 +235,7 @@ std::optional<FloaterStyle> pickedStyle(const std::optional<QString>& value)
     return named(styles, value);
 }
 
-std::optional<Romanization> pickedRomanization(const std::optional<QString>& value)
+std::optional<RomanizationMode> pickedRomanization(const std::optional<QString>& value)
 {
     return named(romanizations, value);
 }

@@ -94,7 +94,7 @@ TEST_F(PlayerModelTest, StartsEmptyWithTheDefaultSettings)
     EXPECT_TRUE(m.beats());
     EXPECT_EQ(m.textSize(), TextSize::window);
     EXPECT_EQ(m.style(), FloaterStyle::album);
-    EXPECT_EQ(m.romanization(), Romanization::off);
+    EXPECT_EQ(m.romanization(), RomanizationMode::off);
     EXPECT_EQ(m.expectedLine(), noLine);
     EXPECT_EQ(m.drawnLine(), noLine);
     EXPECT_EQ(m.playbackClock().anchorDate, clock.at);
@@ -573,14 +573,14 @@ TEST_F(PlayerModelTest, RomanizedLinesArriveForTheSongWhileRomanizationIsOn)
     playTrack(song(1), 10, japaneseLyrics());
     EXPECT_TRUE(model->romanized().lines().isEmpty()) << "off: nothing is romanized";
 
-    model->setRomanization(Romanization::belowEachLine);
+    model->setRomanization(RomanizationMode::belowEachLine);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !model->romanized().lines().isEmpty(); }, 20000));
     EXPECT_EQ(model->romanized().lines(), japaneseRomanized) << "the English line and the pause need none";
     EXPECT_EQ(defaults.value("romanization"), QVariant(QStringLiteral("belowEachLine")));
 
     // Another way to show them keeps the song's lines: nothing is romanized again.
     const qsizetype arrived = changes.count();
-    model->setRomanization(Romanization::instead);
+    model->setRomanization(RomanizationMode::instead);
     EXPECT_EQ(model->romanized().lines(), japaneseRomanized);
     EXPECT_EQ(changes.count(), arrived);
 
@@ -592,7 +592,7 @@ TEST_F(PlayerModelTest, RomanizedLinesArriveForTheSongWhileRomanizationIsOn)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !model->romanized().lines().isEmpty(); }, 20000));
     EXPECT_EQ(model->romanized().lines(), koreanRomanized);
 
-    model->setRomanization(Romanization::off);
+    model->setRomanization(RomanizationMode::off);
     EXPECT_TRUE(model->romanized().lines().isEmpty());
 }
 
@@ -600,7 +600,7 @@ TEST_F(PlayerModelTest, ARomanizationForAnEarlierSongIsDropped)
 {
     defaults.setValue("romanization", QStringLiteral("instead"));
     makeModel();
-    EXPECT_EQ(model->romanization(), Romanization::instead);
+    EXPECT_EQ(model->romanization(), RomanizationMode::instead);
     QList<QStringList> published;
     QObject::connect(model.get(), &PlayerModel::romanizedChanged, [&] { published << model->romanized().lines(); });
 
@@ -749,7 +749,7 @@ TEST_F(PlayerModelTest, SettingsAreStoredAndPublishedWhenTheyChange)
     model->setBeats(false);
     model->setTextSize(TextSize::large);
     model->setStyle(FloaterStyle::glass);
-    model->setRomanization(Romanization::belowEachLine);
+    model->setRomanization(RomanizationMode::belowEachLine);
     EXPECT_EQ(defaults.value("karaoke"), QVariant(false));
     EXPECT_EQ(defaults.value("beats"), QVariant(false));
     EXPECT_EQ(defaults.value("textSize"), QVariant(QStringLiteral("large")));

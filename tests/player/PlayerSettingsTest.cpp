@@ -73,12 +73,12 @@ TEST(PlayerSettings, TextSizeStyleAndRomanizationReading)
     EXPECT_EQ(readStyle(stored(QStringLiteral("album"))), FloaterStyle::album);
     EXPECT_EQ(readStyle(stored(1)), FloaterStyle::album);
 
-    EXPECT_EQ(readRomanization(missing), Romanization::off);
-    EXPECT_EQ(readRomanization(stored(QStringLiteral("belowEachLine"))), Romanization::belowEachLine);
-    EXPECT_EQ(readRomanization(stored(QStringLiteral("instead"))), Romanization::instead);
-    EXPECT_EQ(readRomanization(stored(QStringLiteral("off"))), Romanization::off);
-    EXPECT_EQ(readRomanization(stored(QStringLiteral("Instead"))), Romanization::off);
-    EXPECT_EQ(readRomanization(stored(1)), Romanization::off);
+    EXPECT_EQ(readRomanization(missing), RomanizationMode::off);
+    EXPECT_EQ(readRomanization(stored(QStringLiteral("belowEachLine"))), RomanizationMode::belowEachLine);
+    EXPECT_EQ(readRomanization(stored(QStringLiteral("instead"))), RomanizationMode::instead);
+    EXPECT_EQ(readRomanization(stored(QStringLiteral("off"))), RomanizationMode::off);
+    EXPECT_EQ(readRomanization(stored(QStringLiteral("Instead"))), RomanizationMode::off);
+    EXPECT_EQ(readRomanization(stored(1)), RomanizationMode::off);
 }
 
 TEST(PlayerSettings, RawValuesAreTheCaseNames)
@@ -89,9 +89,9 @@ TEST(PlayerSettings, RawValuesAreTheCaseNames)
     EXPECT_EQ(name(TextSize::large), QStringLiteral("large"));
     EXPECT_EQ(name(FloaterStyle::album), QStringLiteral("album"));
     EXPECT_EQ(name(FloaterStyle::glass), QStringLiteral("glass"));
-    EXPECT_EQ(name(Romanization::off), QStringLiteral("off"));
-    EXPECT_EQ(name(Romanization::belowEachLine), QStringLiteral("belowEachLine"));
-    EXPECT_EQ(name(Romanization::instead), QStringLiteral("instead"));
+    EXPECT_EQ(name(RomanizationMode::off), QStringLiteral("off"));
+    EXPECT_EQ(name(RomanizationMode::belowEachLine), QStringLiteral("belowEachLine"));
+    EXPECT_EQ(name(RomanizationMode::instead), QStringLiteral("instead"));
 }
 
 TEST(PlayerCommand, WordsAndTheCommandsTheyName)

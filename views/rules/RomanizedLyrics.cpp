@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-LyricLines shownLines(const LyricLines& lines, const QStringList& romanized, Romanization mode)
+LyricLines shownLines(const LyricLines& lines, const QStringList& romanized, RomanizationMode mode)
 {
-    if (mode != Romanization::instead || romanized.isEmpty())
+    if (mode != RomanizationMode::instead || romanized.isEmpty())
         return lines;
     LyricLines shown = lines;
     for (qsizetype i = 0; i < shown.size(); ++i) {
@@ -30,12 +30,12 @@ LyricFrame shownFrame(LyricFrame frame, const LyricLines& shown)
     return frame;
 }
 
-SecondRow secondRow(const LyricFrame& shown, const QStringList& romanized, Romanization mode,
+SecondRow secondRow(const LyricFrame& shown, const QStringList& romanized, RomanizationMode mode,
                     const std::optional<QString>& hoverTitle)
 {
     if (hoverTitle)
         return {*hoverTitle, false};
-    if (mode == Romanization::belowEachLine && !shown.isGap) {
+    if (mode == RomanizationMode::belowEachLine && !shown.isGap) {
         const QString latin = romanized.value(shown.lineIndex);
         if (!latin.isEmpty())
             return {latin, true};
@@ -43,9 +43,9 @@ SecondRow secondRow(const LyricFrame& shown, const QStringList& romanized, Roman
     return {shown.next.value_or(QStringLiteral(" ")), false};
 }
 
-QList<CardRow> withRomanizedBelow(QList<CardRow> rows, const QStringList& romanized, Romanization mode)
+QList<CardRow> withRomanizedBelow(QList<CardRow> rows, const QStringList& romanized, RomanizationMode mode)
 {
-    if (mode != Romanization::belowEachLine)
+    if (mode != RomanizationMode::belowEachLine)
         return rows;
     for (CardRow& row : rows) {
         if (row.kind != CardRow::Kind::dots)

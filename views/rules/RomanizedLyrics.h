@@ -17,7 +17,7 @@
 
 // The lines with the text the views show: in `instead` a line's romanization takes its text's
 // place. The times stay: the sweep follows the written line's timing.
-LyricLines shownLines(const LyricLines& lines, const QStringList& romanized, Romanization mode);
+LyricLines shownLines(const LyricLines& lines, const QStringList& romanized, RomanizationMode mode);
 
 // The frame with the shown text of its line and of the next line with text, from shownLines.
 LyricFrame shownFrame(LyricFrame frame, const LyricLines& shown);
@@ -31,8 +31,8 @@ struct SecondRow {
 
     bool operator==(const SecondRow&) const = default;
 };
-SecondRow secondRow(const LyricFrame& shown, const QStringList& romanized, Romanization mode,
+SecondRow secondRow(const LyricFrame& shown, const QStringList& romanized, RomanizationMode mode,
                     const std::optional<QString>& hoverTitle);
 
 // In `belowEachLine` each row of a line with a romanization carries it as the row's `below`.
-QList<CardRow> withRomanizedBelow(QList<CardRow> rows, const QStringList& romanized, Romanization mode);
+QList<CardRow> withRomanizedBelow(QList<CardRow> rows, const QStringList& romanized, RomanizationMode mode);

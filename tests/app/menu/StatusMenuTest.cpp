@@ -237,10 +237,10 @@ TEST(StatusMenu, ChecksFollowTheState)
         {{}, {QStringLiteral("Karaoke Sweep"), QStringLiteral("Beat Visualizer")},
          QStringLiteral("window"), QStringLiteral("both"), QStringLiteral("album"), QStringLiteral("off")},
         {{.clickThrough = true, .karaoke = false, .beats = false, .textSize = TextSize::small,
-          .resizeMode = QStringLiteral("width"), .style = FloaterStyle::glass, .romanization = Romanization::instead, .openAtLogin = true},
+          .resizeMode = QStringLiteral("width"), .style = FloaterStyle::glass, .romanization = RomanizationMode::instead, .openAtLogin = true},
          {QStringLiteral("Click-Through"), QStringLiteral("Open at Login")},
          QStringLiteral("small"), QStringLiteral("width"), QStringLiteral("glass"), QStringLiteral("instead")},
-        {{.beats = false, .textSize = TextSize::medium, .resizeMode = QStringLiteral("height"), .romanization = Romanization::belowEachLine},
+        {{.beats = false, .textSize = TextSize::medium, .resizeMode = QStringLiteral("height"), .romanization = RomanizationMode::belowEachLine},
          {QStringLiteral("Karaoke Sweep")}, QStringLiteral("medium"), QStringLiteral("height"), QStringLiteral("album"),
          QStringLiteral("belowEachLine")},
         {{.karaoke = false, .textSize = TextSize::large, .resizeMode = QStringLiteral("locked")},
@@ -269,15 +269,15 @@ TEST(StatusMenu, PickedValues)
         std::optional<QString> value;
         std::optional<TextSize> textSize;
         std::optional<FloaterStyle> style;
-        std::optional<Romanization> romanization;
+        std::optional<RomanizationMode> romanization;
     };
     for (const Case& c : {Case{QStringLiteral("small"), TextSize::small, std::nullopt, std::nullopt},
                           Case{QStringLiteral("window"), TextSize::window, std::nullopt, std::nullopt},
                           Case{QStringLiteral("glass"), std::nullopt, FloaterStyle::glass, std::nullopt},
                           Case{QStringLiteral("album"), std::nullopt, FloaterStyle::album, std::nullopt},
-                          Case{QStringLiteral("off"), std::nullopt, std::nullopt, Romanization::off},
-                          Case{QStringLiteral("belowEachLine"), std::nullopt, std::nullopt, Romanization::belowEachLine},
-                          Case{QStringLiteral("instead"), std::nullopt, std::nullopt, Romanization::instead},
+                          Case{QStringLiteral("off"), std::nullopt, std::nullopt, RomanizationMode::off},
+                          Case{QStringLiteral("belowEachLine"), std::nullopt, std::nullopt, RomanizationMode::belowEachLine},
+                          Case{QStringLiteral("instead"), std::nullopt, std::nullopt, RomanizationMode::instead},
                           Case{QStringLiteral("Small"), std::nullopt, std::nullopt, std::nullopt},
                           Case{QStringLiteral("Instead of the Lyrics"), std::nullopt, std::nullopt, std::nullopt},
                           Case{QStringLiteral("both"), std::nullopt, std::nullopt, std::nullopt},

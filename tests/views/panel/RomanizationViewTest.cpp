@@ -27,12 +27,12 @@ const Song songs[] = {
      QStringLiteral("saranghaeyo neoreul")},
 };
 
-QString modeName(Romanization mode)
+QString modeName(RomanizationMode mode)
 {
     switch (mode) {
-    case Romanization::off: return QStringLiteral("off");
-    case Romanization::belowEachLine: return QStringLiteral("below");
-    case Romanization::instead: return QStringLiteral("instead");
+    case RomanizationMode::off: return QStringLiteral("off");
+    case RomanizationMode::belowEachLine: return QStringLiteral("below");
+    case RomanizationMode::instead: return QStringLiteral("instead");
     }
     return {};
 }
@@ -92,7 +92,7 @@ TEST(PanelRomanization, JapaneseAndKoreanInEachModeInTheBarAndTheCard)
 {
     for (const QSize size : {QSize(600, 92), QSize(480, 420)}) {
         for (const Song& song : songs) {
-            for (const Romanization mode : {Romanization::off, Romanization::belowEachLine, Romanization::instead}) {
+            for (const RomanizationMode mode : {RomanizationMode::off, RomanizationMode::belowEachLine, RomanizationMode::instead}) {
                 PanelFixture panel(size);
                 const bool card = panel.state().card();
                 const QString name = QStringLiteral("romanize-%1-%2-%3").arg(card ? "card" : "bar", QLatin1String(song.name), modeName(mode));
@@ -108,7 +108,7 @@ TEST(PanelRomanization, JapaneseAndKoreanInEachModeInTheBarAndTheCard)
 
                 EXPECT_TRUE(panel.eventually(name, [&](const QImage& image) {
                     Checks checks;
-                    const QString shown = mode == Romanization::instead ? song.romanized : song.line;
+                    const QString shown = mode == RomanizationMode::instead ? song.romanized : song.line;
                     const SweepLineItem* line = sweepShowing(panel, shown);
                     if (!line)
                         return checks.that(false, "the line typeset as shown");
@@ -116,12 +116,12 @@ TEST(PanelRomanization, JapaneseAndKoreanInEachModeInTheBarAndTheCard)
                     checks = halfLit(checks, image, *line, 140, 40, 100);
                     const QRect lineRect = sceneRect(*line);
                     switch (mode) {
-                    case Romanization::off:
+                    case RomanizationMode::off:
                         checks.that(!textShowing(panel.view.rootObject(), song.romanized) && !sweepShowing(panel, song.romanized),
                                     "no romanization shown");
                         checks.that(textShowing(panel.view.rootObject(), song.next) != nullptr, "the next line as written");
                         break;
-                    case Romanization::belowEachLine:
+                    case RomanizationMode::belowEachLine:
                         if (card) {
                             // A smaller line under the current row, and under the row to come.
                             const QQuickItem* below = textShowing(panel.view.rootObject(), song.romanized);
@@ -141,7 +141,7 @@ TEST(PanelRomanization, JapaneseAndKoreanInEachModeInTheBarAndTheCard)
                             checks.that(!textShowing(panel.view.rootObject(), song.next), "the next line gave way");
                         }
                         break;
-                    case Romanization::instead:
+                    case RomanizationMode::instead:
                         checks.that(!sweepShowing(panel, song.line) && !textShowing(panel.view.rootObject(), song.line),
                                     "the line as written is gone");
                         if (const QQuickItem* next = textShowing(panel.view.rootObject(), song.nextRomanized))

@@ -30,17 +30,17 @@ TEST(RomanizedLyrics, InsteadReplacesTheTextOfEachRomanizedLine)
 {
     const struct {
         const char* name;
-        Romanization mode;
+        RomanizationMode mode;
         QStringList romanized;
         QStringList shown;
     } cases[] = {
-        {"off", Romanization::off, romanized,
+        {"off", RomanizationMode::off, romanized,
          {QStringLiteral("君の名は"), QStringLiteral("Hello again"), QString(), QStringLiteral("같이 가요")}},
-        {"below each line", Romanization::belowEachLine, romanized,
+        {"below each line", RomanizationMode::belowEachLine, romanized,
          {QStringLiteral("君の名は"), QStringLiteral("Hello again"), QString(), QStringLiteral("같이 가요")}},
-        {"instead", Romanization::instead, romanized,
+        {"instead", RomanizationMode::instead, romanized,
          {QStringLiteral("kimi no na wa"), QStringLiteral("Hello again"), QString(), QStringLiteral("gachi gayo")}},
-        {"instead, before the romanization arrived", Romanization::instead, {},
+        {"instead, before the romanization arrived", RomanizationMode::instead, {},
          {QStringLiteral("君の名は"), QStringLiteral("Hello again"), QString(), QStringLiteral("같이 가요")}},
     };
     for (const auto& c : cases) {
@@ -53,7 +53,7 @@ TEST(RomanizedLyrics, InsteadReplacesTheTextOfEachRomanizedLine)
 
 TEST(RomanizedLyrics, TheFrameShowsItsLineAndTheNextAsShown)
 {
-    const LyricLines shown = shownLines(lines, romanized, Romanization::instead);
+    const LyricLines shown = shownLines(lines, romanized, RomanizationMode::instead);
     const struct {
         const char* name;
         double position;
@@ -81,26 +81,26 @@ TEST(RomanizedLyrics, TheBarsSecondRow)
     const QString title = QStringLiteral("Song · Artist");
     const struct {
         const char* name;
-        Romanization mode;
+        RomanizationMode mode;
         double position;
         bool hovering;
         QStringList romanized;
         SecondRow row;
     } cases[] = {
-        {"off: the next line", Romanization::off, 10.5, false, romanized, {QStringLiteral("Hello again"), false}},
-        {"below, a Japanese line: its romanization, lit", Romanization::belowEachLine, 10.5, false, romanized,
+        {"off: the next line", RomanizationMode::off, 10.5, false, romanized, {QStringLiteral("Hello again"), false}},
+        {"below, a Japanese line: its romanization, lit", RomanizationMode::belowEachLine, 10.5, false, romanized,
          {QStringLiteral("kimi no na wa"), true}},
-        {"below, a Korean line: its romanization, lit", Romanization::belowEachLine, 40.5, false, romanized,
+        {"below, a Korean line: its romanization, lit", RomanizationMode::belowEachLine, 40.5, false, romanized,
          {QStringLiteral("gachi gayo"), true}},
-        {"below, an English line: the next line", Romanization::belowEachLine, 20.5, false, romanized,
+        {"below, an English line: the next line", RomanizationMode::belowEachLine, 20.5, false, romanized,
          {QStringLiteral("같이 가요"), false}},
-        {"below, in the pause: the next line", Romanization::belowEachLine, 33, false, romanized,
+        {"below, in the pause: the next line", RomanizationMode::belowEachLine, 33, false, romanized,
          {QStringLiteral("같이 가요"), false}},
-        {"below, before the romanization arrived", Romanization::belowEachLine, 10.5, false, {},
+        {"below, before the romanization arrived", RomanizationMode::belowEachLine, 10.5, false, {},
          {QStringLiteral("Hello again"), false}},
-        {"below, hovered: the title", Romanization::belowEachLine, 10.5, true, romanized, {title, false}},
-        {"instead: the next line romanized", Romanization::instead, 33, false, romanized, {QStringLiteral("gachi gayo"), false}},
-        {"instead, the last line: nothing", Romanization::instead, 40.5, false, romanized, {QStringLiteral(" "), false}},
+        {"below, hovered: the title", RomanizationMode::belowEachLine, 10.5, true, romanized, {title, false}},
+        {"instead: the next line romanized", RomanizationMode::instead, 33, false, romanized, {QStringLiteral("gachi gayo"), false}},
+        {"instead, the last line: nothing", RomanizationMode::instead, 40.5, false, romanized, {QStringLiteral(" "), false}},
     };
     for (const auto& c : cases) {
         const LyricFrame frame = shownFrame(frameAt(c.position), shownLines(lines, c.romanized, c.mode));
@@ -122,11 +122,11 @@ TEST(RomanizedLyrics, BelowEachLineTheCardsRowsCarryTheirRomanization)
         return below.join(u' ');
     };
     const QString dots = QStringLiteral("dots-%1").arg(inThePause.id);
-    EXPECT_EQ(belowOf(withRomanizedBelow(rows, romanized, Romanization::belowEachLine)),
+    EXPECT_EQ(belowOf(withRomanizedBelow(rows, romanized, RomanizationMode::belowEachLine)),
               QStringLiteral("l0=kimi no na wa l1= %1= l3=gachi gayo").arg(dots));
-    for (const Romanization mode : {Romanization::off, Romanization::instead})
+    for (const RomanizationMode mode : {RomanizationMode::off, RomanizationMode::instead})
         EXPECT_EQ(belowOf(withRomanizedBelow(rows, romanized, mode)), QStringLiteral("l0= l1= %1= l3=").arg(dots));
-    EXPECT_EQ(belowOf(withRomanizedBelow(rows, {}, Romanization::belowEachLine)), QStringLiteral("l0= l1= %1= l3=").arg(dots))
+    EXPECT_EQ(belowOf(withRomanizedBelow(rows, {}, RomanizationMode::belowEachLine)), QStringLiteral("l0= l1= %1= l3=").arg(dots))
         << "nothing before the romanization arrived";
 }
 
