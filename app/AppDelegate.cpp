@@ -467,6 +467,7 @@ void AppDelegate::fillMenu(QMenu& menu)
     state.textSize = m_model.textSize();
     state.resizeMode = ResizeModes::name(m_panel->panelResizeMode());
     state.style = m_model.style();
+    state.romanization = m_model.romanization();
     state.offset = m_model.offset();
     state.songOffset = m_model.songOffsetAvailable() ? std::optional(m_model.songOffset()) : std::nullopt;
     state.canChooseLyrics = m_corrections.canChoose();
@@ -510,6 +511,11 @@ void AppDelegate::act(MenuAction action, const std::optional<QString>& value)
         logged();
         if (const std::optional<FloaterStyle> style = StatusMenu::pickedStyle(value))
             m_model.setStyle(*style);
+        break;
+    case MenuAction::pickRomanization:
+        logged();
+        if (const std::optional<RomanizationMode> romanization = StatusMenu::pickedRomanization(value))
+            m_model.setRomanization(*romanization);
         break;
     case MenuAction::pickPlayer:
         logged();

@@ -40,6 +40,9 @@ PlayerModel::PlayerModel(Services services, QObject* parent)
     m_beats = readFlag(m_defaults.value(beatsKey), true);
     m_textSize = readTextSize(m_defaults.value(textSizeKey));
     m_style = readStyle(m_defaults.value(styleKey));
+    m_romanization = readRomanization(m_defaults.value(romanizationKey));
+    // A song's lines clear theirs within the sample that changed them: announced with its batch.
+    connect(&m_romanized, &RomanizedLines::changed, this, [this] { announce(&PlayerModel::romanizedChanged); });
 
     m_timer.setInterval(tickInterval);
     connect(&m_timer, &QTimer::timeout, this, &PlayerModel::tick);
@@ -435,8 +438,18 @@ void PlayerModel::setLyrics(LyricsState lyrics)
     const bool changed = lyrics != m_lyrics;
     m_lyrics = std::move(lyrics);
     scheduleLyricStep();
-    if (changed)
+    if (changed) {
+        romanizeIfShown();
         announce(&PlayerModel::lyricsChanged);
+    }
+}
+
+void PlayerModel::romanizeIfShown()
+{
+    if (m_romanization != RomanizationMode::off && m_lyrics.isSynced())
+        m_romanized.romanize(m_lyrics.lines);
+    else
+        m_romanized.clear();
 }
 
 void PlayerModel::setArt(std::optional<ArtworkBundle> art)
@@ -564,6 +577,16 @@ void PlayerModel::setStyle(FloaterStyle style)
     m_style = style;
     emit styleChanged();
     m_defaults.setValue(PlayerSettings::styleKey, PlayerSettings::name(style));
+}
+
+void PlayerModel::setRomanization(RomanizationMode romanization)
+{
+    if (romanization == m_romanization)
+        return;
+    m_romanization = romanization;
+    romanizeIfShown();
+    emit romanizationChanged();
+    m_defaults.setValue(PlayerSettings::romanizationKey, PlayerSettings::name(romanization));
 }
 
 void PlayerModel::setPlayer(const QString& choice)

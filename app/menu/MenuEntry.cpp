@@ -11,6 +11,7 @@ QString actionName(MenuAction action)
     case MenuAction::pickTextSize: return QStringLiteral("pickTextSize");
     case MenuAction::pickResizeMode: return QStringLiteral("pickResizeMode");
     case MenuAction::pickStyle: return QStringLiteral("pickStyle");
+    case MenuAction::pickRomanization: return QStringLiteral("pickRomanization");
     case MenuAction::pickPlayer: return QStringLiteral("pickPlayer");
     case MenuAction::nudgeEarlier: return QStringLiteral("nudgeEarlier");
     case MenuAction::nudgeLater: return QStringLiteral("nudgeLater");

@@ -15,6 +15,7 @@ enum class MenuAction {
     pickTextSize,
     pickResizeMode,
     pickStyle,
+    pickRomanization,
     pickPlayer,
     nudgeEarlier,
     nudgeLater,

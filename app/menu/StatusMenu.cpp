@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::array textSizes{TextSize::window, TextSize::small, TextSize::medium, TextSize::large};
 constexpr std::array styles{FloaterStyle::album, FloaterStyle::glass};
+constexpr std::array romanizations{RomanizationMode::off, RomanizationMode::belowEachLine, RomanizationMode::instead};
 
 QString title(TextSize size)
 {
@@ -31,6 +32,16 @@ QString title(FloaterStyle style)
     switch (style) {
     case FloaterStyle::album: return QStringLiteral("Album Colors");
     case FloaterStyle::glass: return QStringLiteral("Frosted Glass");
+    }
+    return {};
+}
+
+QString title(RomanizationMode romanization)
+{
+    switch (romanization) {
+    case RomanizationMode::off: return QCoreApplication::translate("StatusMenu", "Off");
+    case RomanizationMode::belowEachLine: return QCoreApplication::translate("StatusMenu", "Below Each Line");
+    case RomanizationMode::instead: return QCoreApplication::translate("StatusMenu", "Instead of the Lyrics");
     }
     return {};
 }
@@ -97,6 +108,19 @@ std::vector<MenuEntry> styleMenu(FloaterStyle current)
     std::vector<MenuEntry> menu;
     for (const FloaterStyle style : styles)
         menu.push_back(pick(title(style), MenuAction::pickStyle, PlayerSettings::name(style), style == current));
+    return menu;
+}
+
+std::vector<MenuEntry> romanizationMenu(RomanizationMode current)
+{
+    std::vector<MenuEntry> menu;
+    for (const RomanizationMode romanization : romanizations) {
+        menu.push_back(pick(title(romanization), MenuAction::pickRomanization, PlayerSettings::name(romanization),
+                            romanization == current));
+        // The ways to show it come after the way not to.
+        if (romanization == RomanizationMode::off)
+            menu.push_back(MenuEntry::separator());
+    }
     return menu;
 }
 
@@ -167,6 +191,7 @@ std::vector<MenuEntry> entries(const State& state)
     menu.push_back(submenu(QStringLiteral("Text Size"), textSizeMenu(state.textSize)));
     menu.push_back(submenu(QStringLiteral("Resize"), resizeMenu(state.resizeMode)));
     menu.push_back(submenu(QStringLiteral("Style"), styleMenu(state.style)));
+    menu.push_back(submenu(QCoreApplication::translate("StatusMenu", "Romanization"), romanizationMenu(state.romanization)));
     menu.push_back(submenu(QStringLiteral("Sync Offset"), offsetMenu(state.offset, state.songOffset)));
     MenuEntry choose = item(QCoreApplication::translate("StatusMenu", "Choose Lyrics…"), MenuAction::chooseLyrics);
     choose.enabled = state.canChooseLyrics;
@@ -214,6 +239,11 @@ std::optional<TextSize> pickedTextSize(const std::optional<QString>& value)
 std::optional<FloaterStyle> pickedStyle(const std::optional<QString>& value)
 {
     return named(styles, value);
+}
+
+std::optional<RomanizationMode> pickedRomanization(const std::optional<QString>& value)
+{
+    return named(romanizations, value);
 }
 
 } // namespace StatusMenu

@@ -29,6 +29,7 @@ struct State {
     // The panel's resize mode by its stored name: "both", "width", "height" or "locked".
     QString resizeMode = QStringLiteral("both");
     FloaterStyle style = FloaterStyle::album;
+    RomanizationMode romanization = RomanizationMode::off;
     double offset = 0; // seconds
     // The playing song's own offset; absent when no song that can keep one is playing.
     std::optional<double> songOffset;
@@ -67,5 +68,6 @@ QString songOffsetReadout(double offset);
 // The setting a pick item's value names, or absent when it names none (then the pick does nothing).
 std::optional<TextSize> pickedTextSize(const std::optional<QString>& value);
 std::optional<FloaterStyle> pickedStyle(const std::optional<QString>& value);
+std::optional<RomanizationMode> pickedRomanization(const std::optional<QString>& value);
 
 } // namespace StatusMenu

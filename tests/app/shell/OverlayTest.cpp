@@ -649,12 +649,27 @@ TEST_F(Overlay, TheTrayMenuChangesTheSettings)
         QFile settings(settingsFile());
         return settings.open(QIODevice::ReadOnly) && settings.readAll().contains("karaoke=false");
     }, patience)) << "Karaoke Sweep was switched off";
+    // The panel's right-click menu is the same menu. Its ninth item is the Romanization submenu
+    // (after Beat Visualizer, Text Size, Resize and Style); it opens with Off under the keyboard,
+    // and Below Each Line follows its separator.
+    ASSERT_TRUE(QTest::qWaitFor([] { return visibleWindows().size() == 2; }, patience)) << "the menu never closed";
+    run(QStringLiteral("xdotool"), {"mousemove", "640", "684", "click", "3"});
+    ASSERT_TRUE(QTest::qWaitFor([] { return visibleWindows().size() == 3; }, patience)) << "no menu opened";
+    run(QStringLiteral("xdotool"), {"key", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Right"});
+    ASSERT_TRUE(QTest::qWaitFor([] { return visibleWindows().size() == 4; }, patience)) << "no submenu opened";
+    run(QStringLiteral("xdotool"), {"key", "Down", "Return"});
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        QFile settings(settingsFile());
+        return settings.open(QIODevice::ReadOnly) && settings.readAll().contains("romanization=belowEachLine");
+    }, patience)) << "Romanization was set to Below Each Line";
     quit();
     tray.terminate();
     tray.waitForFinished(5000);
     QFile log(qEnvironmentVariable("XDG_STATE_HOME") + QStringLiteral("/Tunewisp/Tunewisp.log"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(log.readAll().contains("ACTION toggleKaraoke\n"));
+    const QByteArray actions = log.readAll();
+    EXPECT_TRUE(actions.contains("ACTION toggleKaraoke\n"));
+    EXPECT_TRUE(actions.contains("ACTION pickRomanization belowEachLine\n"));
 }
 
 // The state records say which window has the focus and whether the panel is on the desktop shown,
