@@ -7,6 +7,7 @@
 #include "FloaterView.h"
 #include "GeometryText.h"
 #include "LaunchSwitches.h"
+#include "LyricsService.h"
 #include "MenuRendering.h"
 #include "ModelFields.h"
 #include "PanelPlacement.h"
@@ -21,6 +22,9 @@
 #include "X11Desktop.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QVariantAnimation>
@@ -37,6 +41,9 @@ constexpr int menuProbeDelayMs = 3000;
 constexpr double menuProbeSeconds = 6;
 constexpr int menuProbeSliceMs = 1000;
 
+// Long enough to read how to leave click-through, and to copy the command.
+constexpr std::chrono::milliseconds clickThroughNoticeLifetime{10000};
+
 } // namespace
 
 AppDelegate::AppDelegate(const QProcessEnvironment& environment, QObject* parent)
@@ -46,6 +53,7 @@ AppDelegate::AppDelegate(const QProcessEnvironment& environment, QObject* parent
     , m_demoSettings(DemoSettings::read(environment))
     , m_demo(DemoServices::create(m_demoSettings, AudioBeat::shared()))
     , m_model(modelServices())
+    , m_corrections(m_model, LyricsService::shared(), m_services.lyricsChoices(), m_services.songOffsets(), m_services.lyricsFolders())
     , m_clickThrough(PlayerSettings::readFlag(m_settings.value(PanelSettings::clickThroughKey), false))
 {
 }
@@ -147,6 +155,8 @@ void AppDelegate::terminate()
     if (m_demo)
         m_demo->player().shutdown();
     m_hotKey.unregisterKey();
+    // A window goes before the application object does.
+    m_chooser.reset();
 }
 
 QString AppDelegate::screenLayout() const
@@ -374,8 +384,69 @@ void AppDelegate::requestClickThrough(const QString& word)
 void AppDelegate::tellHowToLeaveClickThrough()
 {
     const QString way = tr("To click the panel again, run: %1").arg(QStringLiteral("tunewisp --click-through off"));
-    if (!DesktopNotification::show(QDBusConnection::sessionBus(), tr("Clicks now go through the lyrics"), way))
-        qCInfo(appLog).noquote() << "click-through is on." << way;
+    if (DesktopNotification::show(QDBusConnection::sessionBus(), tr("Clicks now go through the lyrics"), way))
+        return;
+    qCInfo(appLog).noquote() << "click-through is on." << way;
+    // The panel still shows, though it takes no clicks: it says so itself.
+    m_model.showNotice(way, clickThroughNoticeLifetime);
+}
+
+void AppDelegate::chooseLyrics()
+{
+    if (!m_corrections.canChoose())
+        return;
+    if (!m_chooser)
+        m_chooser = std::make_unique<LyricsChooserWindow>(m_model, m_corrections, m_settings);
+    if (!m_chooser->open())
+        QMessageBox::warning(nullptr, QStringLiteral("Tunewisp"), tr("The lyrics chooser could not be opened. The reason is in the log."));
+}
+
+// Never replaces a file unasked: the dialog leaves that question to us, so it is asked the same
+// way whatever dialog the desktop provides.
+void AppDelegate::saveLyrics()
+{
+    if (!m_corrections.canSave())
+        return;
+    const QString trackId = m_model.track()->id;
+    QFileDialog dialog(nullptr, tr("Save Lyrics as .lrc"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setNameFilter(tr("LRC lyrics (*.lrc)"));
+    dialog.setDefaultSuffix(QStringLiteral("lrc"));
+    // The dialog takes a name in a folder that does not exist yet for one relative to ours: the
+    // lyrics folder is made first, as saving would make it anyway.
+    if (const std::optional<QByteArray> place = m_corrections.defaultSavePath()) {
+        const QFileInfo suggested(QFile::decodeName(*place));
+        if (QDir().mkpath(suggested.absolutePath()))
+            dialog.setDirectory(suggested.absolutePath());
+        dialog.selectFile(suggested.fileName());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString chosen = dialog.selectedFiles().constFirst();
+    // The dialog waits for the user while the music plays on.
+    if (!m_model.track() || m_model.track()->id != trackId) {
+        QMessageBox::warning(nullptr, QStringLiteral("Tunewisp"), tr("The song changed while the dialog was open, so nothing was saved."));
+        return;
+    }
+    const QByteArray path = QFile::encodeName(chosen);
+    LrcSave::Outcome outcome = m_corrections.save(path, false);
+    if (outcome.kind == LrcSave::Outcome::Kind::exists) {
+        const auto answer = QMessageBox::question(nullptr, QStringLiteral("Tunewisp"),
+                                                  tr("“%1” already exists. Replace it?").arg(QFileInfo(chosen).fileName()),
+                                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes)
+            return;
+        outcome = m_corrections.save(path, true);
+    }
+    switch (outcome.kind) {
+    case LrcSave::Outcome::Kind::saved: m_model.showNotice(tr("Lyrics saved as %1").arg(QFileInfo(chosen).fileName())); break;
+    case LrcSave::Outcome::Kind::exists:
+    case LrcSave::Outcome::Kind::failed:
+        qCWarning(appLog).noquote() << "the lyrics could not be saved as" << chosen << ":" << outcome.reason;
+        QMessageBox::warning(nullptr, QStringLiteral("Tunewisp"), tr("The lyrics could not be saved as %1: %2").arg(chosen, outcome.reason));
+        break;
+    }
 }
 
 void AppDelegate::appendAction(MenuAction action, const std::optional<QString>& value)
@@ -396,8 +467,11 @@ void AppDelegate::fillMenu(QMenu& menu)
     state.textSize = m_model.textSize();
     state.resizeMode = ResizeModes::name(m_panel->panelResizeMode());
     state.style = m_model.style();
+    state.romanization = m_model.romanization();
     state.offset = m_model.offset();
     state.songOffset = m_model.songOffsetAvailable() ? std::optional(m_model.songOffset()) : std::nullopt;
+    state.canChooseLyrics = m_corrections.canChoose();
+    state.canSaveLyrics = m_corrections.canSave();
     state.needsPermission = m_model.needsPermission();
     state.openAtLogin = Autostart::isEnabled();
     state.versionText = versionText();
@@ -439,6 +513,11 @@ void AppDelegate::act(MenuAction action, const std::optional<QString>& value)
         if (const std::optional<FloaterStyle> style = StatusMenu::pickedStyle(value))
             m_model.setStyle(*style);
         break;
+    case MenuAction::pickRomanization:
+        logged();
+        if (const std::optional<RomanizationMode> romanization = StatusMenu::pickedRomanization(value))
+            m_model.setRomanization(*romanization);
+        break;
     case MenuAction::pickPlayer:
         logged();
         if (value)
@@ -450,6 +529,8 @@ void AppDelegate::act(MenuAction action, const std::optional<QString>& value)
     case MenuAction::nudgeSongEarlier: logged(); m_model.nudgeSongOffset(StatusMenu::songNudgeStep); break;
     case MenuAction::nudgeSongLater: logged(); m_model.nudgeSongOffset(-StatusMenu::songNudgeStep); break;
     case MenuAction::resetSongOffset: logged(); m_model.resetSongOffset(); break;
+    case MenuAction::chooseLyrics: logged(); chooseLyrics(); break;
+    case MenuAction::saveLyrics: logged(); saveLyrics(); break;
     case MenuAction::resetPosition: logged(); moveToBottomCenter(); break;
     case MenuAction::resetSize: logged(); resetSize(); break;
     case MenuAction::toggleLogin: logged(); toggleLogin(); break;

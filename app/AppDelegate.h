@@ -6,6 +6,8 @@
 #include "DemoSettings.h"
 #include "DiagnosticsLog.h"
 #include "FloaterPanel.h"
+#include "LyricsChooserWindow.h"
+#include "LyricsCorrections.h"
 #include "MenuEntry.h"
 #include "PanelRequests.h"
 #include "PortalHotKey.h"
@@ -66,6 +68,8 @@ private:
     void resetSize();
     void toggleLogin();
     void tellHowToLeaveClickThrough();
+    void chooseLyrics();
+    void saveLyrics();
     void writeDiagnostics();
     QList<QRect> screenAreas() const;
     QString screenLayout() const;
@@ -79,6 +83,8 @@ private:
     DemoSettings m_demoSettings;
     std::unique_ptr<DemoServices> m_demo; // absent outside demo mode
     PlayerModel m_model;
+    LyricsCorrections m_corrections;
+    std::unique_ptr<LyricsChooserWindow> m_chooser; // made when first asked for
     DiagnosticsLog m_log;
     // Before the panel, whose views call it until they go.
     PanelRequests m_panelRequests;

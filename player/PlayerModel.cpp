@@ -40,6 +40,9 @@ PlayerModel::PlayerModel(Services services, QObject* parent)
     m_beats = readFlag(m_defaults.value(beatsKey), true);
     m_textSize = readTextSize(m_defaults.value(textSizeKey));
     m_style = readStyle(m_defaults.value(styleKey));
+    m_romanization = readRomanization(m_defaults.value(romanizationKey));
+    // A song's lines clear theirs within the sample that changed them: announced with its batch.
+    connect(&m_romanized, &RomanizedLines::changed, this, [this] { announce(&PlayerModel::romanizedChanged); });
 
     m_timer.setInterval(tickInterval);
     connect(&m_timer, &QTimer::timeout, this, &PlayerModel::tick);
@@ -53,7 +56,6 @@ PlayerModel::PlayerModel(Services services, QObject* parent)
     });
 
     m_noticeTimer.setSingleShot(true);
-    m_noticeTimer.setInterval(noticeLifetime);
     connect(&m_noticeTimer, &QTimer::timeout, this, [this] {
         m_notice.clear();
         emit noticeChanged();
@@ -436,8 +438,18 @@ void PlayerModel::setLyrics(LyricsState lyrics)
     const bool changed = lyrics != m_lyrics;
     m_lyrics = std::move(lyrics);
     scheduleLyricStep();
-    if (changed)
+    if (changed) {
+        romanizeIfShown();
         announce(&PlayerModel::lyricsChanged);
+    }
+}
+
+void PlayerModel::romanizeIfShown()
+{
+    if (m_romanization != RomanizationMode::off && m_lyrics.isSynced())
+        m_romanized.romanize(m_lyrics.lines);
+    else
+        m_romanized.clear();
 }
 
 void PlayerModel::setArt(std::optional<ArtworkBundle> art)
@@ -519,9 +531,9 @@ void PlayerModel::offsetsChanged()
     showNotice(offsetNotice(m_offset, m_songOffset));
 }
 
-void PlayerModel::showNotice(const QString& text)
+void PlayerModel::showNotice(const QString& text, std::chrono::milliseconds lifetime)
 {
-    m_noticeTimer.start();
+    m_noticeTimer.start(lifetime);
     if (text == m_notice)
         return;
     m_notice = text;
@@ -565,6 +577,16 @@ void PlayerModel::setStyle(FloaterStyle style)
     m_style = style;
     emit styleChanged();
     m_defaults.setValue(PlayerSettings::styleKey, PlayerSettings::name(style));
+}
+
+void PlayerModel::setRomanization(RomanizationMode romanization)
+{
+    if (romanization == m_romanization)
+        return;
+    m_romanization = romanization;
+    romanizeIfShown();
+    emit romanizationChanged();
+    m_defaults.setValue(PlayerSettings::romanizationKey, PlayerSettings::name(romanization));
 }
 
 void PlayerModel::setPlayer(const QString& choice)

@@ -16,6 +16,7 @@
 #include "PlayerCommand.h"
 #include "PlayerSettings.h"
 #include "PositionSteps.h"
+#include "RomanizedLines.h"
 #include "SeekTrust.h"
 #include "SettingsStore.h"
 #include "SongOffsets.h"
@@ -49,6 +50,7 @@ class PlayerModel : public QObject {
     Q_PROPERTY(bool beats READ beats WRITE setBeats NOTIFY beatsChanged)
     Q_PROPERTY(PlayerSettings::TextSize textSize READ textSize WRITE setTextSize NOTIFY textSizeChanged)
     Q_PROPERTY(PlayerSettings::FloaterStyle style READ style WRITE setStyle NOTIFY styleChanged)
+    Q_PROPERTY(PlayerSettings::RomanizationMode romanization READ romanization WRITE setRomanization NOTIFY romanizationChanged)
 
 public:
     using Command = PlayerCommand::Command;
@@ -153,6 +155,12 @@ public:
     void setTextSize(TextSize size);
     FloaterStyle style() const { return m_style; }
     void setStyle(FloaterStyle style);
+    RomanizationMode romanization() const { return m_romanization; }
+    void setRomanization(RomanizationMode romanization);
+
+    // The synced lines in Latin letters, while romanization is on: made once per song off the
+    // main thread, so they arrive a moment after the lyrics (romanizedChanged).
+    const RomanizedLines& romanized() const { return m_romanized; }
 
     // The analyser's newest levels; silence without one.
     AudioBeat::Levels beatLevels() const { return m_beat ? m_beat->levels() : AudioBeat::Levels{}; }
@@ -174,9 +182,10 @@ public:
     double effectiveOffset() const { return m_offset + m_songOffset; }
 
     // A short message for the panel (the new total offset after a nudge), cleared after
-    // noticeLifetime; empty when there is none.
+    // lifetime (noticeLifetime unless a longer text needs more to be read); empty when there is
+    // none.
     const QString& notice() const { return m_notice; }
-    void showNotice(const QString& text);
+    void showNotice(const QString& text, std::chrono::milliseconds lifetime = noticeLifetime);
 
     // Whether the overlay is shown, set by the app shell.
     bool visible() const { return m_visible; }
@@ -223,6 +232,8 @@ signals:
     void beatsChanged();
     void textSizeChanged();
     void styleChanged();
+    void romanizationChanged();
+    void romanizedChanged();
     void closeRequested();
 
 private:
@@ -251,6 +262,7 @@ private:
     void finishLyrics(const TrackInfo& track, const CancelToken& task, LyricsState result);
     void spotifyEvent();
     void setLyrics(LyricsState lyrics);
+    void romanizeIfShown();
     void setArt(std::optional<ArtworkBundle> art);
     void bumpLyricStep();
     void checkAudioCapture(Instant now);
@@ -287,6 +299,8 @@ private:
     bool m_beats = true;
     TextSize m_textSize = TextSize::window;
     FloaterStyle m_style = FloaterStyle::album;
+    RomanizationMode m_romanization = RomanizationMode::off;
+    RomanizedLines m_romanized;
 
     PlaybackClock m_playbackClock;
     PositionSteps m_steps;

@@ -92,7 +92,15 @@ FloaterStyle readStyle(const std::optional<QVariant>& stored)
     return glass ? FloaterStyle::glass : FloaterStyle::album;
 }
 
+RomanizationMode readRomanization(const std::optional<QVariant>& stored)
+{
+    if (!stored || stored->typeId() != QMetaType::QString)
+        return RomanizationMode::off;
+    return caseNamed<RomanizationMode>(stored->toString()).value_or(RomanizationMode::off);
+}
+
 QString name(TextSize size) { return caseName(size); }
 QString name(FloaterStyle style) { return caseName(style); }
+QString name(RomanizationMode romanization) { return caseName(romanization); }
 
 } // namespace PlayerSettings

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-// The five user settings of the player model: their keys in the settings store and the rules
+// The six user settings of the player model: their keys in the settings store and the rules
 // that read stored values back. Stores may hand values back as strings (an INI file keeps
 // "true" and "1.5"), so the rules accept those forms too.
 namespace PlayerSettings {
@@ -20,11 +20,17 @@ Q_ENUM_NS(TextSize)
 enum class FloaterStyle { album, glass };
 Q_ENUM_NS(FloaterStyle)
 
+// Lines in other scripts also in Latin letters: `belowEachLine` under the line, `instead` in its
+// place.
+enum class RomanizationMode { off, belowEachLine, instead };
+Q_ENUM_NS(RomanizationMode)
+
 inline const QString syncOffsetKey = QStringLiteral("syncOffset");
 inline const QString karaokeKey = QStringLiteral("karaoke");
 inline const QString beatsKey = QStringLiteral("beats");
 inline const QString textSizeKey = QStringLiteral("textSize");
 inline const QString styleKey = QStringLiteral("style");
+inline const QString romanizationKey = QStringLiteral("romanization");
 
 inline constexpr double maximumOffset = 10; // seconds either way
 
@@ -39,12 +45,16 @@ bool readFlag(const std::optional<QVariant>& stored, bool fallback);
 TextSize readTextSize(const std::optional<QVariant>& stored);
 // Only "glass" is `glass`; anything else, a missing key included, is `album`.
 FloaterStyle readStyle(const std::optional<QVariant>& stored);
+// A string naming a case exactly; anything else is `off`.
+RomanizationMode readRomanization(const std::optional<QVariant>& stored);
 
 // The stored form and raw value of each case: its name.
 QString name(TextSize size);
 QString name(FloaterStyle style);
+QString name(RomanizationMode romanization);
 
 } // namespace PlayerSettings
 
 using TextSize = PlayerSettings::TextSize;
 using FloaterStyle = PlayerSettings::FloaterStyle;
+using RomanizationMode = PlayerSettings::RomanizationMode;

@@ -66,11 +66,13 @@ QVariant CardRowsModel::data(const QModelIndex& index, int role) const
     case kind: return kindName(entry.row.kind);
     case textOpacity: return cardRowOpacity(entry.row.kind, entry.row.distance);
     case sweeps: return entry.sweeps;
+    case below: return entry.row.below;
     }
     return {};
 }
 
 QHash<int, QByteArray> CardRowsModel::roleNames() const
 {
-    return {{rowId, "rowId"}, {lineIndex, "lineIndex"}, {text, "text"}, {kind, "kind"}, {textOpacity, "textOpacity"}, {sweeps, "sweeps"}};
+    return {{rowId, "rowId"}, {lineIndex, "lineIndex"}, {text, "text"}, {kind, "kind"}, {textOpacity, "textOpacity"}, {sweeps, "sweeps"},
+            {below, "below"}};
 }

@@ -13,7 +13,7 @@ class CardRowsModel : public QAbstractListModel {
     QML_UNCREATABLE("The card's rows come from FloaterState")
 
 public:
-    enum Role { rowId = Qt::UserRole + 1, lineIndex, text, kind, textOpacity, sweeps };
+    enum Role { rowId = Qt::UserRole + 1, lineIndex, text, kind, textOpacity, sweeps, below };
 
     using QAbstractListModel::QAbstractListModel;
 

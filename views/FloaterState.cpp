@@ -51,9 +51,11 @@ void FloaterState::setModel(PlayerModel* model)
     m_model = model;
     if (model) {
         // Before the refresh below hears the same signal.
-        connect(model, &PlayerModel::lyricsChanged, this, [this] { m_sung = sungLines(m_model->lyrics().lines); });
-        m_sung = sungLines(model->lyrics().lines);
+        for (auto changed : {&PlayerModel::lyricsChanged, &PlayerModel::romanizedChanged, &PlayerModel::romanizationChanged})
+            connect(model, changed, this, &FloaterState::refreshShownLines);
+        refreshShownLines();
         for (auto changed : {&PlayerModel::stateChanged, &PlayerModel::trackChanged, &PlayerModel::lyricsChanged,
+                             &PlayerModel::romanizedChanged, &PlayerModel::romanizationChanged,
                              &PlayerModel::clockChanged, &PlayerModel::lyricStepChanged, &PlayerModel::artChanged,
                              &PlayerModel::needsPermissionChanged, &PlayerModel::playerNameChanged, &PlayerModel::hoveringChanged,
                              &PlayerModel::offsetChanged, &PlayerModel::beatsChanged, &PlayerModel::styleChanged,
@@ -63,6 +65,15 @@ void FloaterState::setModel(PlayerModel* model)
     }
     emit modelChanged();
     refresh();
+}
+
+void FloaterState::refreshShownLines()
+{
+    const QStringList& romanized = m_model->romanized().lines();
+    m_shown = m_model->lyrics();
+    m_shown.lines = shownLines(m_shown.lines, romanized, m_model->romanization());
+    m_showsRomanized = m_model->romanization() == RomanizationMode::instead && !romanized.isEmpty();
+    m_sung = sungLines(m_shown.lines);
 }
 
 void FloaterState::setSize(QSizeF size)
@@ -100,8 +111,13 @@ void FloaterState::refreshLayout()
     ColumnWidths columns;
     bool hovering = false;
     if (m_model) {
-        target = textScale(m_model->textSize(), layout, m_size, widestForScale(m_model->lyrics(), m_model->track()));
-        columns = ColumnWidths::of(m_model->lyrics(), m_model->track(), target);
+        // The widths are measured once per song and kept by the track's id: romanized lines
+        // are another song to measure.
+        std::optional<TrackInfo> track = m_model->track();
+        if (track && m_showsRomanized)
+            track->id += QStringLiteral("#romanized");
+        target = textScale(m_model->textSize(), layout, m_size, widestForScale(m_shown, track));
+        columns = ColumnWidths::of(m_shown, track, target);
         hovering = m_model->hovering();
     }
     double ui = target;
@@ -165,20 +181,24 @@ void FloaterState::refreshFrame()
         m_model->noteFrame(now);
         const double position = m_model->lyricsPosition(now);
         const double duration = m_model->track() ? m_model->track()->duration : 0;
-        frame = LyricTimeline::frame(m_model->lyrics().lines, position, duration, frameLead);
+        // Timed by the lines as written; the romanized text only takes their text's place.
+        frame = shownFrame(LyricTimeline::frame(m_model->lyrics().lines, position, duration, frameLead), m_shown.lines);
         m_model->setDrawnLine(frame.id);
     }
     if (card()) {
         const CardBudget budget = CardBudget::of(m_geometry.cardListHeight, m_ui);
-        m_cardRows.update(m_content.kind == FloaterContent::Kind::lyrics ? ::cardRows(m_sung, frame, budget.before, budget.after)
-                                                                        : QList<CardRow>(),
-                          m_geometry.cardWidth, Theme::cardLineSize * m_ui);
+        const QList<CardRow> rows = m_content.kind == FloaterContent::Kind::lyrics
+            ? withRomanizedBelow(::cardRows(m_sung, frame, budget.before, budget.after), m_model->romanized().lines(), m_model->romanization())
+            : QList<CardRow>();
+        m_cardRows.update(rows, m_geometry.cardWidth, Theme::cardLineSize * m_ui);
     }
 
     const bool hoveringTrack = m_model->hovering() && m_model->track();
-    const QString secondRow = hoveringTrack ? m_trackName + QStringLiteral(" · ") + m_trackArtist
-                                            : frame.next.value_or(QStringLiteral(" "));
-    const QString secondRowKey = QStringLiteral("next-%1-%2").arg(frame.id).arg(hoveringTrack ? "true" : "false");
+    const SecondRow secondRow = ::secondRow(frame, m_model->romanized().lines(), m_model->romanization(),
+                                            hoveringTrack ? std::optional(m_trackName + QStringLiteral(" · ") + m_trackArtist) : std::nullopt);
+    // The row's text is in its key: the same frame's row changes with the romanization.
+    const QString secondRowKey = QStringLiteral("next-%1-%2-%3:").arg(frame.id).arg(hoveringTrack ? "true" : "false").arg(secondRow.sweeps ? "lit" : "plain")
+        + secondRow.text;
     bool changed = frame.id != m_frame.id || frame.text != m_frame.text || frame.isGap != m_frame.isGap
         || frame.lineIndex != m_frame.lineIndex;
     changed |= assign(m_secondRow, secondRow);

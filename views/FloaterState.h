@@ -8,6 +8,7 @@
 #include "LyricFrame.h"
 #include "Metrics.h"
 #include "PlayerModel.h"
+#include "RomanizedLyrics.h"
 #include "Theme.h"
 
 #include <QColor>
@@ -71,11 +72,12 @@ class FloaterState : public QObject {
     Q_PROPERTY(QString cardSubtitle READ cardSubtitle NOTIFY contentChanged)
     Q_PROPERTY(QColor accent READ accent NOTIFY contentChanged)
 
-    Q_PROPERTY(int frameId READ frameId NOTIFY frameChanged)
+    Q_PROPERTY(QString lineKey READ lineKey NOTIFY frameChanged)
     Q_PROPERTY(int lineIndex READ lineIndex NOTIFY frameChanged)
     Q_PROPERTY(QString lineText READ lineText NOTIFY frameChanged)
     Q_PROPERTY(bool gap READ gap NOTIFY frameChanged)
     Q_PROPERTY(QString secondRow READ secondRow NOTIFY frameChanged)
+    Q_PROPERTY(bool secondRowSweeps READ secondRowSweeps NOTIFY frameChanged)
     Q_PROPERTY(QString secondRowKey READ secondRowKey NOTIFY frameChanged)
 
     Q_PROPERTY(double gapProgress READ gapProgress NOTIFY gapChanged)
@@ -143,11 +145,14 @@ public:
     QString cardSubtitle() const { return m_model && m_model->track() ? m_trackArtist : m_playerName; }
     QColor accent() const { return m_accent; }
 
-    int frameId() const { return m_frame.id; }
+    // A new line, or the same line shown in other letters, is a new key.
+    QString lineKey() const { return QStringLiteral("%1:").arg(m_frame.id) + m_frame.text; }
     int lineIndex() const { return m_frame.lineIndex; }
     QString lineText() const { return m_frame.text; }
     bool gap() const { return m_frame.isGap; }
-    QString secondRow() const { return m_secondRow; }
+    QString secondRow() const { return m_secondRow.text; }
+    // The second row is the current line's romanization, lit with the line's progress.
+    bool secondRowSweeps() const { return m_secondRow.sweeps; }
     QString secondRowKey() const { return m_secondRowKey; }
 
     double gapProgress() const { return m_gapProgress; }
@@ -176,6 +181,7 @@ signals:
 
 private:
     void refresh();
+    void refreshShownLines();
     void textSizeChanged();
     void refreshLayout();
     void refreshContent();
@@ -194,7 +200,9 @@ private:
     FloaterGeometry m_geometry;
     QVariantAnimation m_scaleChange; // the text scale, from the old text size's to the new one's
     CardRowsModel m_cardRows;
-    LyricLines m_sung; // the lines with text, for the card
+    LyricsState m_shown; // the lyrics with the text they show: romanized instead, or as written
+    bool m_showsRomanized = false; // the romanization takes the text's place
+    LyricLines m_sung;   // the shown lines with text, for the card
 
     FloaterContent m_content;
     QString m_trackName;
@@ -208,7 +216,7 @@ private:
     bool m_drifting = false;
 
     LyricFrame m_frame;
-    QString m_secondRow = QStringLiteral(" ");
+    SecondRow m_secondRow;
     QString m_secondRowKey;
     double m_gapProgress = 0;
     bool m_beatShown = false;

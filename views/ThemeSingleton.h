@@ -17,9 +17,11 @@ class ThemeSingleton : public QObject {
     Q_PROPERTY(double secondRowSize MEMBER secondRowSize CONSTANT)
     Q_PROPERTY(double titleSize MEMBER titleSize CONSTANT)
     Q_PROPERTY(double detailSize MEMBER detailSize CONSTANT)
+    Q_PROPERTY(double romanizedSize MEMBER romanizedSize CONSTANT)
     Q_PROPERTY(double cardRowSpacing MEMBER cardRowSpacing CONSTANT)
     Q_PROPERTY(double secondRowAlpha MEMBER secondRowAlpha CONSTANT)
     Q_PROPERTY(double detailAlpha MEMBER detailAlpha CONSTANT)
+    Q_PROPERTY(double romanizedAlpha MEMBER romanizedAlpha CONSTANT)
     Q_PROPERTY(double pausedAlpha MEMBER pausedAlpha CONSTANT)
     Q_PROPERTY(int fadeMs MEMBER fadeMs CONSTANT)
     Q_PROPERTY(int quickFadeMs MEMBER quickFadeMs CONSTANT)
@@ -37,9 +39,11 @@ public:
     static constexpr double secondRowSize = Theme::secondRowSize;
     static constexpr double titleSize = Theme::titleSize;
     static constexpr double detailSize = Theme::detailSize;
+    static constexpr double romanizedSize = Theme::romanizedSize;
     static constexpr double cardRowSpacing = Theme::cardRowSpacing;
     static constexpr double secondRowAlpha = Theme::secondRowAlpha;
     static constexpr double detailAlpha = Theme::detailAlpha;
+    static constexpr double romanizedAlpha = Theme::romanizedAlpha;
     static constexpr double pausedAlpha = Theme::pausedAlpha;
     static constexpr int fadeMs = Theme::fadeMs;
     static constexpr int quickFadeMs = Theme::quickFadeMs;

@@ -11,6 +11,7 @@ QString actionName(MenuAction action)
     case MenuAction::pickTextSize: return QStringLiteral("pickTextSize");
     case MenuAction::pickResizeMode: return QStringLiteral("pickResizeMode");
     case MenuAction::pickStyle: return QStringLiteral("pickStyle");
+    case MenuAction::pickRomanization: return QStringLiteral("pickRomanization");
     case MenuAction::pickPlayer: return QStringLiteral("pickPlayer");
     case MenuAction::nudgeEarlier: return QStringLiteral("nudgeEarlier");
     case MenuAction::nudgeLater: return QStringLiteral("nudgeLater");
@@ -18,6 +19,8 @@ QString actionName(MenuAction action)
     case MenuAction::nudgeSongEarlier: return QStringLiteral("nudgeSongEarlier");
     case MenuAction::nudgeSongLater: return QStringLiteral("nudgeSongLater");
     case MenuAction::resetSongOffset: return QStringLiteral("resetSongOffset");
+    case MenuAction::chooseLyrics: return QStringLiteral("chooseLyrics");
+    case MenuAction::saveLyrics: return QStringLiteral("saveLyrics");
     case MenuAction::resetPosition: return QStringLiteral("resetPosition");
     case MenuAction::resetSize: return QStringLiteral("resetSize");
     case MenuAction::openAutomationSettings: return QStringLiteral("openAutomationSettings");

@@ -19,6 +19,7 @@ struct Titles {
 
 constexpr std::array textSizes{TextSize::window, TextSize::small, TextSize::medium, TextSize::large};
 constexpr std::array styles{FloaterStyle::album, FloaterStyle::glass};
+constexpr std::array romanizations{RomanizationMode::off, RomanizationMode::belowEachLine, RomanizationMode::instead};
 
 QString title(TextSize size)
 {
@@ -36,6 +37,16 @@ QString title(FloaterStyle style)
     switch (style) {
     case FloaterStyle::album: return Titles::tr("Album Colors");
     case FloaterStyle::glass: return Titles::tr("Frosted Glass");
+    }
+    return {};
+}
+
+QString title(RomanizationMode romanization)
+{
+    switch (romanization) {
+    case RomanizationMode::off: return Titles::tr("Off");
+    case RomanizationMode::belowEachLine: return Titles::tr("Below Each Line");
+    case RomanizationMode::instead: return Titles::tr("Instead of the Lyrics");
     }
     return {};
 }
@@ -106,6 +117,19 @@ std::vector<MenuEntry> styleMenu(FloaterStyle current)
     return menu;
 }
 
+std::vector<MenuEntry> romanizationMenu(RomanizationMode current)
+{
+    std::vector<MenuEntry> menu;
+    for (const RomanizationMode romanization : romanizations) {
+        menu.push_back(pick(title(romanization), MenuAction::pickRomanization, PlayerSettings::name(romanization),
+                            romanization == current));
+        // The ways to show it come after the way not to.
+        if (romanization == RomanizationMode::off)
+            menu.push_back(MenuEntry::separator());
+    }
+    return menu;
+}
+
 std::vector<MenuEntry> offsetMenu(double offset, const std::optional<double>& songOffset)
 {
     std::vector<MenuEntry> menu{
@@ -173,7 +197,14 @@ std::vector<MenuEntry> entries(const State& state)
     menu.push_back(submenu(Titles::tr("Text Size"), textSizeMenu(state.textSize)));
     menu.push_back(submenu(Titles::tr("Resize"), resizeMenu(state.resizeMode)));
     menu.push_back(submenu(Titles::tr("Style"), styleMenu(state.style)));
+    menu.push_back(submenu(Titles::tr("Romanization"), romanizationMenu(state.romanization)));
     menu.push_back(submenu(Titles::tr("Sync Offset"), offsetMenu(state.offset, state.songOffset)));
+    MenuEntry choose = item(Titles::tr("Choose Lyrics…"), MenuAction::chooseLyrics);
+    choose.enabled = state.canChooseLyrics;
+    menu.push_back(std::move(choose));
+    MenuEntry save = item(Titles::tr("Save Lyrics as .lrc…"), MenuAction::saveLyrics);
+    save.enabled = state.canSaveLyrics;
+    menu.push_back(std::move(save));
 
     menu.push_back(item(Titles::tr("Move to Bottom Center"), MenuAction::resetPosition));
     menu.push_back(item(Titles::tr("Reset Size"), MenuAction::resetSize));
@@ -214,6 +245,11 @@ std::optional<TextSize> pickedTextSize(const std::optional<QString>& value)
 std::optional<FloaterStyle> pickedStyle(const std::optional<QString>& value)
 {
     return named(styles, value);
+}
+
+std::optional<RomanizationMode> pickedRomanization(const std::optional<QString>& value)
+{
+    return named(romanizations, value);
 }
 
 } // namespace StatusMenu

@@ -29,9 +29,13 @@ struct State {
     // The panel's resize mode by its stored name: "both", "width", "height" or "locked".
     QString resizeMode = QStringLiteral("both");
     FloaterStyle style = FloaterStyle::album;
+    RomanizationMode romanization = RomanizationMode::off;
     double offset = 0; // seconds
     // The playing song's own offset; absent when no song that can keep one is playing.
     std::optional<double> songOffset;
+    // Whether other lyrics can be chosen for the playing song, and whether it shows lyrics to save.
+    bool canChooseLyrics = false;
+    bool canSaveLyrics = false;
     // The player refused to be controlled; the menu then offers the way to allow it.
     bool needsPermission = false;
     bool openAtLogin = false;
@@ -64,5 +68,6 @@ QString songOffsetReadout(double offset);
 // The setting a pick item's value names, or absent when it names none (then the pick does nothing).
 std::optional<TextSize> pickedTextSize(const std::optional<QString>& value);
 std::optional<FloaterStyle> pickedStyle(const std::optional<QString>& value);
+std::optional<RomanizationMode> pickedRomanization(const std::optional<QString>& value);
 
 } // namespace StatusMenu

@@ -1,16 +1,8 @@
 // Choosing other lyrics and saving them, as the chooser window and the save dialog do it: a real
 // model with the real lyrics loader, the stores in files and a scripted lyrics service on 127.0.0.1.
-#include "LocalHttpServer.h"
-#include "LyricsCorrections.h"
-#include "LyricsService.h"
-#include "ModelFakes.h"
-#include "ServiceLoaders.h"
+#include "CorrectionsFixture.h"
 
 #include <QDir>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QTemporaryDir>
-#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -18,71 +10,7 @@
 
 namespace {
 
-using Request = LocalHttpServer::Request;
-using Response = LocalHttpServer::Response;
-
-LyricsRecord record(qint64 id, const char* lrc)
-{
-    LyricsRecord r;
-    r.id = id;
-    r.trackName = QStringLiteral("Shine");
-    r.artistName = QStringLiteral("Take That");
-    r.duration = 200;
-    r.syncedLyrics = QString::fromUtf8(lrc);
-    return r;
-}
-
-const LyricsRecord wrong = record(1, "[00:10.00]The wrong lyrics\n[00:20.00]Still wrong");
-const LyricsRecord right = record(2, "[00:10.00]The right lyrics\n[00:20.00]Second line\n[00:30.00]Third line");
-const LyricsRecord other = record(3, "[00:10.00]Someone else's lyrics");
-
-QByteArray json(const QList<LyricsRecord>& records)
-{
-    QJsonArray array;
-    for (const LyricsRecord& r : records)
-        array.append(recordObject(r));
-    return QJsonDocument(array).toJson(QJsonDocument::Compact);
-}
-
-// One run of the overlay: the stores read from their files, the service, the loader and the model.
-struct OverlayRun {
-    OverlayRun(const QTemporaryDir& root, const QUrl& service, const QStringList& folders)
-        : choices(root.filePath(QStringLiteral("data/choices.json")))
-        , offsets(root.filePath(QStringLiteral("data/offsets.json")))
-        , lyricsService(service, root.filePath(QStringLiteral("cache")))
-        , loader(lyricsService, folders, &choices)
-        , model({.defaults = defaults, .bridge = bridge, .lyricsLoader = loader, .artworkLoader = artwork, .clock = &clock, .songOffsets = &offsets})
-        , corrections(model, lyricsService, choices, offsets, folders)
-    {
-    }
-
-    ~OverlayRun()
-    {
-        choices.waitForWrites();
-        offsets.waitForWrites();
-        lyricsService.waitForCacheWrites();
-    }
-
-    void play(const TrackInfo& track, double position = 15)
-    {
-        model.apply(SpotifySnapshot::active(PlaybackState::playing, position, track.id, track, clock.at));
-    }
-
-    QString firstLine() const { return model.lyrics().lines.value(0).text; }
-
-    bool shows(const QString& line) { return QTest::qWaitFor([this, &line] { return firstLine() == line; }, 30000); }
-
-    LyricsChoices choices;
-    SongOffsets offsets;
-    LyricsService lyricsService;
-    LyricsServiceLoader loader;
-    MemorySettingsStore defaults;
-    FakeBridge bridge;
-    FakeArtworkLoader artwork;
-    ManualClock clock;
-    PlayerModel model;
-    LyricsCorrections corrections;
-};
+using namespace CorrectionsFixture;
 
 class LyricsCorrectionsTest : public testing::Test {
 protected:

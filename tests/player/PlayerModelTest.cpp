@@ -8,6 +8,7 @@
 #include <QMetaEnum>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -93,6 +94,7 @@ TEST_F(PlayerModelTest, StartsEmptyWithTheDefaultSettings)
     EXPECT_TRUE(m.beats());
     EXPECT_EQ(m.textSize(), TextSize::window);
     EXPECT_EQ(m.style(), FloaterStyle::album);
+    EXPECT_EQ(m.romanization(), RomanizationMode::off);
     EXPECT_EQ(m.expectedLine(), noLine);
     EXPECT_EQ(m.drawnLine(), noLine);
     EXPECT_EQ(m.playbackClock().anchorDate, clock.at);
@@ -553,6 +555,69 @@ TEST_F(PlayerModelTest, AResultForAnEarlierTrackIsDropped)
     EXPECT_EQ(lyricsChanges.count(), 0);
 }
 
+// Romanization
+
+namespace {
+
+LyricsState japaneseLyrics() { return LyricsState::synced(linesAt({{20, "君の名は"}, {25, "Hello again"}, {30, ""}}), false); }
+LyricsState koreanLyrics() { return LyricsState::synced(linesAt({{20, "같이 가요, baby!"}, {25, "사랑해"}}), false); }
+const QStringList japaneseRomanized{QStringLiteral("kimi no na wa"), QString(), QString()};
+const QStringList koreanRomanized{QStringLiteral("gachi gayo, baby!"), QStringLiteral("saranghae")};
+
+} // namespace
+
+TEST_F(PlayerModelTest, RomanizedLinesArriveForTheSongWhileRomanizationIsOn)
+{
+    makeModel();
+    QSignalSpy changes(model.get(), &PlayerModel::romanizedChanged);
+    playTrack(song(1), 10, japaneseLyrics());
+    EXPECT_TRUE(model->romanized().lines().isEmpty()) << "off: nothing is romanized";
+
+    model->setRomanization(RomanizationMode::belowEachLine);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model->romanized().lines().isEmpty(); }, 20000));
+    EXPECT_EQ(model->romanized().lines(), japaneseRomanized) << "the English line and the pause need none";
+    EXPECT_EQ(defaults.value("romanization"), QVariant(QStringLiteral("belowEachLine")));
+
+    // Another way to show them keeps the song's lines: nothing is romanized again.
+    const qsizetype arrived = changes.count();
+    model->setRomanization(RomanizationMode::instead);
+    EXPECT_EQ(model->romanized().lines(), japaneseRomanized);
+    EXPECT_EQ(changes.count(), arrived);
+
+    // Lines that are no longer synced have none.
+    model->apply(snapshot(playing, 0, song(2), true));
+    EXPECT_EQ(model->lyrics(), LyricsState::loading());
+    EXPECT_TRUE(model->romanized().lines().isEmpty());
+    lyrics.answer(koreanLyrics());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model->romanized().lines().isEmpty(); }, 20000));
+    EXPECT_EQ(model->romanized().lines(), koreanRomanized);
+
+    model->setRomanization(RomanizationMode::off);
+    EXPECT_TRUE(model->romanized().lines().isEmpty());
+}
+
+TEST_F(PlayerModelTest, ARomanizationForAnEarlierSongIsDropped)
+{
+    defaults.setValue("romanization", QStringLiteral("instead"));
+    makeModel();
+    EXPECT_EQ(model->romanization(), RomanizationMode::instead);
+    QList<QStringList> published;
+    QObject::connect(model.get(), &PlayerModel::romanizedChanged, [&] { published << model->romanized().lines(); });
+
+    // The second song's lyrics arrive before the first song's romanization can.
+    playTrack(song(1), 10, japaneseLyrics());
+    playTrack(song(2), 10, koreanLyrics());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model->romanized().lines().isEmpty(); }, 20000));
+    // Both jobs are done and their results delivered.
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(20000));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(model->romanized().lines(), koreanRomanized);
+    for (const QStringList& lines : published)
+        EXPECT_TRUE(lines.isEmpty() || lines == koreanRomanized) << lines.join(u'|').toStdString();
+}
+
 TEST_F(PlayerModelTest, AdsEpisodesAndItemsWithoutIdAreNotLookedUpButGetArtwork)
 {
     for (const char* id : {"spotify:ad:1", "spotify:episode:7"}) {
@@ -684,10 +749,12 @@ TEST_F(PlayerModelTest, SettingsAreStoredAndPublishedWhenTheyChange)
     model->setBeats(false);
     model->setTextSize(TextSize::large);
     model->setStyle(FloaterStyle::glass);
+    model->setRomanization(RomanizationMode::belowEachLine);
     EXPECT_EQ(defaults.value("karaoke"), QVariant(false));
     EXPECT_EQ(defaults.value("beats"), QVariant(false));
     EXPECT_EQ(defaults.value("textSize"), QVariant(QStringLiteral("large")));
     EXPECT_EQ(defaults.value("style"), QVariant(QStringLiteral("glass")));
+    EXPECT_EQ(defaults.value("romanization"), QVariant(QStringLiteral("belowEachLine")));
 
     // Through the property system, as QML sets them.
     QSignalSpy styleChanges(model.get(), &PlayerModel::styleChanged);

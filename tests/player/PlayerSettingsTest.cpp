@@ -56,7 +56,7 @@ TEST(PlayerSettings, FlagReading)
     }
 }
 
-TEST(PlayerSettings, TextSizeAndStyleReading)
+TEST(PlayerSettings, TextSizeStyleAndRomanizationReading)
 {
     EXPECT_EQ(readTextSize(missing), TextSize::window);
     EXPECT_EQ(readTextSize(stored(QStringLiteral("large"))), TextSize::large);
@@ -72,6 +72,13 @@ TEST(PlayerSettings, TextSizeAndStyleReading)
     EXPECT_EQ(readStyle(stored(QStringLiteral("Glass"))), FloaterStyle::album);
     EXPECT_EQ(readStyle(stored(QStringLiteral("album"))), FloaterStyle::album);
     EXPECT_EQ(readStyle(stored(1)), FloaterStyle::album);
+
+    EXPECT_EQ(readRomanization(missing), RomanizationMode::off);
+    EXPECT_EQ(readRomanization(stored(QStringLiteral("belowEachLine"))), RomanizationMode::belowEachLine);
+    EXPECT_EQ(readRomanization(stored(QStringLiteral("instead"))), RomanizationMode::instead);
+    EXPECT_EQ(readRomanization(stored(QStringLiteral("off"))), RomanizationMode::off);
+    EXPECT_EQ(readRomanization(stored(QStringLiteral("Instead"))), RomanizationMode::off);
+    EXPECT_EQ(readRomanization(stored(1)), RomanizationMode::off);
 }
 
 TEST(PlayerSettings, RawValuesAreTheCaseNames)
@@ -82,6 +89,9 @@ TEST(PlayerSettings, RawValuesAreTheCaseNames)
     EXPECT_EQ(name(TextSize::large), QStringLiteral("large"));
     EXPECT_EQ(name(FloaterStyle::album), QStringLiteral("album"));
     EXPECT_EQ(name(FloaterStyle::glass), QStringLiteral("glass"));
+    EXPECT_EQ(name(RomanizationMode::off), QStringLiteral("off"));
+    EXPECT_EQ(name(RomanizationMode::belowEachLine), QStringLiteral("belowEachLine"));
+    EXPECT_EQ(name(RomanizationMode::instead), QStringLiteral("instead"));
 }
 
 TEST(PlayerCommand, WordsAndTheCommandsTheyName)

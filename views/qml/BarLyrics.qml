@@ -4,8 +4,9 @@ import QtQuick
 import Tunewisp.Views
 
 // The lyric column of the bar: the current line with its sweep (or the gap dots) over a dimmed
-// second row with the next line, or the title and artist while hovered. In a long instrumental
-// gap with live audio the beat bars take the column's place.
+// second row with the next line, the current line's romanization sweeping along with it, or the
+// title and artist while hovered. In a long instrumental gap with live audio the beat bars take
+// the column's place.
 Item {
     id: lyrics
     required property FloaterState floater
@@ -35,7 +36,7 @@ Item {
         Swap {
             width: parent.width
             height: Math.max(32 * lyrics.ui, Theme.lineSize * Theme.lineHeight * lyrics.ui)
-            key: lyrics.floater.frameId
+            key: lyrics.floater.lineKey
             lift: true
             delegate: lyrics.floater.gap ? gapRow : lineRow
         }
@@ -46,7 +47,7 @@ Item {
             height: secondRowMetrics.height
             key: lyrics.floater.secondRowKey
             lift: false
-            delegate: secondRow
+            delegate: lyrics.floater.secondRowSweeps ? romanizedRow : secondRow
         }
     }
 
@@ -99,6 +100,37 @@ Item {
                 progress: lyrics.floater.gapProgress
                 accent: lyrics.floater.accent
                 ui: lyrics.ui
+            }
+        }
+    }
+
+    Component {
+        id: romanizedRow
+        Item {
+            id: romanized
+            anchors.fill: parent
+            property string lineText
+            property int lineIndex: -1
+            Component.onCompleted: {
+                lineText = lyrics.floater.secondRow
+                lineIndex = lyrics.floater.lineIndex
+            }
+            SweepLine {
+                width: parent.width
+                height: Theme.secondRowSize * Theme.lineHeight * lyrics.ui
+                anchors.verticalCenter: parent.verticalCenter
+                opacity: Theme.romanizedAlpha
+                model: lyrics.model
+                text: romanized.lineText
+                lineIndex: romanized.lineIndex
+                clock: lyrics.model.clock
+                playing: lyrics.floater.playing
+                karaoke: lyrics.model.karaoke
+                size: Theme.secondRowSize
+                ui: lyrics.ui
+                follows: true
+                Accessible.role: Accessible.StaticText
+                Accessible.name: romanized.lineText
             }
         }
     }

@@ -4,7 +4,7 @@ import QtQuick
 import Tunewisp.Views
 
 // The card's lyric list: sung lines above, the current line with its sweep, lines to come below,
-// and the dots (or the beat) in a gap. Rows keep their identity as the song moves on, so the list
+// and the dots (or the beat) in a gap. A row may carry its romanization in a smaller line under it. Rows keep their identity as the song moves on, so the list
 // slides up instead of redrawing: new rows fade in, rows that go fade out, and the current line
 // fades to the sung style when it is over. Rows fade out towards the list's top and bottom edges.
 Item {
@@ -46,9 +46,10 @@ Item {
             required property string kind
             required property real textOpacity
             required property bool sweeps
+            required property string below
 
             width: rows.width
-            height: row.kind === "dots" ? gap.height : line.height
+            height: row.kind === "dots" ? gap.height : line.height + (belowLabel.visible ? belowLabel.height : 0)
             opacity: arrival * list.floater.cardEdgeAlpha(y - rows.contentY + rows.y + height / 2, list.height)
 
             property real arrival
@@ -93,6 +94,21 @@ Item {
                         Accessible.name: row.text
                     }
                 }
+            }
+
+            Text {
+                id: belowLabel
+                y: line.height
+                width: row.width
+                visible: row.kind !== "dots" && row.below !== ""
+                text: row.below
+                color: "white"
+                opacity: Theme.romanizedAlpha * (row.kind === "current" ? 1 : row.textOpacity)
+                Behavior on opacity { NumberAnimation { duration: Theme.rowFadeMs } }
+                font: OverlayFonts.regular(Theme.romanizedSize * list.ui)
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
             }
 
             // A gap: the dots, or the beat opening out over them while it plays.

@@ -59,6 +59,12 @@ Item {
         onHint: text => root.panel.showHint(text)
     }
 
+    NoticeRow {
+        anchors.fill: parent
+        model: root.model
+        floater: panelState
+    }
+
     PanelBorder {
         anchors.fill: parent
         radius: panelState.metrics.outer

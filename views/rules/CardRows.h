@@ -17,6 +17,7 @@ struct CardRow {
     QString text;
     Kind kind = Kind::dots;
     int distance = 0; // lines away from the current line or the gap
+    QString below;    // a smaller line under the text: its romanization, when shown below
 
     bool operator==(const CardRow&) const = default;
 };

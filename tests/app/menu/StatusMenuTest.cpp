@@ -51,7 +51,8 @@ TEST(StatusMenu, TopLevelWithAndWithoutATrack)
 {
     const QStringList middle{QStringLiteral("Click-Through"), QStringLiteral("Karaoke Sweep"), QStringLiteral("Beat Visualizer"),
                              QStringLiteral("Text Size"), QStringLiteral("Resize"), QStringLiteral("Style"),
-                             QStringLiteral("Sync Offset"), QStringLiteral("Move to Bottom Center"), QStringLiteral("Reset Size"),
+                             QStringLiteral("Romanization"), QStringLiteral("Sync Offset"), QStringLiteral("Choose Lyrics…"),
+                             QStringLiteral("Save Lyrics as .lrc…"), QStringLiteral("Move to Bottom Center"), QStringLiteral("Reset Size"),
                              QStringLiteral("---")};
     const QStringList end{QStringLiteral("Open at Login"), QStringLiteral("---"), QStringLiteral("Tunewisp 0.3.0"),
                           QStringLiteral("Quit Tunewisp")};
@@ -115,6 +116,24 @@ TEST(StatusMenu, ItemsCarryTheirActionsKeysAndStates)
     }
 }
 
+// Choosing needs a song to choose for, saving lyrics on screen to save.
+TEST(StatusMenu, LyricsItemsFollowTheSong)
+{
+    struct Case {
+        bool canChoose;
+        bool canSave;
+    };
+    for (const Case& c : {Case{false, false}, Case{true, false}, Case{true, true}}) {
+        const std::vector<MenuEntry> menu = entries({.track = song, .canChooseLyrics = c.canChoose, .canSaveLyrics = c.canSave});
+        const MenuEntry& choose = entryTitled(menu, QStringLiteral("Choose Lyrics…"));
+        const MenuEntry& save = entryTitled(menu, QStringLiteral("Save Lyrics as .lrc…"));
+        EXPECT_EQ(choose.action, MenuAction::chooseLyrics);
+        EXPECT_EQ(choose.enabled, c.canChoose);
+        EXPECT_EQ(save.action, MenuAction::saveLyrics);
+        EXPECT_EQ(save.enabled, c.canSave);
+    }
+}
+
 TEST(StatusMenu, Submenus)
 {
     const std::vector<MenuEntry> menu = entries({});
@@ -135,6 +154,10 @@ TEST(StatusMenu, Submenus)
          MenuAction::pickResizeMode},
         {QStringLiteral("Style"), {QStringLiteral("Album Colors"), QStringLiteral("Frosted Glass")},
          {QStringLiteral("album"), QStringLiteral("glass")}, MenuAction::pickStyle},
+        {QStringLiteral("Romanization"),
+         {QStringLiteral("Off"), QStringLiteral("---"), QStringLiteral("Below Each Line"), QStringLiteral("Instead of the Lyrics")},
+         {QStringLiteral("off"), QStringLiteral("belowEachLine"), QStringLiteral("instead")},
+         MenuAction::pickRomanization},
     };
     for (const Case& c : cases) {
         const MenuEntry& submenu = entryTitled(menu, c.submenu);
@@ -227,18 +250,20 @@ TEST(StatusMenu, ChecksFollowTheState)
         QString textSize;
         QString resize;
         QString style;
+        QString romanization;
     };
     const Case cases[] = {
         {{}, {QStringLiteral("Karaoke Sweep"), QStringLiteral("Beat Visualizer")},
-         QStringLiteral("window"), QStringLiteral("both"), QStringLiteral("album")},
+         QStringLiteral("window"), QStringLiteral("both"), QStringLiteral("album"), QStringLiteral("off")},
         {{.clickThrough = true, .karaoke = false, .beats = false, .textSize = TextSize::small,
-          .resizeMode = QStringLiteral("width"), .style = FloaterStyle::glass, .openAtLogin = true},
+          .resizeMode = QStringLiteral("width"), .style = FloaterStyle::glass, .romanization = RomanizationMode::instead, .openAtLogin = true},
          {QStringLiteral("Click-Through"), QStringLiteral("Open at Login")},
-         QStringLiteral("small"), QStringLiteral("width"), QStringLiteral("glass")},
-        {{.beats = false, .textSize = TextSize::medium, .resizeMode = QStringLiteral("height")},
-         {QStringLiteral("Karaoke Sweep")}, QStringLiteral("medium"), QStringLiteral("height"), QStringLiteral("album")},
+         QStringLiteral("small"), QStringLiteral("width"), QStringLiteral("glass"), QStringLiteral("instead")},
+        {{.beats = false, .textSize = TextSize::medium, .resizeMode = QStringLiteral("height"), .romanization = RomanizationMode::belowEachLine},
+         {QStringLiteral("Karaoke Sweep")}, QStringLiteral("medium"), QStringLiteral("height"), QStringLiteral("album"),
+         QStringLiteral("belowEachLine")},
         {{.karaoke = false, .textSize = TextSize::large, .resizeMode = QStringLiteral("locked")},
-         {QStringLiteral("Beat Visualizer")}, QStringLiteral("large"), QStringLiteral("locked"), QStringLiteral("album")},
+         {QStringLiteral("Beat Visualizer")}, QStringLiteral("large"), QStringLiteral("locked"), QStringLiteral("album"), QStringLiteral("off")},
     };
     for (const Case& c : cases) {
         const std::vector<MenuEntry> menu = entries(c.state);
@@ -251,6 +276,7 @@ TEST(StatusMenu, ChecksFollowTheState)
         EXPECT_EQ(checkedValues(entryTitled(menu, QStringLiteral("Text Size"))), QStringList{c.textSize});
         EXPECT_EQ(checkedValues(entryTitled(menu, QStringLiteral("Resize"))), QStringList{c.resize});
         EXPECT_EQ(checkedValues(entryTitled(menu, QStringLiteral("Style"))), QStringList{c.style});
+        EXPECT_EQ(checkedValues(entryTitled(menu, QStringLiteral("Romanization"))), QStringList{c.romanization});
     }
     // Hiding or showing is an action, not a setting with a check mark.
     EXPECT_FALSE(entryTitled(entries({.shown = true}), QStringLiteral("Hide Lyrics")).checked);
@@ -262,17 +288,23 @@ TEST(StatusMenu, PickedValues)
         std::optional<QString> value;
         std::optional<TextSize> textSize;
         std::optional<FloaterStyle> style;
+        std::optional<RomanizationMode> romanization;
     };
-    for (const Case& c : {Case{QStringLiteral("small"), TextSize::small, std::nullopt},
-                          Case{QStringLiteral("window"), TextSize::window, std::nullopt},
-                          Case{QStringLiteral("glass"), std::nullopt, FloaterStyle::glass},
-                          Case{QStringLiteral("album"), std::nullopt, FloaterStyle::album},
-                          Case{QStringLiteral("Small"), std::nullopt, std::nullopt},
-                          Case{QStringLiteral("both"), std::nullopt, std::nullopt},
-                          Case{QString(), std::nullopt, std::nullopt},
-                          Case{std::nullopt, std::nullopt, std::nullopt}}) {
+    for (const Case& c : {Case{QStringLiteral("small"), TextSize::small, std::nullopt, std::nullopt},
+                          Case{QStringLiteral("window"), TextSize::window, std::nullopt, std::nullopt},
+                          Case{QStringLiteral("glass"), std::nullopt, FloaterStyle::glass, std::nullopt},
+                          Case{QStringLiteral("album"), std::nullopt, FloaterStyle::album, std::nullopt},
+                          Case{QStringLiteral("off"), std::nullopt, std::nullopt, RomanizationMode::off},
+                          Case{QStringLiteral("belowEachLine"), std::nullopt, std::nullopt, RomanizationMode::belowEachLine},
+                          Case{QStringLiteral("instead"), std::nullopt, std::nullopt, RomanizationMode::instead},
+                          Case{QStringLiteral("Small"), std::nullopt, std::nullopt, std::nullopt},
+                          Case{QStringLiteral("Instead of the Lyrics"), std::nullopt, std::nullopt, std::nullopt},
+                          Case{QStringLiteral("both"), std::nullopt, std::nullopt, std::nullopt},
+                          Case{QString(), std::nullopt, std::nullopt, std::nullopt},
+                          Case{std::nullopt, std::nullopt, std::nullopt, std::nullopt}}) {
         EXPECT_EQ(pickedTextSize(c.value), c.textSize) << c.value.value_or(QStringLiteral("(none)")).toStdString();
         EXPECT_EQ(pickedStyle(c.value), c.style) << c.value.value_or(QStringLiteral("(none)")).toStdString();
+        EXPECT_EQ(pickedRomanization(c.value), c.romanization) << c.value.value_or(QStringLiteral("(none)")).toStdString();
     }
 }
 
@@ -284,9 +316,11 @@ TEST(StatusMenu, ActionNames)
     };
     for (const Case& c : {Case{MenuAction::none, ""}, Case{MenuAction::toggleVisible, "toggleVisible"},
                           Case{MenuAction::toggleClickThrough, "toggleClickThrough"}, Case{MenuAction::pickTextSize, "pickTextSize"},
-                          Case{MenuAction::pickResizeMode, "pickResizeMode"}, Case{MenuAction::nudgeLater, "nudgeLater"},
+                          Case{MenuAction::pickResizeMode, "pickResizeMode"}, Case{MenuAction::pickRomanization, "pickRomanization"},
+                          Case{MenuAction::nudgeLater, "nudgeLater"},
                           Case{MenuAction::nudgeSongEarlier, "nudgeSongEarlier"}, Case{MenuAction::nudgeSongLater, "nudgeSongLater"},
-                          Case{MenuAction::resetSongOffset, "resetSongOffset"},
+                          Case{MenuAction::resetSongOffset, "resetSongOffset"}, Case{MenuAction::chooseLyrics, "chooseLyrics"},
+                          Case{MenuAction::saveLyrics, "saveLyrics"},
                           Case{MenuAction::openAutomationSettings, "openAutomationSettings"}, Case{MenuAction::quit, "quit"}}) {
         EXPECT_EQ(actionName(c.action), QString::fromLatin1(c.name));
     }

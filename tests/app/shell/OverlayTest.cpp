@@ -575,11 +575,26 @@ TEST_F(Overlay, WithoutATrayClickThroughIsLeftFromTheCommandLine)
         }, patience);
     };
 
+    // The middle of the panel's bottom edge, where it shows a notice, as a picture in a file.
+    const auto bottomMiddle = [&dir, &window](const char* name) {
+        const QString file = dir.filePath(QLatin1String(name) + QStringLiteral(".png"));
+        run(QStringLiteral("import"), {"-window", window, "-crop", "300x40+150+52", "+repage", file});
+        return file;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opacity(window) == 1.0; }, patience));
+    const QString before = bottomMiddle("before");
+
     // The menu's third item is Click-Through (after Player and Hide Lyrics).
     ASSERT_TRUE(rightClickOpensTheMenu()) << "no menu on a right-click";
     run(QStringLiteral("xdotool"), {"key", "Down", "Down", "Down", "Return"});
     ASSERT_TRUE(clickThroughStored("true"));
     EXPECT_FALSE(pointerReachesOverlay(640, 684)) << "clicks go through";
+    // With neither a tray nor a notification service the panel itself says how to leave it.
+    QString differing;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        differing = run(QStringLiteral("sh"), {"-c", QStringLiteral("compare -metric AE -fuzz 30% '%1' '%2' null: 2>&1").arg(before, bottomMiddle("after"))});
+        return differing.toInt() > 300;
+    }, patience)) << "pixels changed at the bottom of the panel: " << differing.toStdString();
 
     int code = -1;
     run(QStringLiteral(TUNEWISP_APP), {"--click-through", "off"}, &code);
@@ -635,6 +650,99 @@ TEST_F(Overlay, SpeaksTheLanguageOfTheUsersLocale)
     EXPECT_GT(german, english * 13 / 10) << "German " << german << ", English " << english;
 }
 
+// Choose Lyrics… in the panel's menu opens the chooser, an ordinary window that takes the keys:
+// Escape closes it, and it keeps its size.
+TEST_F(Overlay, TheMenuOpensTheLyricsChooserWhichEscapeCloses)
+{
+    // The demo plays a song; its lyrics service is a port where nothing listens.
+    QProcessEnvironment environment = demoEnvironment({});
+    environment.insert(QStringLiteral("TUNEWISP_LYRICS_URL"), QStringLiteral("http://127.0.0.1:9"));
+    start({}, environment);
+    ASSERT_FALSE(panelWindow().isEmpty());
+    const auto chooserWindows = [] {
+        return run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Choose Lyrics$"}).split(u'\n', Qt::SkipEmptyParts);
+    };
+    run(QStringLiteral("xdotool"), {"mousemove", "640", "684", "click", "3"});
+    ASSERT_TRUE(QTest::qWaitFor([] { return visibleWindows().size() == 2; }, patience)) << "no menu on a right-click";
+    // The eleventh item is Choose Lyrics… (Player, Hide Lyrics, Click-Through, Karaoke Sweep, Beat
+    // Visualizer, Text Size, Resize, Style, Romanization, Sync Offset before it; the song's title
+    // takes no keys).
+    run(QStringLiteral("xdotool"), {"key", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Return"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chooserWindows().size() == 1; }, patience)) << "no chooser window";
+    const QString chooser = chooserWindows().constFirst();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return run(QStringLiteral("xdotool"), {"getwindowfocus"}).trimmed() == chooser; }, patience))
+        << "the chooser has the focus";
+    run(QStringLiteral("xdotool"), {"key", "Escape"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return chooserWindows().isEmpty(); }, patience)) << "Escape closes the chooser";
+    EXPECT_TRUE(QTest::qWaitFor([] {
+        QFile settings(settingsFile());
+        return settings.open(QIODevice::ReadOnly) && settings.readAll().contains("chooserSize=");
+    }, patience)) << "its size is kept";
+    EXPECT_EQ(actionsLogged("chooseLyrics"), 1);
+    quit();
+}
+
+// Save Lyrics as .lrc… suggests the first lyrics folder, saves there, and never replaces a file
+// without asking.
+TEST_F(Overlay, TheMenuSavesTheLyricsAndAsksBeforeReplacingAFile)
+{
+    start({}, demoEnvironment({}));
+    const QString panel = panelWindow();
+    ASSERT_FALSE(panel.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([] {
+        const QList<QByteArray> records = recordsOfThisLaunch();
+        return std::any_of(records.cbegin(), records.cend(), [](const QByteArray& r) { return r.contains(" lyrics=synced("); });
+    }, patience)) << "the demo song's lyrics never showed";
+    // A window of ours named so, other than the panel, focused for the keys.
+    const auto focusedWindowNamed = [&panel](const char* name) {
+        QString found;
+        const bool shown = QTest::qWaitFor([&] {
+            const QStringList windows = run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", QLatin1String(name)}).split(u'\n', Qt::SkipEmptyParts);
+            found = windows.value(windows.value(0) == panel ? 1 : 0);
+            return !found.isEmpty() && found != panel;
+        }, patience);
+        if (shown)
+            run(QStringLiteral("xdotool"), {"windowfocus", "--sync", found});
+        return shown;
+    };
+    const auto saveFromTheMenu = [&] {
+        run(QStringLiteral("xdotool"), {"mousemove", "640", "684", "click", "3"});
+        if (!QTest::qWaitFor([] { return visibleWindows().size() == 2; }, patience))
+            return false;
+        // The twelfth item is Save Lyrics as .lrc… (after Choose Lyrics…; the song's title takes no keys).
+        run(QStringLiteral("xdotool"), {"key", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Return"});
+        // The dialog comes with the suggested name filled in: Enter takes it.
+        if (!focusedWindowNamed("^Save Lyrics as .lrc$"))
+            return false;
+        run(QStringLiteral("xdotool"), {"key", "Return"});
+        return true;
+    };
+    const QDir folder(QDir::homePath() + QStringLiteral("/.lyrics"));
+    const auto savedFiles = [&folder] { return folder.entryList({QStringLiteral("*.lrc")}, QDir::Files); };
+
+    ASSERT_TRUE(saveFromTheMenu()) << "no save dialog";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return savedFiles().size() == 1; }, patience)) << "nothing saved in " << folder.path().toStdString();
+    QFile saved(folder.filePath(savedFiles().constFirst()));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        saved.close();
+        return saved.open(QIODevice::ReadOnly) && saved.readAll().startsWith("[ti:");
+    }, patience));
+    saved.close();
+
+    // Made the user's own; saving again asks, and No (the default) keeps it.
+    ASSERT_TRUE(saved.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    saved.write("[00:01.00]Mine\n");
+    saved.close();
+    ASSERT_TRUE(saveFromTheMenu()) << "no save dialog the second time";
+    ASSERT_TRUE(focusedWindowNamed("^Tunewisp$")) << "no question whether to replace the file";
+    run(QStringLiteral("xdotool"), {"key", "Return"});
+    ASSERT_TRUE(QTest::qWaitFor([] { return visibleWindows().size() == 1; }, patience)) << "the question stayed";
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), QByteArray("[00:01.00]Mine\n"));
+    EXPECT_EQ(actionsLogged("saveLyrics"), 2);
+    quit();
+}
+
 TEST_F(Overlay, TheTrayMenuChangesTheSettings)
 {
     QProcess tray;
@@ -654,12 +762,27 @@ TEST_F(Overlay, TheTrayMenuChangesTheSettings)
         QFile settings(settingsFile());
         return settings.open(QIODevice::ReadOnly) && settings.readAll().contains("karaoke=false");
     }, patience)) << "Karaoke Sweep was switched off";
+    // The panel's right-click menu is the same menu. Its ninth item is the Romanization submenu
+    // (after Beat Visualizer, Text Size, Resize and Style); it opens with Off under the keyboard,
+    // and Below Each Line follows its separator.
+    ASSERT_TRUE(QTest::qWaitFor([] { return visibleWindows().size() == 2; }, patience)) << "the menu never closed";
+    run(QStringLiteral("xdotool"), {"mousemove", "640", "684", "click", "3"});
+    ASSERT_TRUE(QTest::qWaitFor([] { return visibleWindows().size() == 3; }, patience)) << "no menu opened";
+    run(QStringLiteral("xdotool"), {"key", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Right"});
+    ASSERT_TRUE(QTest::qWaitFor([] { return visibleWindows().size() == 4; }, patience)) << "no submenu opened";
+    run(QStringLiteral("xdotool"), {"key", "Down", "Return"});
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        QFile settings(settingsFile());
+        return settings.open(QIODevice::ReadOnly) && settings.readAll().contains("romanization=belowEachLine");
+    }, patience)) << "Romanization was set to Below Each Line";
     quit();
     tray.terminate();
     tray.waitForFinished(5000);
     QFile log(qEnvironmentVariable("XDG_STATE_HOME") + QStringLiteral("/Tunewisp/Tunewisp.log"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(log.readAll().contains("ACTION toggleKaraoke\n"));
+    const QByteArray actions = log.readAll();
+    EXPECT_TRUE(actions.contains("ACTION toggleKaraoke\n"));
+    EXPECT_TRUE(actions.contains("ACTION pickRomanization belowEachLine\n"));
 }
 
 // The state records say which window has the focus and whether the panel is on the desktop shown,

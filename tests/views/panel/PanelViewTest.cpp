@@ -578,3 +578,37 @@ TEST(PanelView, PausedPanelDrawsNoFrames)
 }
 
 } // namespace
+
+// A notice shows in a capsule at the bottom of the bar and of the card, its words readable on
+// whatever the panel shows, and goes when the model clears it.
+TEST(PanelView, ANoticeShowsBrieflyInTheBarAndTheCard)
+{
+    const QString offset = QStringLiteral("Sync offset +0.35s (this song +0.10s)");
+    const QString clickThrough = QStringLiteral("To click the panel again, run: tunewisp --click-through off");
+    const struct {
+        const char* name;
+        QSize size;
+        const QString& text;
+    } cases[] = {{"bar", {600, 92}, offset}, {"card", {300, 400}, offset}, {"bar-click-through", {600, 92}, clickThrough}};
+    for (const auto& c : cases) {
+        PanelFixture panel(c.size);
+        panel.play(playing, 24, lyricsWithGap());
+        ASSERT_EQ(panel.state().card(), c.size.height() > 200) << c.name;
+        panel.model->showNotice(c.text);
+        const auto notice = [&panel] { return panel.view.rootObject()->findChild<QQuickItem*>(QStringLiteral("notice")); };
+        EXPECT_TRUE(panel.eventually(QStringLiteral("notice-%1").arg(QLatin1String(c.name)), [&](const QImage& image) {
+            const QQuickItem* pill = notice();
+            if (!pill)
+                return Checks().that(false, "a notice on screen");
+            const QRect area = sceneRect(*pill);
+            return Checks()
+                .that(QRect(QPoint(0, 0), c.size).contains(area), "the notice inside the panel")
+                .above("bottom of the notice", area.bottom(), c.size.height() * 0.6)
+                .above("opacity", pill->opacity(), 0.99)
+                .above("bright text pixels", Pixels::countBrighterThan(image, area, 180), 40);
+        })) << c.name;
+        // The model clears it after its lifetime; the capsule goes with it.
+        EXPECT_TRUE(PanelFixture::waitFor([&] { return notice() == nullptr; })) << c.name;
+        EXPECT_TRUE(panel.model->notice().isEmpty()) << c.name;
+    }
+}
