@@ -23,6 +23,124 @@ Wenn Tunewisp in einer Sandbox wie Flatpak läuft, erlauben Sie ihm, mit dem Pla
 
 %1</translation>
     </message>
+    <message>
+        <source>The lyrics chooser could not be opened. The reason is in the log.</source>
+        <translation>Die Liedtextauswahl konnte nicht geöffnet werden. Der Grund steht im Protokoll.</translation>
+    </message>
+    <message>
+        <source>Save Lyrics as .lrc</source>
+        <translation>Liedtext als .lrc speichern</translation>
+    </message>
+    <message>
+        <source>LRC lyrics (*.lrc)</source>
+        <translation>LRC-Liedtexte (*.lrc)</translation>
+    </message>
+    <message>
+        <source>The song changed while the dialog was open, so nothing was saved.</source>
+        <translation>Das Lied hat gewechselt, während der Dialog offen war; es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Replace it?</source>
+        <translation>„%1“ existiert bereits. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Lyrics saved as %1</source>
+        <translation>Liedtext gespeichert als %1</translation>
+    </message>
+    <message>
+        <source>The lyrics could not be saved as %1: %2</source>
+        <translation>Der Liedtext konnte nicht als %1 gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChooserRules</name>
+    <message>
+        <source>same length</source>
+        <translation>gleich lang</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Word-synced</source>
+        <translation>Wortgenau synchronisiert</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>Synchronisiert</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <translation>Nur Text</translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation>Instrumental</translation>
+    </message>
+    <message>
+        <source>Your file</source>
+        <translation>Ihre Datei</translation>
+    </message>
+    <message>
+        <source>Instrumental: no words to show</source>
+        <translation>Instrumental: keine Worte zum Anzeigen</translation>
+    </message>
+    <message>
+        <source>Nothing is playing</source>
+        <translation>Es wird nichts abgespielt</translation>
+    </message>
+    <message>
+        <source>The lyrics service could not be searched: %1</source>
+        <translation>Der Liedtextdienst konnte nicht durchsucht werden: %1</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Suche läuft …</translation>
+    </message>
+    <message>
+        <source>No lyrics found: try other words</source>
+        <translation>Kein Liedtext gefunden: versuchen Sie andere Wörter</translation>
+    </message>
+    <message>
+        <source>Now: found automatically</source>
+        <translation>Jetzt: automatisch gefunden</translation>
+    </message>
+    <message>
+        <source>Now: no lyrics (your choice)</source>
+        <translation>Jetzt: kein Liedtext (Ihre Wahl)</translation>
+    </message>
+    <message>
+        <source>Now: lyrics you chose</source>
+        <translation>Jetzt: von Ihnen gewählter Liedtext</translation>
+    </message>
+</context>
+<context>
+    <name>ChooserWindow</name>
+    <message>
+        <source>Artist and title</source>
+        <translation>Künstler und Titel</translation>
+    </message>
+    <message>
+        <source>Search for lyrics</source>
+        <translation>Liedtext suchen</translation>
+    </message>
+    <message>
+        <source>Chosen for this song</source>
+        <translation>Für dieses Lied gewählt</translation>
+    </message>
+    <message>
+        <source>No Lyrics for This Song</source>
+        <translation>Kein Liedtext für dieses Lied</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Use These Lyrics</source>
+        <translation>Diesen Liedtext verwenden</translation>
+    </message>
 </context>
 <context>
     <name>CloseButton</name>
@@ -39,7 +157,7 @@ Wenn Tunewisp in einer Sandbox wie Flatpak läuft, erlauben Sie ihm, mit dem Pla
     <name>FloaterContent</name>
     <message>
         <source>Lyrics aren’t synced</source>
-        <translation>Liedtext nicht synchronisiert</translation>
+        <translation>Liedtext nicht synchron</translation>
     </message>
     <message>
         <source>Instrumental</source>
@@ -95,6 +213,13 @@ Wenn Tunewisp in einer Sandbox wie Flatpak läuft, erlauben Sie ihm, mit dem Pla
     </message>
 </context>
 <context>
+    <name>FloaterState</name>
+    <message>
+        <source>%1 left</source>
+        <translation>noch %1</translation>
+    </message>
+</context>
+<context>
     <name>HoverControls</name>
     <message>
         <source>Previous track</source>
@@ -111,6 +236,13 @@ Wenn Tunewisp in einer Sandbox wie Flatpak läuft, erlauben Sie ihm, mit dem Pla
     <message>
         <source>Next track</source>
         <translation>Nächster Titel</translation>
+    </message>
+</context>
+<context>
+    <name>LyricsChooser</name>
+    <message>
+        <source>Choose Lyrics</source>
+        <translation>Liedtext wählen</translation>
     </message>
 </context>
 <context>
@@ -275,6 +407,30 @@ Wenn Tunewisp in einer Sandbox wie Flatpak läuft, erlauben Sie ihm, mit dem Pla
     <message>
         <source>Reset This Song (now %1s)</source>
         <translation>Dieses Lied zurücksetzen (jetzt %1 s)</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Below Each Line</source>
+        <translation>Unter jeder Zeile</translation>
+    </message>
+    <message>
+        <source>Instead of the Lyrics</source>
+        <translation>Anstelle des Liedtexts</translation>
+    </message>
+    <message>
+        <source>Romanization</source>
+        <translation>Umschrift</translation>
+    </message>
+    <message>
+        <source>Choose Lyrics…</source>
+        <translation>Liedtext wählen …</translation>
+    </message>
+    <message>
+        <source>Save Lyrics as .lrc…</source>
+        <translation>Liedtext als .lrc speichern …</translation>
     </message>
 </context>
 </TS>

@@ -23,6 +23,124 @@ Si Tunewisp se ejecuta en un entorno aislado como Flatpak, permítale comunicars
 
 %1</translation>
     </message>
+    <message>
+        <source>The lyrics chooser could not be opened. The reason is in the log.</source>
+        <translation>No se pudo abrir el selector de letras. El motivo está en el registro.</translation>
+    </message>
+    <message>
+        <source>Save Lyrics as .lrc</source>
+        <translation>Guardar la letra como .lrc</translation>
+    </message>
+    <message>
+        <source>LRC lyrics (*.lrc)</source>
+        <translation>Letras LRC (*.lrc)</translation>
+    </message>
+    <message>
+        <source>The song changed while the dialog was open, so nothing was saved.</source>
+        <translation>La canción cambió mientras el diálogo estaba abierto, así que no se guardó nada.</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Replace it?</source>
+        <translation>«%1» ya existe. ¿Reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Lyrics saved as %1</source>
+        <translation>Letra guardada como %1</translation>
+    </message>
+    <message>
+        <source>The lyrics could not be saved as %1: %2</source>
+        <translation>No se pudo guardar la letra como %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChooserRules</name>
+    <message>
+        <source>same length</source>
+        <translation>misma duración</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Word-synced</source>
+        <translation>Sincronizada por palabra</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>Sincronizada</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <translation>Solo texto</translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation>Instrumental</translation>
+    </message>
+    <message>
+        <source>Your file</source>
+        <translation>Su archivo</translation>
+    </message>
+    <message>
+        <source>Instrumental: no words to show</source>
+        <translation>Instrumental: no hay palabras que mostrar</translation>
+    </message>
+    <message>
+        <source>Nothing is playing</source>
+        <translation>No se reproduce nada</translation>
+    </message>
+    <message>
+        <source>The lyrics service could not be searched: %1</source>
+        <translation>No se pudo buscar en el servicio de letras: %1</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Buscando…</translation>
+    </message>
+    <message>
+        <source>No lyrics found: try other words</source>
+        <translation>No se encontraron letras: pruebe con otras palabras</translation>
+    </message>
+    <message>
+        <source>Now: found automatically</source>
+        <translation>Ahora: encontrada automáticamente</translation>
+    </message>
+    <message>
+        <source>Now: no lyrics (your choice)</source>
+        <translation>Ahora: sin letra (su elección)</translation>
+    </message>
+    <message>
+        <source>Now: lyrics you chose</source>
+        <translation>Ahora: la letra que eligió</translation>
+    </message>
+</context>
+<context>
+    <name>ChooserWindow</name>
+    <message>
+        <source>Artist and title</source>
+        <translation>Artista y título</translation>
+    </message>
+    <message>
+        <source>Search for lyrics</source>
+        <translation>Buscar letras</translation>
+    </message>
+    <message>
+        <source>Chosen for this song</source>
+        <translation>Elegida para esta canción</translation>
+    </message>
+    <message>
+        <source>No Lyrics for This Song</source>
+        <translation>Sin letra para esta canción</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Use These Lyrics</source>
+        <translation>Usar esta letra</translation>
+    </message>
 </context>
 <context>
     <name>CloseButton</name>
@@ -95,6 +213,13 @@ Si Tunewisp se ejecuta en un entorno aislado como Flatpak, permítale comunicars
     </message>
 </context>
 <context>
+    <name>FloaterState</name>
+    <message>
+        <source>%1 left</source>
+        <translation>quedan %1</translation>
+    </message>
+</context>
+<context>
     <name>HoverControls</name>
     <message>
         <source>Previous track</source>
@@ -111,6 +236,13 @@ Si Tunewisp se ejecuta en un entorno aislado como Flatpak, permítale comunicars
     <message>
         <source>Next track</source>
         <translation>Pista siguiente</translation>
+    </message>
+</context>
+<context>
+    <name>LyricsChooser</name>
+    <message>
+        <source>Choose Lyrics</source>
+        <translation>Elegir letra</translation>
     </message>
 </context>
 <context>
@@ -275,6 +407,30 @@ Si Tunewisp se ejecuta en un entorno aislado como Flatpak, permítale comunicars
     <message>
         <source>Reset This Song (now %1s)</source>
         <translation>Restablecer esta canción (ahora %1 s)</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Below Each Line</source>
+        <translation>Debajo de cada línea</translation>
+    </message>
+    <message>
+        <source>Instead of the Lyrics</source>
+        <translation>En lugar de la letra</translation>
+    </message>
+    <message>
+        <source>Romanization</source>
+        <translation>Romanización</translation>
+    </message>
+    <message>
+        <source>Choose Lyrics…</source>
+        <translation>Elegir letra…</translation>
+    </message>
+    <message>
+        <source>Save Lyrics as .lrc…</source>
+        <translation>Guardar la letra como .lrc…</translation>
     </message>
 </context>
 </TS>

@@ -23,6 +23,124 @@ Si Tunewisp s’exécute dans un bac à sable comme Flatpak, autorisez-le à com
 
 %1</translation>
     </message>
+    <message>
+        <source>The lyrics chooser could not be opened. The reason is in the log.</source>
+        <translation>Impossible d’ouvrir le choix des paroles. La raison figure dans le journal.</translation>
+    </message>
+    <message>
+        <source>Save Lyrics as .lrc</source>
+        <translation>Enregistrer les paroles en .lrc</translation>
+    </message>
+    <message>
+        <source>LRC lyrics (*.lrc)</source>
+        <translation>Paroles LRC (*.lrc)</translation>
+    </message>
+    <message>
+        <source>The song changed while the dialog was open, so nothing was saved.</source>
+        <translation>Le morceau a changé pendant que la boîte de dialogue était ouverte : rien n’a été enregistré.</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Replace it?</source>
+        <translation>« %1 » existe déjà. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Lyrics saved as %1</source>
+        <translation>Paroles enregistrées sous %1</translation>
+    </message>
+    <message>
+        <source>The lyrics could not be saved as %1: %2</source>
+        <translation>Impossible d’enregistrer les paroles sous %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChooserRules</name>
+    <message>
+        <source>same length</source>
+        <translation>même durée</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Word-synced</source>
+        <translation>Synchronisées au mot</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>Synchronisées</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <translation>Texte seul</translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation>Instrumental</translation>
+    </message>
+    <message>
+        <source>Your file</source>
+        <translation>Votre fichier</translation>
+    </message>
+    <message>
+        <source>Instrumental: no words to show</source>
+        <translation>Instrumental : aucune parole à afficher</translation>
+    </message>
+    <message>
+        <source>Nothing is playing</source>
+        <translation>Aucune lecture en cours</translation>
+    </message>
+    <message>
+        <source>The lyrics service could not be searched: %1</source>
+        <translation>Impossible de chercher dans le service de paroles : %1</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Recherche…</translation>
+    </message>
+    <message>
+        <source>No lyrics found: try other words</source>
+        <translation>Aucune parole trouvée : essayez d’autres mots</translation>
+    </message>
+    <message>
+        <source>Now: found automatically</source>
+        <translation>Actuellement : trouvées automatiquement</translation>
+    </message>
+    <message>
+        <source>Now: no lyrics (your choice)</source>
+        <translation>Actuellement : pas de paroles (votre choix)</translation>
+    </message>
+    <message>
+        <source>Now: lyrics you chose</source>
+        <translation>Actuellement : les paroles choisies</translation>
+    </message>
+</context>
+<context>
+    <name>ChooserWindow</name>
+    <message>
+        <source>Artist and title</source>
+        <translation>Artiste et titre</translation>
+    </message>
+    <message>
+        <source>Search for lyrics</source>
+        <translation>Chercher des paroles</translation>
+    </message>
+    <message>
+        <source>Chosen for this song</source>
+        <translation>Choisies pour ce morceau</translation>
+    </message>
+    <message>
+        <source>No Lyrics for This Song</source>
+        <translation>Pas de paroles pour ce morceau</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Use These Lyrics</source>
+        <translation>Utiliser ces paroles</translation>
+    </message>
 </context>
 <context>
     <name>CloseButton</name>
@@ -95,6 +213,13 @@ Si Tunewisp s’exécute dans un bac à sable comme Flatpak, autorisez-le à com
     </message>
 </context>
 <context>
+    <name>FloaterState</name>
+    <message>
+        <source>%1 left</source>
+        <translation>encore %1</translation>
+    </message>
+</context>
+<context>
     <name>HoverControls</name>
     <message>
         <source>Previous track</source>
@@ -111,6 +236,13 @@ Si Tunewisp s’exécute dans un bac à sable comme Flatpak, autorisez-le à com
     <message>
         <source>Next track</source>
         <translation>Piste suivante</translation>
+    </message>
+</context>
+<context>
+    <name>LyricsChooser</name>
+    <message>
+        <source>Choose Lyrics</source>
+        <translation>Choisir les paroles</translation>
     </message>
 </context>
 <context>
@@ -275,6 +407,30 @@ Si Tunewisp s’exécute dans un bac à sable comme Flatpak, autorisez-le à com
     <message>
         <source>Reset This Song (now %1s)</source>
         <translation>Réinitialiser ce morceau (actuellement %1 s)</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivée</translation>
+    </message>
+    <message>
+        <source>Below Each Line</source>
+        <translation>Sous chaque ligne</translation>
+    </message>
+    <message>
+        <source>Instead of the Lyrics</source>
+        <translation>À la place des paroles</translation>
+    </message>
+    <message>
+        <source>Romanization</source>
+        <translation>Romanisation</translation>
+    </message>
+    <message>
+        <source>Choose Lyrics…</source>
+        <translation>Choisir les paroles…</translation>
+    </message>
+    <message>
+        <source>Save Lyrics as .lrc…</source>
+        <translation>Enregistrer les paroles en .lrc…</translation>
     </message>
 </context>
 </TS>

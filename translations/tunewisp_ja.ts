@@ -23,6 +23,124 @@ Tunewisp が Flatpak などのサンドボックスで動作している場合�
 
 %1</translation>
     </message>
+    <message>
+        <source>The lyrics chooser could not be opened. The reason is in the log.</source>
+        <translation>歌詞の選択画面を開けませんでした。理由はログにあります。</translation>
+    </message>
+    <message>
+        <source>Save Lyrics as .lrc</source>
+        <translation>歌詞を .lrc として保存</translation>
+    </message>
+    <message>
+        <source>LRC lyrics (*.lrc)</source>
+        <translation>LRC 歌詞 (*.lrc)</translation>
+    </message>
+    <message>
+        <source>The song changed while the dialog was open, so nothing was saved.</source>
+        <translation>ダイアログを開いている間に曲が変わったため、保存しませんでした。</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Replace it?</source>
+        <translation>「%1」は既に存在します。置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Lyrics saved as %1</source>
+        <translation>歌詞を %1 として保存しました</translation>
+    </message>
+    <message>
+        <source>The lyrics could not be saved as %1: %2</source>
+        <translation>歌詞を %1 として保存できませんでした: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChooserRules</name>
+    <message>
+        <source>same length</source>
+        <translation>同じ長さ</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>Word-synced</source>
+        <translation>単語同期</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>同期</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <translation>テキストのみ</translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation>インストゥルメンタル</translation>
+    </message>
+    <message>
+        <source>Your file</source>
+        <translation>あなたのファイル</translation>
+    </message>
+    <message>
+        <source>Instrumental: no words to show</source>
+        <translation>インストゥルメンタル: 表示する歌詞はありません</translation>
+    </message>
+    <message>
+        <source>Nothing is playing</source>
+        <translation>再生していません</translation>
+    </message>
+    <message>
+        <source>The lyrics service could not be searched: %1</source>
+        <translation>歌詞サービスを検索できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>検索中…</translation>
+    </message>
+    <message>
+        <source>No lyrics found: try other words</source>
+        <translation>歌詞が見つかりません。別の言葉で試してください</translation>
+    </message>
+    <message>
+        <source>Now: found automatically</source>
+        <translation>現在: 自動で検出</translation>
+    </message>
+    <message>
+        <source>Now: no lyrics (your choice)</source>
+        <translation>現在: 歌詞なし（あなたの選択）</translation>
+    </message>
+    <message>
+        <source>Now: lyrics you chose</source>
+        <translation>現在: あなたが選んだ歌詞</translation>
+    </message>
+</context>
+<context>
+    <name>ChooserWindow</name>
+    <message>
+        <source>Artist and title</source>
+        <translation>アーティストと曲名</translation>
+    </message>
+    <message>
+        <source>Search for lyrics</source>
+        <translation>歌詞を検索</translation>
+    </message>
+    <message>
+        <source>Chosen for this song</source>
+        <translation>この曲に選択済み</translation>
+    </message>
+    <message>
+        <source>No Lyrics for This Song</source>
+        <translation>この曲は歌詞なし</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Use These Lyrics</source>
+        <translation>この歌詞を使う</translation>
+    </message>
 </context>
 <context>
     <name>CloseButton</name>
@@ -95,6 +213,13 @@ Tunewisp が Flatpak などのサンドボックスで動作している場合�
     </message>
 </context>
 <context>
+    <name>FloaterState</name>
+    <message>
+        <source>%1 left</source>
+        <translation>残り %1</translation>
+    </message>
+</context>
+<context>
     <name>HoverControls</name>
     <message>
         <source>Previous track</source>
@@ -111,6 +236,13 @@ Tunewisp が Flatpak などのサンドボックスで動作している場合�
     <message>
         <source>Next track</source>
         <translation>次のトラック</translation>
+    </message>
+</context>
+<context>
+    <name>LyricsChooser</name>
+    <message>
+        <source>Choose Lyrics</source>
+        <translation>歌詞を選ぶ</translation>
     </message>
 </context>
 <context>
@@ -275,6 +407,30 @@ Tunewisp が Flatpak などのサンドボックスで動作している場合�
     <message>
         <source>Reset This Song (now %1s)</source>
         <translation>この曲をリセット（現在 %1s）</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Below Each Line</source>
+        <translation>各行の下</translation>
+    </message>
+    <message>
+        <source>Instead of the Lyrics</source>
+        <translation>歌詞の代わりに</translation>
+    </message>
+    <message>
+        <source>Romanization</source>
+        <translation>ローマ字表記</translation>
+    </message>
+    <message>
+        <source>Choose Lyrics…</source>
+        <translation>歌詞を選ぶ…</translation>
+    </message>
+    <message>
+        <source>Save Lyrics as .lrc…</source>
+        <translation>歌詞を .lrc として保存…</translation>
     </message>
 </context>
 </TS>

@@ -23,6 +23,124 @@ Tunewisp가 Flatpak 같은 샌드박스에서 실행 중이라면 플레이어�
 
 %1</translation>
     </message>
+    <message>
+        <source>The lyrics chooser could not be opened. The reason is in the log.</source>
+        <translation>가사 선택 창을 열 수 없습니다. 이유는 로그에 있습니다.</translation>
+    </message>
+    <message>
+        <source>Save Lyrics as .lrc</source>
+        <translation>가사를 .lrc로 저장</translation>
+    </message>
+    <message>
+        <source>LRC lyrics (*.lrc)</source>
+        <translation>LRC 가사 (*.lrc)</translation>
+    </message>
+    <message>
+        <source>The song changed while the dialog was open, so nothing was saved.</source>
+        <translation>대화 상자가 열려 있는 동안 곡이 바뀌어 아무것도 저장하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Replace it?</source>
+        <translation>“%1” 파일이 이미 있습니다. 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Lyrics saved as %1</source>
+        <translation>가사를 %1(으)로 저장했습니다</translation>
+    </message>
+    <message>
+        <source>The lyrics could not be saved as %1: %2</source>
+        <translation>가사를 %1(으)로 저장할 수 없습니다: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChooserRules</name>
+    <message>
+        <source>same length</source>
+        <translation>같은 길이</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1초</translation>
+    </message>
+    <message>
+        <source>Word-synced</source>
+        <translation>단어 단위 싱크</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>싱크</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <translation>텍스트만</translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation>연주곡</translation>
+    </message>
+    <message>
+        <source>Your file</source>
+        <translation>내 파일</translation>
+    </message>
+    <message>
+        <source>Instrumental: no words to show</source>
+        <translation>연주곡: 표시할 가사가 없습니다</translation>
+    </message>
+    <message>
+        <source>Nothing is playing</source>
+        <translation>재생 중인 항목 없음</translation>
+    </message>
+    <message>
+        <source>The lyrics service could not be searched: %1</source>
+        <translation>가사 서비스를 검색할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>검색 중…</translation>
+    </message>
+    <message>
+        <source>No lyrics found: try other words</source>
+        <translation>가사를 찾을 수 없습니다. 다른 단어로 검색해 보세요</translation>
+    </message>
+    <message>
+        <source>Now: found automatically</source>
+        <translation>현재: 자동으로 찾음</translation>
+    </message>
+    <message>
+        <source>Now: no lyrics (your choice)</source>
+        <translation>현재: 가사 없음(직접 선택)</translation>
+    </message>
+    <message>
+        <source>Now: lyrics you chose</source>
+        <translation>현재: 직접 고른 가사</translation>
+    </message>
+</context>
+<context>
+    <name>ChooserWindow</name>
+    <message>
+        <source>Artist and title</source>
+        <translation>아티스트와 제목</translation>
+    </message>
+    <message>
+        <source>Search for lyrics</source>
+        <translation>가사 검색</translation>
+    </message>
+    <message>
+        <source>Chosen for this song</source>
+        <translation>이 곡에 선택됨</translation>
+    </message>
+    <message>
+        <source>No Lyrics for This Song</source>
+        <translation>이 곡은 가사 없음</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>Use These Lyrics</source>
+        <translation>이 가사 사용</translation>
+    </message>
 </context>
 <context>
     <name>CloseButton</name>
@@ -95,6 +213,13 @@ Tunewisp가 Flatpak 같은 샌드박스에서 실행 중이라면 플레이어�
     </message>
 </context>
 <context>
+    <name>FloaterState</name>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 남음</translation>
+    </message>
+</context>
+<context>
     <name>HoverControls</name>
     <message>
         <source>Previous track</source>
@@ -111,6 +236,13 @@ Tunewisp가 Flatpak 같은 샌드박스에서 실행 중이라면 플레이어�
     <message>
         <source>Next track</source>
         <translation>다음 트랙</translation>
+    </message>
+</context>
+<context>
+    <name>LyricsChooser</name>
+    <message>
+        <source>Choose Lyrics</source>
+        <translation>가사 선택</translation>
     </message>
 </context>
 <context>
@@ -275,6 +407,30 @@ Tunewisp가 Flatpak 같은 샌드박스에서 실행 중이라면 플레이어�
     <message>
         <source>Reset This Song (now %1s)</source>
         <translation>이 곡 초기화 (현재 %1s)</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>끄기</translation>
+    </message>
+    <message>
+        <source>Below Each Line</source>
+        <translation>각 줄 아래에</translation>
+    </message>
+    <message>
+        <source>Instead of the Lyrics</source>
+        <translation>가사 대신</translation>
+    </message>
+    <message>
+        <source>Romanization</source>
+        <translation>로마자 표기</translation>
+    </message>
+    <message>
+        <source>Choose Lyrics…</source>
+        <translation>가사 선택…</translation>
+    </message>
+    <message>
+        <source>Save Lyrics as .lrc…</source>
+        <translation>가사를 .lrc로 저장…</translation>
     </message>
 </context>
 </TS>

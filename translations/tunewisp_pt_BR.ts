@@ -23,6 +23,124 @@ Se o Tunewisp roda em uma sandbox como o Flatpak, permita que ele converse com o
 
 %1</translation>
     </message>
+    <message>
+        <source>The lyrics chooser could not be opened. The reason is in the log.</source>
+        <translation>Não foi possível abrir a escolha de letras. O motivo está no log.</translation>
+    </message>
+    <message>
+        <source>Save Lyrics as .lrc</source>
+        <translation>Salvar a letra como .lrc</translation>
+    </message>
+    <message>
+        <source>LRC lyrics (*.lrc)</source>
+        <translation>Letras LRC (*.lrc)</translation>
+    </message>
+    <message>
+        <source>The song changed while the dialog was open, so nothing was saved.</source>
+        <translation>A música mudou enquanto o diálogo estava aberto, então nada foi salvo.</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Replace it?</source>
+        <translation>“%1” já existe. Substituir?</translation>
+    </message>
+    <message>
+        <source>Lyrics saved as %1</source>
+        <translation>Letra salva como %1</translation>
+    </message>
+    <message>
+        <source>The lyrics could not be saved as %1: %2</source>
+        <translation>Não foi possível salvar a letra como %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChooserRules</name>
+    <message>
+        <source>same length</source>
+        <translation>mesma duração</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Word-synced</source>
+        <translation>Sincronizada por palavra</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>Sincronizada</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <translation>Só texto</translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation>Instrumental</translation>
+    </message>
+    <message>
+        <source>Your file</source>
+        <translation>Seu arquivo</translation>
+    </message>
+    <message>
+        <source>Instrumental: no words to show</source>
+        <translation>Instrumental: nenhuma palavra para mostrar</translation>
+    </message>
+    <message>
+        <source>Nothing is playing</source>
+        <translation>Nada tocando</translation>
+    </message>
+    <message>
+        <source>The lyrics service could not be searched: %1</source>
+        <translation>Não foi possível buscar no serviço de letras: %1</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Buscando…</translation>
+    </message>
+    <message>
+        <source>No lyrics found: try other words</source>
+        <translation>Nenhuma letra encontrada: tente outras palavras</translation>
+    </message>
+    <message>
+        <source>Now: found automatically</source>
+        <translation>Agora: encontrada automaticamente</translation>
+    </message>
+    <message>
+        <source>Now: no lyrics (your choice)</source>
+        <translation>Agora: sem letra (sua escolha)</translation>
+    </message>
+    <message>
+        <source>Now: lyrics you chose</source>
+        <translation>Agora: a letra que você escolheu</translation>
+    </message>
+</context>
+<context>
+    <name>ChooserWindow</name>
+    <message>
+        <source>Artist and title</source>
+        <translation>Artista e título</translation>
+    </message>
+    <message>
+        <source>Search for lyrics</source>
+        <translation>Buscar letras</translation>
+    </message>
+    <message>
+        <source>Chosen for this song</source>
+        <translation>Escolhida para esta música</translation>
+    </message>
+    <message>
+        <source>No Lyrics for This Song</source>
+        <translation>Sem letra para esta música</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Use These Lyrics</source>
+        <translation>Usar esta letra</translation>
+    </message>
 </context>
 <context>
     <name>CloseButton</name>
@@ -95,6 +213,13 @@ Se o Tunewisp roda em uma sandbox como o Flatpak, permita que ele converse com o
     </message>
 </context>
 <context>
+    <name>FloaterState</name>
+    <message>
+        <source>%1 left</source>
+        <translation>faltam %1</translation>
+    </message>
+</context>
+<context>
     <name>HoverControls</name>
     <message>
         <source>Previous track</source>
@@ -111,6 +236,13 @@ Se o Tunewisp roda em uma sandbox como o Flatpak, permita que ele converse com o
     <message>
         <source>Next track</source>
         <translation>Próxima faixa</translation>
+    </message>
+</context>
+<context>
+    <name>LyricsChooser</name>
+    <message>
+        <source>Choose Lyrics</source>
+        <translation>Escolher letra</translation>
     </message>
 </context>
 <context>
@@ -275,6 +407,30 @@ Se o Tunewisp roda em uma sandbox como o Flatpak, permita que ele converse com o
     <message>
         <source>Reset This Song (now %1s)</source>
         <translation>Redefinir esta música (agora %1 s)</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desativada</translation>
+    </message>
+    <message>
+        <source>Below Each Line</source>
+        <translation>Abaixo de cada linha</translation>
+    </message>
+    <message>
+        <source>Instead of the Lyrics</source>
+        <translation>No lugar da letra</translation>
+    </message>
+    <message>
+        <source>Romanization</source>
+        <translation>Romanização</translation>
+    </message>
+    <message>
+        <source>Choose Lyrics…</source>
+        <translation>Escolher letra…</translation>
+    </message>
+    <message>
+        <source>Save Lyrics as .lrc…</source>
+        <translation>Salvar a letra como .lrc…</translation>
     </message>
 </context>
 </TS>

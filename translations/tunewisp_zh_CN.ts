@@ -23,6 +23,124 @@ When Tunewisp runs in a sandbox such as Flatpak, allow it to talk to the player,
 
 %1</translation>
     </message>
+    <message>
+        <source>The lyrics chooser could not be opened. The reason is in the log.</source>
+        <translation>无法打开歌词选择窗口。原因已记录在日志中。</translation>
+    </message>
+    <message>
+        <source>Save Lyrics as .lrc</source>
+        <translation>将歌词另存为 .lrc</translation>
+    </message>
+    <message>
+        <source>LRC lyrics (*.lrc)</source>
+        <translation>LRC 歌词 (*.lrc)</translation>
+    </message>
+    <message>
+        <source>The song changed while the dialog was open, so nothing was saved.</source>
+        <translation>对话框打开期间歌曲已切换，因此未保存任何内容。</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Replace it?</source>
+        <translation>“%1”已存在。要替换吗？</translation>
+    </message>
+    <message>
+        <source>Lyrics saved as %1</source>
+        <translation>歌词已保存为 %1</translation>
+    </message>
+    <message>
+        <source>The lyrics could not be saved as %1: %2</source>
+        <translation>无法将歌词保存为 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>ChooserRules</name>
+    <message>
+        <source>same length</source>
+        <translation>时长相同</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>Word-synced</source>
+        <translation>逐字同步</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>已同步</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <translation>纯文本</translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation>纯音乐</translation>
+    </message>
+    <message>
+        <source>Your file</source>
+        <translation>你的文件</translation>
+    </message>
+    <message>
+        <source>Instrumental: no words to show</source>
+        <translation>纯音乐：没有可显示的歌词</translation>
+    </message>
+    <message>
+        <source>Nothing is playing</source>
+        <translation>未在播放</translation>
+    </message>
+    <message>
+        <source>The lyrics service could not be searched: %1</source>
+        <translation>无法搜索歌词服务：%1</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>正在搜索…</translation>
+    </message>
+    <message>
+        <source>No lyrics found: try other words</source>
+        <translation>未找到歌词：请尝试其他关键词</translation>
+    </message>
+    <message>
+        <source>Now: found automatically</source>
+        <translation>当前：自动查找</translation>
+    </message>
+    <message>
+        <source>Now: no lyrics (your choice)</source>
+        <translation>当前：无歌词（你的选择）</translation>
+    </message>
+    <message>
+        <source>Now: lyrics you chose</source>
+        <translation>当前：你选择的歌词</translation>
+    </message>
+</context>
+<context>
+    <name>ChooserWindow</name>
+    <message>
+        <source>Artist and title</source>
+        <translation>艺人和歌名</translation>
+    </message>
+    <message>
+        <source>Search for lyrics</source>
+        <translation>搜索歌词</translation>
+    </message>
+    <message>
+        <source>Chosen for this song</source>
+        <translation>已为本曲选择</translation>
+    </message>
+    <message>
+        <source>No Lyrics for This Song</source>
+        <translation>本曲不显示歌词</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Use These Lyrics</source>
+        <translation>使用这份歌词</translation>
+    </message>
 </context>
 <context>
     <name>CloseButton</name>
@@ -95,6 +213,13 @@ When Tunewisp runs in a sandbox such as Flatpak, allow it to talk to the player,
     </message>
 </context>
 <context>
+    <name>FloaterState</name>
+    <message>
+        <source>%1 left</source>
+        <translation>剩余 %1</translation>
+    </message>
+</context>
+<context>
     <name>HoverControls</name>
     <message>
         <source>Previous track</source>
@@ -111,6 +236,13 @@ When Tunewisp runs in a sandbox such as Flatpak, allow it to talk to the player,
     <message>
         <source>Next track</source>
         <translation>下一首</translation>
+    </message>
+</context>
+<context>
+    <name>LyricsChooser</name>
+    <message>
+        <source>Choose Lyrics</source>
+        <translation>选择歌词</translation>
     </message>
 </context>
 <context>
@@ -275,6 +407,30 @@ When Tunewisp runs in a sandbox such as Flatpak, allow it to talk to the player,
     <message>
         <source>Reset This Song (now %1s)</source>
         <translation>重置本曲（当前 %1s）</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Below Each Line</source>
+        <translation>每行下方</translation>
+    </message>
+    <message>
+        <source>Instead of the Lyrics</source>
+        <translation>替换歌词</translation>
+    </message>
+    <message>
+        <source>Romanization</source>
+        <translation>罗马化</translation>
+    </message>
+    <message>
+        <source>Choose Lyrics…</source>
+        <translation>选择歌词…</translation>
+    </message>
+    <message>
+        <source>Save Lyrics as .lrc…</source>
+        <translation>将歌词另存为 .lrc…</translation>
     </message>
 </context>
 </TS>

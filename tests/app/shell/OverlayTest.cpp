@@ -234,14 +234,15 @@ QProcessEnvironment demoEnvironment(std::initializer_list<std::pair<const char*,
     return environment;
 }
 
-// The titles of a dbusmenu layout, depth first: (id, properties, children as variants).
+// The titles of a dbusmenu layout, depth first: (id, properties, children as variants). A title's
+// key hint, after a tab, is left out.
 void collectLabels(const QDBusArgument& item, QStringList& labels)
 {
     int id = 0;
     QVariantMap properties;
     item.beginStructure();
     item >> id >> properties;
-    labels.append(properties.value(QStringLiteral("label")).toString());
+    labels.append(properties.value(QStringLiteral("label")).toString().section(u'\t', 0, 0));
     item.beginArray();
     while (!item.atEnd()) {
         QDBusVariant child;
@@ -253,22 +254,29 @@ void collectLabels(const QDBusArgument& item, QStringList& labels)
 }
 
 // The tray menu's titles as a StatusNotifier host reads them: it says the menu is about to show
-// (our menu is built then), then asks for the whole layout. Empty until the icon is on the bus.
-QStringList trayMenuTitles()
+// (our menu is built then), then asks for the whole layout. Empty until the icon has registered
+// with the watcher; `why` then says what was missing.
+QStringList trayMenuTitles(const TestTrayWatcher& watcher, QString* why = nullptr)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    const QStringList names = bus.interface()->registeredServiceNames().value().filter(QStringLiteral("org.kde.StatusNotifierItem-"));
-    if (names.isEmpty())
+    const QStringList names = watcher.senders();
+    if (names.isEmpty()) {
+        if (why)
+            *why = QStringLiteral("no tray icon registered with the watcher");
         return {};
+    }
     const QString menu = QStringLiteral("com.canonical.dbusmenu");
-    QDBusMessage aboutToShow = QDBusMessage::createMethodCall(names.first(), QStringLiteral("/MenuBar"), menu, QStringLiteral("AboutToShow"));
+    QDBusMessage aboutToShow = QDBusMessage::createMethodCall(names.last(), QStringLiteral("/MenuBar"), menu, QStringLiteral("AboutToShow"));
     aboutToShow << 0;
     bus.call(aboutToShow);
-    QDBusMessage layout = QDBusMessage::createMethodCall(names.first(), QStringLiteral("/MenuBar"), menu, QStringLiteral("GetLayout"));
+    QDBusMessage layout = QDBusMessage::createMethodCall(names.last(), QStringLiteral("/MenuBar"), menu, QStringLiteral("GetLayout"));
     layout << 0 << -1 << QStringList{QStringLiteral("label")};
     const QDBusMessage reply = bus.call(layout);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() < 2)
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() < 2) {
+        if (why)
+            *why = names.last() + QStringLiteral(" answered GetLayout with ") + reply.errorName() + u' ' + reply.errorMessage();
         return {};
+    }
     QStringList labels;
     collectLabels(qvariant_cast<QDBusArgument>(reply.arguments().at(1)), labels);
     return labels;
@@ -630,10 +638,11 @@ TEST_F(Overlay, SpeaksTheLanguageOfTheUsersLocale)
     const QString panel = panelWindow();
     ASSERT_FALSE(panel.isEmpty());
     QStringList titles;
+    QString why;
     EXPECT_TRUE(QTest::qWaitFor([&] {
-        titles = trayMenuTitles();
+        titles = trayMenuTitles(watcher, &why);
         return titles.contains(QStringLiteral("Tunewisp beenden"));
-    }, patience)) << titles.join(u'|').toStdString();
+    }, patience)) << titles.join(u'|').toStdString() << why.toStdString();
     EXPECT_TRUE(titles.contains(QStringLiteral("Liedtext ausblenden"))) << titles.join(u'|').toStdString();
     EXPECT_TRUE(titles.contains(QStringLiteral("Zeitversatz"))) << titles.join(u'|').toStdString();
     const int german = brightPixels(panel);
@@ -642,7 +651,7 @@ TEST_F(Overlay, SpeaksTheLanguageOfTheUsersLocale)
     start({}, inLanguage("C.UTF-8"));
     const QString englishPanel = panelWindow();
     ASSERT_FALSE(englishPanel.isEmpty());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return trayMenuTitles().contains(QStringLiteral("Quit Tunewisp")); }, patience));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return trayMenuTitles(watcher).contains(QStringLiteral("Quit Tunewisp")); }, patience));
     const int english = brightPixels(englishPanel);
     quit();
     // "Es wird nichts abgespielt" against "Nothing playing".

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusMessage>
 #include <QObject>
 #include <QStringList>
 
@@ -9,7 +11,7 @@
 // The watcher a StatusNotifier tray (KDE Plasma's, GNOME's AppIndicator extension) puts on the
 // session bus. Where it is registered, Qt shows the tray icon over D-Bus and exports its menu in
 // the dbusmenu protocol, which a test can read as the tray's host does.
-class TestTrayWatcher : public QObject {
+class TestTrayWatcher : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
     Q_PROPERTY(bool IsStatusNotifierHostRegistered READ isHostRegistered)
@@ -38,12 +40,20 @@ public:
     bool isHostRegistered() const { return true; }
     int protocolVersion() const { return 0; }
     QStringList items() const { return m_items; }
+    // The bus names of the items registered so far: an item may name itself by a well-known name
+    // it never owns, so the sender's own name is what reaches it.
+    QStringList senders() const { return m_senders; }
 
 public slots:
-    void RegisterStatusNotifierItem(const QString& service) { m_items.append(service); }
+    void RegisterStatusNotifierItem(const QString& service)
+    {
+        m_items.append(service);
+        m_senders.append(message().service());
+    }
     void RegisterStatusNotifierHost(const QString&) {}
 
 private:
     std::optional<QDBusConnection> m_bus;
     QStringList m_items;
+    QStringList m_senders;
 };
