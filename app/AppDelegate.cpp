@@ -383,12 +383,12 @@ void AppDelegate::requestClickThrough(const QString& word)
 // Without a tray the right-click menu is the only menu, and click-through takes it away.
 void AppDelegate::tellHowToLeaveClickThrough()
 {
-    const QString way = QStringLiteral("To click the panel again, run: tunewisp --click-through off");
-    if (DesktopNotification::show(QDBusConnection::sessionBus(), QStringLiteral("Clicks now go through the lyrics"), way))
+    const QString way = tr("To click the panel again, run: %1").arg(QStringLiteral("tunewisp --click-through off"));
+    if (DesktopNotification::show(QDBusConnection::sessionBus(), tr("Clicks now go through the lyrics"), way))
         return;
     qCInfo(appLog).noquote() << "click-through is on." << way;
     // The panel still shows, though it takes no clicks: it says so itself.
-    m_model.showNotice(tr("To click the panel again, run: tunewisp --click-through off"), clickThroughNoticeLifetime);
+    m_model.showNotice(way, clickThroughNoticeLifetime);
 }
 
 void AppDelegate::chooseLyrics()
@@ -487,9 +487,10 @@ void AppDelegate::act(MenuAction action, const std::optional<QString>& value)
     case MenuAction::toggleVisible: toggleVisible(); break;
     case MenuAction::openAutomationSettings:
         QMessageBox::information(nullptr, QStringLiteral("Tunewisp"),
-                                 QStringLiteral("The music player refused to answer Tunewisp over the session bus.\n\n"
-                                                "When Tunewisp runs in a sandbox such as Flatpak, allow it to talk to the player, "
-                                                "for example with:\n\nflatpak override --user --talk-name=org.mpris.MediaPlayer2.* <Tunewisp's app id>"));
+                                 tr("The music player refused to answer Tunewisp over the session bus.\n\n"
+                                    "When Tunewisp runs in a sandbox such as Flatpak, allow it to talk to the player, "
+                                    "for example with:\n\n%1")
+                                     .arg(QStringLiteral("flatpak override --user --talk-name=org.mpris.MediaPlayer2.* <Tunewisp's app id>")));
         break;
     case MenuAction::quit: QCoreApplication::quit(); break;
     case MenuAction::toggleClickThrough: logged(); setClickThrough(!m_clickThrough); break;

@@ -3,6 +3,7 @@
 #include "AppLog.h"
 #include "LaunchSwitches.h"
 #include "RemoteControl.h"
+#include "Translations.h"
 #include "VersionLine.h"
 
 #include <tunewisp/Version.h>
@@ -90,6 +91,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Tunewisp"));
     QApplication::setApplicationVersion(QString::fromLatin1(tunewisp::version));
     QApplication::setQuitOnLastWindowClosed(false);
+    Translations::install(app);
 
     // Again with Qt's own options (-platform, -display, ...) taken out by the application.
     parser.process(app);

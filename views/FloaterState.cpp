@@ -247,7 +247,7 @@ QString FloaterState::compactNoLyricsText() const
 QString FloaterState::noLyricsDetail() const
 {
     const QString separator = QStringLiteral(" · ");
-    return m_trackArtist + separator + m_content.reason + separator + m_remainingText + QStringLiteral(" left");
+    return m_trackArtist + separator + m_content.reason + separator + tr("%1 left").arg(m_remainingText);
 }
 
 void FloaterState::playPause()

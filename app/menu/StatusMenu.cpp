@@ -12,6 +12,11 @@
 namespace StatusMenu {
 namespace {
 
+// The titles in the user's language, translated each time the menu is built.
+struct Titles {
+    Q_DECLARE_TR_FUNCTIONS(StatusMenu)
+};
+
 constexpr std::array textSizes{TextSize::window, TextSize::small, TextSize::medium, TextSize::large};
 constexpr std::array styles{FloaterStyle::album, FloaterStyle::glass};
 constexpr std::array romanizations{RomanizationMode::off, RomanizationMode::belowEachLine, RomanizationMode::instead};
@@ -19,10 +24,10 @@ constexpr std::array romanizations{RomanizationMode::off, RomanizationMode::belo
 QString title(TextSize size)
 {
     switch (size) {
-    case TextSize::window: return QStringLiteral("Scale with Window");
-    case TextSize::small: return QStringLiteral("Small");
-    case TextSize::medium: return QStringLiteral("Medium");
-    case TextSize::large: return QStringLiteral("Large");
+    case TextSize::window: return Titles::tr("Scale with Window");
+    case TextSize::small: return Titles::tr("Small");
+    case TextSize::medium: return Titles::tr("Medium");
+    case TextSize::large: return Titles::tr("Large");
     }
     return {};
 }
@@ -30,8 +35,8 @@ QString title(TextSize size)
 QString title(FloaterStyle style)
 {
     switch (style) {
-    case FloaterStyle::album: return QStringLiteral("Album Colors");
-    case FloaterStyle::glass: return QStringLiteral("Frosted Glass");
+    case FloaterStyle::album: return Titles::tr("Album Colors");
+    case FloaterStyle::glass: return Titles::tr("Frosted Glass");
     }
     return {};
 }
@@ -39,21 +44,22 @@ QString title(FloaterStyle style)
 QString title(RomanizationMode romanization)
 {
     switch (romanization) {
-    case RomanizationMode::off: return QCoreApplication::translate("StatusMenu", "Off");
-    case RomanizationMode::belowEachLine: return QCoreApplication::translate("StatusMenu", "Below Each Line");
-    case RomanizationMode::instead: return QCoreApplication::translate("StatusMenu", "Instead of the Lyrics");
+    case RomanizationMode::off: return Titles::tr("Off");
+    case RomanizationMode::belowEachLine: return Titles::tr("Below Each Line");
+    case RomanizationMode::instead: return Titles::tr("Instead of the Lyrics");
     }
     return {};
 }
 
 // The panel's resize modes in the order it declares them, with their stored names.
-const std::array<std::pair<QString, QString>, 4>& resizeModes()
+// The titles are translated when the menu is built, in the language of that moment.
+const std::array<std::pair<QString, const char*>, 4>& resizeModes()
 {
-    static const std::array<std::pair<QString, QString>, 4> modes{{
-        {QStringLiteral("both"), QStringLiteral("Width & Height")},
-        {QStringLiteral("width"), QStringLiteral("Width Only")},
-        {QStringLiteral("height"), QStringLiteral("Height Only")},
-        {QStringLiteral("locked"), QStringLiteral("Locked")},
+    static const std::array<std::pair<QString, const char*>, 4> modes{{
+        {QStringLiteral("both"), QT_TRANSLATE_NOOP("StatusMenu", "Width & Height")},
+        {QStringLiteral("width"), QT_TRANSLATE_NOOP("StatusMenu", "Width Only")},
+        {QStringLiteral("height"), QT_TRANSLATE_NOOP("StatusMenu", "Height Only")},
+        {QStringLiteral("locked"), QT_TRANSLATE_NOOP("StatusMenu", "Locked")},
     }};
     return modes;
 }
@@ -99,7 +105,7 @@ std::vector<MenuEntry> resizeMenu(const QString& current)
 {
     std::vector<MenuEntry> menu;
     for (const auto& [name, modeTitle] : resizeModes())
-        menu.push_back(pick(modeTitle, MenuAction::pickResizeMode, name, name == current));
+        menu.push_back(pick(Titles::tr(modeTitle), MenuAction::pickResizeMode, name, name == current));
     return menu;
 }
 
@@ -127,14 +133,14 @@ std::vector<MenuEntry> romanizationMenu(RomanizationMode current)
 std::vector<MenuEntry> offsetMenu(double offset, const std::optional<double>& songOffset)
 {
     std::vector<MenuEntry> menu{
-        item(QStringLiteral("Show Lyrics Earlier (+0.25s)"), MenuAction::nudgeEarlier),
+        item(Titles::tr("Show Lyrics Earlier (+0.25s)"), MenuAction::nudgeEarlier),
         // U+2212, a true minus sign, to match the plus above it.
-        item(QStringLiteral("Show Lyrics Later (−0.25s)"), MenuAction::nudgeLater),
+        item(Titles::tr("Show Lyrics Later (−0.25s)"), MenuAction::nudgeLater),
         MenuEntry::separator(),
         item(offsetReadout(offset), MenuAction::resetOffset),
         MenuEntry::separator(),
-        item(QStringLiteral("This Song Earlier (+0.1s)"), MenuAction::nudgeSongEarlier),
-        item(QStringLiteral("This Song Later (−0.1s)"), MenuAction::nudgeSongLater),
+        item(Titles::tr("This Song Earlier (+0.1s)"), MenuAction::nudgeSongEarlier),
+        item(Titles::tr("This Song Later (−0.1s)"), MenuAction::nudgeSongLater),
         item(songOffsetReadout(songOffset.value_or(0)), MenuAction::resetSongOffset),
     };
     for (MenuEntry& entry : std::span(menu).last(3))
@@ -159,16 +165,16 @@ std::optional<Enum> named(const std::array<Enum, count>& cases, const std::optio
 std::vector<MenuEntry> playerMenu(const QString& player, const QList<AvailablePlayer>& players)
 {
     std::vector<MenuEntry> menu;
-    menu.push_back(pick(QStringLiteral("Automatic"), MenuAction::pickPlayer, PlayerChoice::automatic, player.isEmpty()));
+    menu.push_back(pick(Titles::tr("Automatic"), MenuAction::pickPlayer, PlayerChoice::automatic, player.isEmpty()));
     if (!players.isEmpty())
         menu.push_back(MenuEntry::separator());
     for (const AvailablePlayer& p : players) {
         // A chosen player that is not open is listed all the same, so the choice shows.
-        const QString title = p.running ? p.name : p.name + QStringLiteral(" (not open)");
+        const QString title = p.running ? p.name : Titles::tr("%1 (not open)").arg(p.name);
         menu.push_back(pick(title, MenuAction::pickPlayer, p.choice, p.followed || !p.running));
     }
     menu.push_back(MenuEntry::separator());
-    menu.push_back(pick(QStringLiteral("Any Player"), MenuAction::pickPlayer, PlayerChoice::any, player == PlayerChoice::any));
+    menu.push_back(pick(Titles::tr("Any Player"), MenuAction::pickPlayer, PlayerChoice::any, player == PlayerChoice::any));
     return menu;
 }
 
@@ -177,40 +183,40 @@ std::vector<MenuEntry> entries(const State& state)
     std::vector<MenuEntry> menu;
     if (state.track)
         menu.push_back(disabled(trackTitle(*state.track)));
-    menu.push_back(submenu(QStringLiteral("Player"), playerMenu(state.player, state.players)));
+    menu.push_back(submenu(Titles::tr("Player"), playerMenu(state.player, state.players)));
     menu.push_back(MenuEntry::separator());
 
-    MenuEntry showHide = item(state.shown ? QStringLiteral("Hide Lyrics") : QStringLiteral("Show Lyrics"), MenuAction::toggleVisible);
+    MenuEntry showHide = item(state.shown ? Titles::tr("Hide Lyrics") : Titles::tr("Show Lyrics"), MenuAction::toggleVisible);
     showHide.keyHint = toggleVisibleKeys;
     menu.push_back(std::move(showHide));
 
-    menu.push_back(toggle(QStringLiteral("Click-Through"), MenuAction::toggleClickThrough, state.clickThrough));
-    menu.push_back(toggle(QStringLiteral("Karaoke Sweep"), MenuAction::toggleKaraoke, state.karaoke));
-    menu.push_back(toggle(QStringLiteral("Beat Visualizer"), MenuAction::toggleBeats, state.beats));
+    menu.push_back(toggle(Titles::tr("Click-Through"), MenuAction::toggleClickThrough, state.clickThrough));
+    menu.push_back(toggle(Titles::tr("Karaoke Sweep"), MenuAction::toggleKaraoke, state.karaoke));
+    menu.push_back(toggle(Titles::tr("Beat Visualizer"), MenuAction::toggleBeats, state.beats));
 
-    menu.push_back(submenu(QStringLiteral("Text Size"), textSizeMenu(state.textSize)));
-    menu.push_back(submenu(QStringLiteral("Resize"), resizeMenu(state.resizeMode)));
-    menu.push_back(submenu(QStringLiteral("Style"), styleMenu(state.style)));
-    menu.push_back(submenu(QCoreApplication::translate("StatusMenu", "Romanization"), romanizationMenu(state.romanization)));
-    menu.push_back(submenu(QStringLiteral("Sync Offset"), offsetMenu(state.offset, state.songOffset)));
-    MenuEntry choose = item(QCoreApplication::translate("StatusMenu", "Choose Lyrics…"), MenuAction::chooseLyrics);
+    menu.push_back(submenu(Titles::tr("Text Size"), textSizeMenu(state.textSize)));
+    menu.push_back(submenu(Titles::tr("Resize"), resizeMenu(state.resizeMode)));
+    menu.push_back(submenu(Titles::tr("Style"), styleMenu(state.style)));
+    menu.push_back(submenu(Titles::tr("Romanization"), romanizationMenu(state.romanization)));
+    menu.push_back(submenu(Titles::tr("Sync Offset"), offsetMenu(state.offset, state.songOffset)));
+    MenuEntry choose = item(Titles::tr("Choose Lyrics…"), MenuAction::chooseLyrics);
     choose.enabled = state.canChooseLyrics;
     menu.push_back(std::move(choose));
-    MenuEntry save = item(QCoreApplication::translate("StatusMenu", "Save Lyrics as .lrc…"), MenuAction::saveLyrics);
+    MenuEntry save = item(Titles::tr("Save Lyrics as .lrc…"), MenuAction::saveLyrics);
     save.enabled = state.canSaveLyrics;
     menu.push_back(std::move(save));
 
-    menu.push_back(item(QStringLiteral("Move to Bottom Center"), MenuAction::resetPosition));
-    menu.push_back(item(QStringLiteral("Reset Size"), MenuAction::resetSize));
+    menu.push_back(item(Titles::tr("Move to Bottom Center"), MenuAction::resetPosition));
+    menu.push_back(item(Titles::tr("Reset Size"), MenuAction::resetSize));
     menu.push_back(MenuEntry::separator());
 
     if (state.needsPermission)
-        menu.push_back(item(QStringLiteral("Open Automation Settings…"), MenuAction::openAutomationSettings));
-    menu.push_back(toggle(QStringLiteral("Open at Login"), MenuAction::toggleLogin, state.openAtLogin));
+        menu.push_back(item(Titles::tr("Open Automation Settings…"), MenuAction::openAutomationSettings));
+    menu.push_back(toggle(Titles::tr("Open at Login"), MenuAction::toggleLogin, state.openAtLogin));
     menu.push_back(MenuEntry::separator());
 
     menu.push_back(disabled(QStringLiteral("Tunewisp ") + state.versionText));
-    MenuEntry quit = item(QStringLiteral("Quit Tunewisp"), MenuAction::quit);
+    MenuEntry quit = item(Titles::tr("Quit Tunewisp"), MenuAction::quit);
     quit.keyHint = quitKeys;
     menu.push_back(std::move(quit));
     return menu;
@@ -223,12 +229,12 @@ QString trackTitle(const TrackInfo& track)
 
 QString offsetReadout(double offset)
 {
-    return QStringLiteral("Reset (now ") + decimalText(offset, 2, true) + QStringLiteral("s)");
+    return Titles::tr("Reset (now %1s)").arg(decimalText(offset, 2, true));
 }
 
 QString songOffsetReadout(double offset)
 {
-    return QStringLiteral("Reset This Song (now ") + decimalText(offset, 2, true) + QStringLiteral("s)");
+    return Titles::tr("Reset This Song (now %1s)").arg(decimalText(offset, 2, true));
 }
 
 std::optional<TextSize> pickedTextSize(const std::optional<QString>& value)

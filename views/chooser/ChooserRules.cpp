@@ -7,10 +7,10 @@
 namespace ChooserRules {
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("LyricsChooser", text);
-}
+// The chooser's texts in the user's language.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ChooserRules)
+};
 
 } // namespace
 
@@ -39,18 +39,18 @@ QString differenceText(std::optional<double> seconds)
         return {};
     const qint64 whole = std::llround(*seconds);
     if (whole == 0)
-        return tr("same length");
+        return Texts::tr("same length");
     // U+2212, a true minus sign, to match the plus.
-    return (whole > 0 ? QStringLiteral("+") : QStringLiteral("\u2212")) + tr("%1s").arg(std::abs(whole));
+    return (whole > 0 ? QStringLiteral("+") : QStringLiteral("\u2212")) + Texts::tr("%1s").arg(std::abs(whole));
 }
 
 QString kindText(LyricsCandidate::Kind kind)
 {
     switch (kind) {
-    case LyricsCandidate::Kind::wordSynced: return tr("Word-synced");
-    case LyricsCandidate::Kind::synced: return tr("Synced");
-    case LyricsCandidate::Kind::plain: return tr("Plain");
-    case LyricsCandidate::Kind::instrumental: return tr("Instrumental");
+    case LyricsCandidate::Kind::wordSynced: return Texts::tr("Word-synced");
+    case LyricsCandidate::Kind::synced: return Texts::tr("Synced");
+    case LyricsCandidate::Kind::plain: return Texts::tr("Plain");
+    case LyricsCandidate::Kind::instrumental: return Texts::tr("Instrumental");
     }
     return {};
 }
@@ -59,7 +59,7 @@ QString detailText(const LyricsCandidate& candidate)
 {
     QStringList parts;
     if (candidate.choice.kind == LyricsChoice::Kind::file)
-        parts.append(tr("Your file"));
+        parts.append(Texts::tr("Your file"));
     if (!candidate.album.trimmed().isEmpty())
         parts.append(candidate.album.trimmed());
     if (QString duration = durationText(candidate.duration); !duration.isEmpty()) {
@@ -74,30 +74,30 @@ QString detailText(const LyricsCandidate& candidate)
 QString previewText(const LyricsCandidate& candidate)
 {
     if (candidate.kind == LyricsCandidate::Kind::instrumental)
-        return tr("Instrumental: no words to show");
+        return Texts::tr("Instrumental: no words to show");
     return candidate.preview.join(u'\n');
 }
 
 QString statusText(const Status& status)
 {
     if (!status.hasTrack)
-        return tr("Nothing is playing");
+        return Texts::tr("Nothing is playing");
     if (!status.failure.isEmpty())
-        return tr("The lyrics service could not be searched: %1").arg(status.failure);
+        return Texts::tr("The lyrics service could not be searched: %1").arg(status.failure);
     if (status.busy)
-        return tr("Searching…");
+        return Texts::tr("Searching…");
     if (status.found == 0)
-        return tr("No lyrics found: try other words");
+        return Texts::tr("No lyrics found: try other words");
     return {};
 }
 
 QString currentText(const std::optional<LyricsChoice>& chosen)
 {
     if (!chosen)
-        return tr("Now: found automatically");
+        return Texts::tr("Now: found automatically");
     if (chosen->kind == LyricsChoice::Kind::none)
-        return tr("Now: no lyrics (your choice)");
-    return tr("Now: lyrics you chose");
+        return Texts::tr("Now: no lyrics (your choice)");
+    return Texts::tr("Now: lyrics you chose");
 }
 
 int selectionAfter(const QList<LyricsCandidate>& candidates, const std::optional<LyricsChoice>& selected,

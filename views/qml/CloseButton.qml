@@ -34,9 +34,9 @@ Rectangle {
     Timer {
         interval: 800
         running: area.containsMouse
-        onTriggered: close.hint("Hide lyrics. Press Alt+Super+L or use the tray icon to bring them back.")
+        onTriggered: close.hint(qsTr("Hide lyrics. Press Alt+Super+L or use the tray icon to bring them back."))
     }
 
     Accessible.role: Accessible.Button
-    Accessible.name: "Hide lyrics"
+    Accessible.name: qsTr("Hide lyrics")
 }

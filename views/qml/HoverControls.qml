@@ -42,21 +42,21 @@ Item {
                     symbol: "backward.fill"
                     glyphSize: controls.g.glyphSize
                     diameter: controls.g.button
-                    label: "Previous track"
+                    label: qsTr("Previous track")
                     onActivated: controls.floater.previous()
                 }
                 ControlButton {
                     symbol: controls.floater.playing ? "pause.fill" : "play.fill"
                     glyphSize: controls.g.playGlyphSize
                     diameter: controls.g.button
-                    label: controls.floater.playing ? "Pause" : "Play"
+                    label: controls.floater.playing ? qsTr("Pause") : qsTr("Play")
                     onActivated: controls.floater.playPause()
                 }
                 ControlButton {
                     symbol: "forward.fill"
                     glyphSize: controls.g.glyphSize
                     diameter: controls.g.button
-                    label: "Next track"
+                    label: qsTr("Next track")
                     onActivated: controls.floater.next()
                 }
             }

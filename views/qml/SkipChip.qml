@@ -21,7 +21,7 @@ Rectangle {
         anchors.centerIn: parent
         spacing: 4 * chip.ui * chip.k
         Text {
-            text: "Skip"
+            text: qsTr("Skip")
             color: "white"
             font: OverlayFonts.medium(12 * chip.ui * chip.k)
             anchors.verticalCenter: parent.verticalCenter
@@ -41,5 +41,5 @@ Rectangle {
     }
 
     Accessible.role: Accessible.Button
-    Accessible.name: "Skip"
+    Accessible.name: qsTr("Skip")
 }

@@ -1,19 +1,26 @@
 #include "FloaterContent.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+// The statuses in the user's language.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(FloaterContent)
+};
 
 // The reason a track without usable synced lyrics shows; empty while they may still come.
 QString noLyricsReason(LyricsState::Kind kind)
 {
     switch (kind) {
     case LyricsState::Kind::plain:
-        return QStringLiteral("Lyrics aren\u2019t synced");
+        return Texts::tr("Lyrics aren’t synced");
     case LyricsState::Kind::instrumental:
-        return QStringLiteral("Instrumental");
+        return Texts::tr("Instrumental");
     case LyricsState::Kind::notFound:
-        return QStringLiteral("No lyrics");
+        return Texts::tr("No lyrics");
     case LyricsState::Kind::failed:
-        return QStringLiteral("Lyrics offline");
+        return Texts::tr("Lyrics offline");
     case LyricsState::Kind::idle:
     case LyricsState::Kind::loading:
     case LyricsState::Kind::synced:
@@ -27,19 +34,20 @@ QString noLyricsReason(LyricsState::Kind kind)
 StatusMessage statusMessage(bool needsPermission, PlaybackState state, const std::optional<TrackInfo>& track,
                             const QString& playerName)
 {
-    const QString named = playerName.isEmpty() ? QStringLiteral("your music player") : playerName;
-    if (needsPermission)
-        return {QStringLiteral("Let Tunewisp see %1").arg(named),
-                QStringLiteral("Open the menu \u203A Open Automation Settings\u2026"), false};
+    if (needsPermission) {
+        const QString title = playerName.isEmpty() ? Texts::tr("Let Tunewisp see your music player") : Texts::tr("Let Tunewisp see %1").arg(playerName);
+        return {title, Texts::tr("Open the menu › Open Automation Settings…"), false};
+    }
     if (state == PlaybackState::notRunning) {
-        const QString title = playerName.isEmpty() ? QStringLiteral("Nothing playing") : QStringLiteral("%1 isn\u2019t open").arg(playerName);
-        return {title, QStringLiteral("Lyrics show up as soon as something plays"), false};
+        const QString title = playerName.isEmpty() ? Texts::tr("Nothing playing") : Texts::tr("%1 isn’t open").arg(playerName);
+        return {title, Texts::tr("Lyrics show up as soon as something plays"), false};
     }
     if (!track) {
-        const QString title = playerName.isEmpty() ? QStringLiteral("Nothing playing") : QStringLiteral("%1 isn\u2019t playing").arg(playerName);
-        return {title, QStringLiteral("Press play in %1").arg(named), false};
+        const QString title = playerName.isEmpty() ? Texts::tr("Nothing playing") : Texts::tr("%1 isn’t playing").arg(playerName);
+        const QString subtitle = playerName.isEmpty() ? Texts::tr("Press play in your music player") : Texts::tr("Press play in %1").arg(playerName);
+        return {title, subtitle, false};
     }
-    return {track->name, QStringLiteral("Finding lyrics\u2026"), true};
+    return {track->name, Texts::tr("Finding lyrics…"), true};
 }
 
 FloaterContent floaterContent(const std::optional<TrackInfo>& track, PlaybackState state, bool needsPermission,

@@ -1,11 +1,16 @@
 // The overlay as a user meets it: the real program under Xvfb with a private session bus.
 #include "SessionBusEnvironment.h"
+#include "TestTrayWatcher.h"
 
 #include <QDBusConnection>
+#include <QDBusArgument>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -227,6 +232,83 @@ QProcessEnvironment demoEnvironment(std::initializer_list<std::pair<const char*,
     for (const auto& [name, value] : switches)
         environment.insert(QLatin1String(name), QLatin1String(value));
     return environment;
+}
+
+// The titles of a dbusmenu layout, depth first: (id, properties, children as variants). A title's
+// key hint, after a tab, is left out.
+void collectLabels(const QDBusArgument& item, QStringList& labels)
+{
+    int id = 0;
+    QVariantMap properties;
+    item.beginStructure();
+    item >> id >> properties;
+    labels.append(properties.value(QStringLiteral("label")).toString().section(u'\t', 0, 0));
+    item.beginArray();
+    while (!item.atEnd()) {
+        QDBusVariant child;
+        item >> child;
+        collectLabels(qvariant_cast<QDBusArgument>(child.variant()), labels);
+    }
+    item.endArray();
+    item.endStructure();
+}
+
+// The tray menu's titles as a StatusNotifier host reads them: it says the menu is about to show
+// (our menu is built then), then asks for the whole layout. Empty until the icon has registered
+// with the watcher; `why` then says what was missing.
+QStringList trayMenuTitles(const TestTrayWatcher& watcher, QString* why = nullptr)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QStringList names = watcher.senders();
+    if (names.isEmpty()) {
+        if (why)
+            *why = QStringLiteral("no tray icon registered with the watcher");
+        return {};
+    }
+    const QString menu = QStringLiteral("com.canonical.dbusmenu");
+    QDBusMessage aboutToShow = QDBusMessage::createMethodCall(names.last(), QStringLiteral("/MenuBar"), menu, QStringLiteral("AboutToShow"));
+    aboutToShow << 0;
+    bus.call(aboutToShow);
+    QDBusMessage layout = QDBusMessage::createMethodCall(names.last(), QStringLiteral("/MenuBar"), menu, QStringLiteral("GetLayout"));
+    layout << 0 << -1 << QStringList{QStringLiteral("label")};
+    const QDBusMessage reply = bus.call(layout);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() < 2) {
+        if (why)
+            *why = names.last() + QStringLiteral(" answered GetLayout with ") + reply.errorName() + u' ' + reply.errorMessage();
+        return {};
+    }
+    QStringList labels;
+    collectLabels(qvariant_cast<QDBusArgument>(reply.arguments().at(1)), labels);
+    return labels;
+}
+
+// How many of the panel's pixels are bright: the status title's ink, as the subtitle is dimmer.
+int brightPixelsNow(const QString& window)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("panel.png"));
+    run(QStringLiteral("import"), {"-window", window, file});
+    const QImage image(file);
+    int bright = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            bright += qGray(image.pixel(x, y)) > 200 ? 1 : 0;
+    }
+    return bright;
+}
+
+// The same once the panel has finished fading in: two grabs in a row agree; 0 when they never do.
+int brightPixels(const QString& window)
+{
+    int last = -1;
+    int now = 0;
+    const bool settled = QTest::qWaitFor([&] {
+        now = brightPixelsNow(window);
+        const bool same = now > 0 && now == last;
+        last = now;
+        return same;
+    }, patience);
+    return settled ? now : 0;
 }
 
 int actionsLogged(const char* action)
@@ -538,6 +620,45 @@ TEST_F(Overlay, WithoutATrayClickThroughIsLeftFromTheCommandLine)
         << "turning it on said once how to turn it off";
 }
 
+// A German desktop: the tray menu (read over D-Bus, as a StatusNotifier tray reads it) and the
+// panel's status speak German; the same desktop in English draws the shorter English status.
+TEST_F(Overlay, SpeaksTheLanguageOfTheUsersLocale)
+{
+    TestTrayWatcher watcher;
+    ASSERT_TRUE(watcher.registerOn(QDBusConnection::sessionBus()));
+    const auto inLanguage = [](const char* lang) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            environment.remove(QLatin1String(name));
+        environment.insert(QStringLiteral("LANG"), QLatin1String(lang));
+        return environment;
+    };
+
+    start({}, inLanguage("de_DE.UTF-8"));
+    const QString panel = panelWindow();
+    ASSERT_FALSE(panel.isEmpty());
+    QStringList titles;
+    QString why;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        titles = trayMenuTitles(watcher, &why);
+        return titles.contains(QStringLiteral("Tunewisp beenden"));
+    }, patience)) << titles.join(u'|').toStdString() << why.toStdString();
+    EXPECT_TRUE(titles.contains(QStringLiteral("Liedtext ausblenden"))) << titles.join(u'|').toStdString();
+    EXPECT_TRUE(titles.contains(QStringLiteral("Zeitversatz"))) << titles.join(u'|').toStdString();
+    const int german = brightPixels(panel);
+    quit();
+
+    start({}, inLanguage("C.UTF-8"));
+    const QString englishPanel = panelWindow();
+    ASSERT_FALSE(englishPanel.isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return trayMenuTitles(watcher).contains(QStringLiteral("Quit Tunewisp")); }, patience));
+    const int english = brightPixels(englishPanel);
+    quit();
+    // "Es wird nichts abgespielt" against "Nothing playing".
+    ASSERT_GT(english, 0) << "the English panel never settled";
+    EXPECT_GT(german, english * 13 / 10) << "German " << german << ", English " << english;
+}
+
 // Choose Lyrics… in the panel's menu opens the chooser, an ordinary window that takes the keys:
 // Escape closes it, and it keeps its size.
 TEST_F(Overlay, TheMenuOpensTheLyricsChooserWhichEscapeCloses)
@@ -552,9 +673,10 @@ TEST_F(Overlay, TheMenuOpensTheLyricsChooserWhichEscapeCloses)
     };
     run(QStringLiteral("xdotool"), {"mousemove", "640", "684", "click", "3"});
     ASSERT_TRUE(QTest::qWaitFor([] { return visibleWindows().size() == 2; }, patience)) << "no menu on a right-click";
-    // The tenth item is Choose Lyrics… (Player, Hide Lyrics, Click-Through, Karaoke Sweep, Beat
-    // Visualizer, Text Size, Resize, Style, Sync Offset before it; the song's title takes no keys).
-    run(QStringLiteral("xdotool"), {"key", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Return"});
+    // The eleventh item is Choose Lyrics… (Player, Hide Lyrics, Click-Through, Karaoke Sweep, Beat
+    // Visualizer, Text Size, Resize, Style, Romanization, Sync Offset before it; the song's title
+    // takes no keys).
+    run(QStringLiteral("xdotool"), {"key", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Return"});
     ASSERT_TRUE(QTest::qWaitFor([&] { return chooserWindows().size() == 1; }, patience)) << "no chooser window";
     const QString chooser = chooserWindows().constFirst();
     EXPECT_TRUE(QTest::qWaitFor([&] { return run(QStringLiteral("xdotool"), {"getwindowfocus"}).trimmed() == chooser; }, patience))
@@ -596,8 +718,8 @@ TEST_F(Overlay, TheMenuSavesTheLyricsAndAsksBeforeReplacingAFile)
         run(QStringLiteral("xdotool"), {"mousemove", "640", "684", "click", "3"});
         if (!QTest::qWaitFor([] { return visibleWindows().size() == 2; }, patience))
             return false;
-        // The eleventh item is Save Lyrics as .lrc… (after Choose Lyrics…; the song's title takes no keys).
-        run(QStringLiteral("xdotool"), {"key", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Return"});
+        // The twelfth item is Save Lyrics as .lrc… (after Choose Lyrics…; the song's title takes no keys).
+        run(QStringLiteral("xdotool"), {"key", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Return"});
         // The dialog comes with the suggested name filled in: Enter takes it.
         if (!focusedWindowNamed("^Save Lyrics as .lrc$"))
             return false;

@@ -1,0 +1,149 @@
+// Every status the panel shows, in every shipped language, fits: nothing is cut short with an
+// ellipsis and nothing reaches past the panel's edge, at the panel's size out of the box and as a
+// card.
+#include "PanelFixture.h"
+
+#include <QFileInfo>
+#include <QRectF>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+// A situation the panel reports in words, set up on a fresh panel.
+struct Situation {
+    const char* name;
+    std::function<void(PanelFixture&)> setUp;
+};
+
+SpotifySnapshot named(SpotifySnapshot snapshot, const char* player)
+{
+    snapshot.playerName = QString::fromUtf8(player);
+    return snapshot;
+}
+
+std::vector<Situation> situations()
+{
+    std::vector<Situation> all;
+    for (const char* player : {"", "Spotify"}) {
+        all.push_back({"not open", [player](PanelFixture& p) { p.apply(named(SpotifySnapshot::notRunning(wallClockNow()), player)); }});
+        all.push_back({"stopped", [player](PanelFixture& p) { p.apply(named(SpotifySnapshot::stopped(wallClockNow()), player)); }});
+        all.push_back({"refused", [player](PanelFixture& p) { p.apply(named(SpotifySnapshot::refused(wallClockNow()), player)); }});
+    }
+    all.push_back({"finding", [](PanelFixture& p) { p.model->apply(SpotifySnapshot::active(PlaybackState::playing, 10, PanelFixture::song().id, PanelFixture::song(), wallClockNow())); }});
+    all.push_back({"no lyrics", [](PanelFixture& p) { p.play(PlaybackState::playing, 10, LyricsState::notFound()); }});
+    all.push_back({"plain", [](PanelFixture& p) { p.play(PlaybackState::playing, 10, LyricsState::plain()); }});
+    all.push_back({"instrumental", [](PanelFixture& p) { p.play(PlaybackState::playing, 10, LyricsState::instrumental()); }});
+    all.push_back({"offline", [](PanelFixture& p) { p.play(PlaybackState::playing, 10, LyricsState::failed()); }});
+    return all;
+}
+
+double shownOpacity(const QQuickItem* item)
+{
+    double opacity = 1;
+    for (; item; item = item->parentItem()) {
+        if (!item->isVisible())
+            return 0;
+        opacity *= item->opacity();
+    }
+    return opacity;
+}
+
+// What of the scene an item can show: the panel, cut by every ancestor that clips.
+QRectF visibleArea(const QQuickItem* item, QSizeF panel)
+{
+    QRectF area(QPointF(0, 0), panel);
+    for (const QQuickItem* clipper = item->parentItem(); clipper; clipper = clipper->parentItem()) {
+        if (clipper->clip())
+            area &= clipper->mapRectToScene(QRectF(0, 0, clipper->width(), clipper->height()));
+    }
+    return area;
+}
+
+bool isText(const QQuickItem* item)
+{
+    return item->metaObject()->className() == QByteArrayLiteral("QQuickText");
+}
+
+// The texts on show that do not fit, each with its reason: cut short with an ellipsis, or drawn
+// past what the panel and the clipping items around it show.
+void collectUnfit(const QQuickItem* item, QSizeF panel, QStringList& unfit)
+{
+    if (isText(item) && shownOpacity(item) > 0.05) {
+        const QString text = item->property("text").toString();
+        const QRectF ink = item->mapRectToScene(QRectF(0, 0, std::min(item->property("contentWidth").toReal(), item->width()), item->height()));
+        const QRectF area = visibleArea(item, panel);
+        if (!text.trimmed().isEmpty()) {
+            if (item->property("truncated").toBool())
+                unfit.append(QStringLiteral("cut short: ") + text);
+            else if (ink.left() < area.left() - 0.5 || ink.right() > area.right() + 0.5)
+                unfit.append(QStringLiteral("cut off (drawn %1 to %2, shown %3 to %4): ").arg(ink.left()).arg(ink.right()).arg(area.left()).arg(area.right())
+                             + text);
+        }
+    }
+    for (const QQuickItem* child : item->childItems())
+        collectUnfit(child, panel, unfit);
+}
+
+// Whether a text containing `expected` is on show.
+bool shows(const QQuickItem* item, const QString& expected)
+{
+    if (isText(item) && item->property("text").toString().contains(expected) && shownOpacity(item) > 0.05)
+        return true;
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), [&](const QQuickItem* child) { return shows(child, expected); });
+}
+
+// The panel once its last frames have settled: two grabs in a row agree.
+QImage settledPicture(PanelFixture& panel)
+{
+    QImage last;
+    QImage now;
+    PanelFixture::waitFor([&] {
+        now = panel.view.grabWindow();
+        const bool same = now == last;
+        last = now;
+        return same;
+    });
+    return now;
+}
+
+} // namespace
+
+TEST(TranslatedTexts, EveryStatusFitsInEveryLanguage)
+{
+    for (const char* language : {"de", "es", "fr", "pt_BR", "ja", "ko", "zh_CN"}) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(TUNEWISP_QM_FOLDER "/tunewisp_") + QLatin1String(language) + QStringLiteral(".qm")));
+        QCoreApplication::installTranslator(&translator);
+        for (const QSize size : {QSize(600, 92), QSize(600, 220)}) {
+            for (const Situation& situation : situations()) {
+                PanelFixture panel(size);
+                situation.setUp(panel);
+                const QString where = QStringLiteral("%1, %2x%3, %4").arg(QLatin1String(language)).arg(size.width()).arg(size.height())
+                                          .arg(QLatin1String(situation.name));
+                // The status has arrived once the message's title or the no-lyrics reason shows (the
+                // bar puts the reason and the time left in one line).
+                const FloaterState& state = panel.state();
+                const QString expected = state.reason().isEmpty() ? state.title() : state.reason();
+                EXPECT_TRUE(PanelFixture::waitFor([&] { return shows(panel.view.rootObject(), expected); }))
+                    << where.toStdString() << ": never showed " << expected.toStdString();
+                // A slide or a size change on its way may cut a text for a moment; one that stays cut is a fault.
+                QStringList unfit;
+                const bool fits = PanelFixture::waitFor([&] {
+                    unfit.clear();
+                    collectUnfit(panel.view.rootObject(), QSizeF(size), unfit);
+                    return unfit.isEmpty();
+                });
+                EXPECT_TRUE(fits) << where.toStdString() << ":\n  " << unfit.join(QStringLiteral("\n  ")).toStdString();
+                if (situation.name == std::string_view("no lyrics") || situation.name == std::string_view("refused"))
+                    Pixels::keep(settledPicture(panel), QStringLiteral("translated-%1-%2x%3-%4").arg(QLatin1String(language)).arg(size.width())
+                                                              .arg(size.height()).arg(QString::fromLatin1(situation.name).replace(u' ', u'-')));
+            }
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
+}

@@ -1,0 +1,436 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AppDelegate</name>
+    <message>
+        <source>To click the panel again, run: %1</source>
+        <translation>Um den Liedtext wieder anklicken zu können, führen Sie aus: %1</translation>
+    </message>
+    <message>
+        <source>Clicks now go through the lyrics</source>
+        <translation>Klicks gehen jetzt durch den Liedtext hindurch</translation>
+    </message>
+    <message>
+        <source>The music player refused to answer Tunewisp over the session bus.
+
+When Tunewisp runs in a sandbox such as Flatpak, allow it to talk to the player, for example with:
+
+%1</source>
+        <translation>Der Musikplayer hat Tunewisp über den Sitzungsbus die Antwort verweigert.
+
+Wenn Tunewisp in einer Sandbox wie Flatpak läuft, erlauben Sie ihm, mit dem Player zu sprechen, zum Beispiel mit:
+
+%1</translation>
+    </message>
+    <message>
+        <source>The lyrics chooser could not be opened. The reason is in the log.</source>
+        <translation>Die Liedtextauswahl konnte nicht geöffnet werden. Der Grund steht im Protokoll.</translation>
+    </message>
+    <message>
+        <source>Save Lyrics as .lrc</source>
+        <translation>Liedtext als .lrc speichern</translation>
+    </message>
+    <message>
+        <source>LRC lyrics (*.lrc)</source>
+        <translation>LRC-Liedtexte (*.lrc)</translation>
+    </message>
+    <message>
+        <source>The song changed while the dialog was open, so nothing was saved.</source>
+        <translation>Das Lied hat gewechselt, während der Dialog offen war; es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Replace it?</source>
+        <translation>„%1“ existiert bereits. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Lyrics saved as %1</source>
+        <translation>Liedtext gespeichert als %1</translation>
+    </message>
+    <message>
+        <source>The lyrics could not be saved as %1: %2</source>
+        <translation>Der Liedtext konnte nicht als %1 gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChooserRules</name>
+    <message>
+        <source>same length</source>
+        <translation>gleich lang</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Word-synced</source>
+        <translation>Wortgenau synchronisiert</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>Synchronisiert</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <translation>Nur Text</translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation>Instrumental</translation>
+    </message>
+    <message>
+        <source>Your file</source>
+        <translation>Ihre Datei</translation>
+    </message>
+    <message>
+        <source>Instrumental: no words to show</source>
+        <translation>Instrumental: keine Worte zum Anzeigen</translation>
+    </message>
+    <message>
+        <source>Nothing is playing</source>
+        <translation>Es wird nichts abgespielt</translation>
+    </message>
+    <message>
+        <source>The lyrics service could not be searched: %1</source>
+        <translation>Der Liedtextdienst konnte nicht durchsucht werden: %1</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Suche läuft …</translation>
+    </message>
+    <message>
+        <source>No lyrics found: try other words</source>
+        <translation>Kein Liedtext gefunden: versuchen Sie andere Wörter</translation>
+    </message>
+    <message>
+        <source>Now: found automatically</source>
+        <translation>Jetzt: automatisch gefunden</translation>
+    </message>
+    <message>
+        <source>Now: no lyrics (your choice)</source>
+        <translation>Jetzt: kein Liedtext (Ihre Wahl)</translation>
+    </message>
+    <message>
+        <source>Now: lyrics you chose</source>
+        <translation>Jetzt: von Ihnen gewählter Liedtext</translation>
+    </message>
+</context>
+<context>
+    <name>ChooserWindow</name>
+    <message>
+        <source>Artist and title</source>
+        <translation>Künstler und Titel</translation>
+    </message>
+    <message>
+        <source>Search for lyrics</source>
+        <translation>Liedtext suchen</translation>
+    </message>
+    <message>
+        <source>Chosen for this song</source>
+        <translation>Für dieses Lied gewählt</translation>
+    </message>
+    <message>
+        <source>No Lyrics for This Song</source>
+        <translation>Kein Liedtext für dieses Lied</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Use These Lyrics</source>
+        <translation>Diesen Liedtext verwenden</translation>
+    </message>
+</context>
+<context>
+    <name>CloseButton</name>
+    <message>
+        <source>Hide lyrics. Press Alt+Super+L or use the tray icon to bring them back.</source>
+        <translation>Liedtext ausblenden. Mit Alt+Super+L oder über das Symbol im Systembereich wieder einblenden.</translation>
+    </message>
+    <message>
+        <source>Hide lyrics</source>
+        <translation>Liedtext ausblenden</translation>
+    </message>
+</context>
+<context>
+    <name>FloaterContent</name>
+    <message>
+        <source>Lyrics aren’t synced</source>
+        <translation>Liedtext nicht synchron</translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation>Instrumental</translation>
+    </message>
+    <message>
+        <source>No lyrics</source>
+        <translation>Kein Liedtext</translation>
+    </message>
+    <message>
+        <source>Lyrics offline</source>
+        <translation>Liedtext nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>Let Tunewisp see your music player</source>
+        <translation>Tunewisp Zugriff auf den Musikplayer geben</translation>
+    </message>
+    <message>
+        <source>Let Tunewisp see %1</source>
+        <translation>Tunewisp Zugriff auf %1 geben</translation>
+    </message>
+    <message>
+        <source>Open the menu › Open Automation Settings…</source>
+        <translation>Menü › Automatisierungseinstellungen öffnen …</translation>
+    </message>
+    <message>
+        <source>Nothing playing</source>
+        <translation>Es wird nichts abgespielt</translation>
+    </message>
+    <message>
+        <source>%1 isn’t open</source>
+        <translation>%1 ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>Lyrics show up as soon as something plays</source>
+        <translation>Der Liedtext erscheint, sobald etwas spielt</translation>
+    </message>
+    <message>
+        <source>%1 isn’t playing</source>
+        <translation>%1 spielt gerade nichts</translation>
+    </message>
+    <message>
+        <source>Press play in your music player</source>
+        <translation>Starten Sie die Wiedergabe im Musikplayer</translation>
+    </message>
+    <message>
+        <source>Press play in %1</source>
+        <translation>Starten Sie die Wiedergabe in %1</translation>
+    </message>
+    <message>
+        <source>Finding lyrics…</source>
+        <translation>Liedtext wird gesucht …</translation>
+    </message>
+</context>
+<context>
+    <name>FloaterState</name>
+    <message>
+        <source>%1 left</source>
+        <translation>noch %1</translation>
+    </message>
+</context>
+<context>
+    <name>HoverControls</name>
+    <message>
+        <source>Previous track</source>
+        <translation>Vorheriger Titel</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Nächster Titel</translation>
+    </message>
+</context>
+<context>
+    <name>LyricsChooser</name>
+    <message>
+        <source>Choose Lyrics</source>
+        <translation>Liedtext wählen</translation>
+    </message>
+</context>
+<context>
+    <name>OffsetNotice</name>
+    <message>
+        <source>Sync offset %1s</source>
+        <translation>Zeitversatz %1 s</translation>
+    </message>
+    <message>
+        <source>Sync offset %1s (this song %2s)</source>
+        <translation>Zeitversatz %1 s (dieses Lied %2 s)</translation>
+    </message>
+</context>
+<context>
+    <name>PortalHotKey</name>
+    <message>
+        <source>Show or hide the lyrics</source>
+        <translation>Liedtext ein- oder ausblenden</translation>
+    </message>
+</context>
+<context>
+    <name>SkipChip</name>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+</context>
+<context>
+    <name>StatusMenu</name>
+    <message>
+        <source>Scale with Window</source>
+        <translation>Mit dem Fenster skalieren</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Groß</translation>
+    </message>
+    <message>
+        <source>Album Colors</source>
+        <translation>Albumfarben</translation>
+    </message>
+    <message>
+        <source>Frosted Glass</source>
+        <translation>Milchglas</translation>
+    </message>
+    <message>
+        <source>Width &amp; Height</source>
+        <translation>Breite und Höhe</translation>
+    </message>
+    <message>
+        <source>Width Only</source>
+        <translation>Nur Breite</translation>
+    </message>
+    <message>
+        <source>Height Only</source>
+        <translation>Nur Höhe</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Gesperrt</translation>
+    </message>
+    <message>
+        <source>Show Lyrics Earlier (+0.25s)</source>
+        <translation>Liedtext früher zeigen (+0.25 s)</translation>
+    </message>
+    <message>
+        <source>Show Lyrics Later (−0.25s)</source>
+        <translation>Liedtext später zeigen (−0.25 s)</translation>
+    </message>
+    <message>
+        <source>This Song Earlier (+0.1s)</source>
+        <translation>Dieses Lied früher (+0.1 s)</translation>
+    </message>
+    <message>
+        <source>This Song Later (−0.1s)</source>
+        <translation>Dieses Lied später (−0.1 s)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>%1 (not open)</source>
+        <translation>%1 (nicht geöffnet)</translation>
+    </message>
+    <message>
+        <source>Any Player</source>
+        <translation>Beliebiger Player</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Hide Lyrics</source>
+        <translation>Liedtext ausblenden</translation>
+    </message>
+    <message>
+        <source>Show Lyrics</source>
+        <translation>Liedtext einblenden</translation>
+    </message>
+    <message>
+        <source>Click-Through</source>
+        <translation>Klicks durchlassen</translation>
+    </message>
+    <message>
+        <source>Karaoke Sweep</source>
+        <translation>Karaoke-Markierung</translation>
+    </message>
+    <message>
+        <source>Beat Visualizer</source>
+        <translation>Beat-Visualisierung</translation>
+    </message>
+    <message>
+        <source>Text Size</source>
+        <translation>Textgröße</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Größe ändern</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Stil</translation>
+    </message>
+    <message>
+        <source>Sync Offset</source>
+        <translation>Zeitversatz</translation>
+    </message>
+    <message>
+        <source>Move to Bottom Center</source>
+        <translation>Unten mittig platzieren</translation>
+    </message>
+    <message>
+        <source>Reset Size</source>
+        <translation>Größe zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Open Automation Settings…</source>
+        <translation>Automatisierungseinstellungen öffnen …</translation>
+    </message>
+    <message>
+        <source>Open at Login</source>
+        <translation>Bei Anmeldung starten</translation>
+    </message>
+    <message>
+        <source>Quit Tunewisp</source>
+        <translation>Tunewisp beenden</translation>
+    </message>
+    <message>
+        <source>Reset (now %1s)</source>
+        <translation>Zurücksetzen (jetzt %1 s)</translation>
+    </message>
+    <message>
+        <source>Reset This Song (now %1s)</source>
+        <translation>Dieses Lied zurücksetzen (jetzt %1 s)</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Below Each Line</source>
+        <translation>Unter jeder Zeile</translation>
+    </message>
+    <message>
+        <source>Instead of the Lyrics</source>
+        <translation>Anstelle des Liedtexts</translation>
+    </message>
+    <message>
+        <source>Romanization</source>
+        <translation>Umschrift</translation>
+    </message>
+    <message>
+        <source>Choose Lyrics…</source>
+        <translation>Liedtext wählen …</translation>
+    </message>
+    <message>
+        <source>Save Lyrics as .lrc…</source>
+        <translation>Liedtext als .lrc speichern …</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,436 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>AppDelegate</name>
+    <message>
+        <source>To click the panel again, run: %1</source>
+        <translation>Para volver a hacer clic en la letra, ejecute: %1</translation>
+    </message>
+    <message>
+        <source>Clicks now go through the lyrics</source>
+        <translation>Ahora los clics atraviesan la letra</translation>
+    </message>
+    <message>
+        <source>The music player refused to answer Tunewisp over the session bus.
+
+When Tunewisp runs in a sandbox such as Flatpak, allow it to talk to the player, for example with:
+
+%1</source>
+        <translation>El reproductor de música se negó a responder a Tunewisp a través del bus de sesión.
+
+Si Tunewisp se ejecuta en un entorno aislado como Flatpak, permítale comunicarse con el reproductor, por ejemplo con:
+
+%1</translation>
+    </message>
+    <message>
+        <source>The lyrics chooser could not be opened. The reason is in the log.</source>
+        <translation>No se pudo abrir el selector de letras. El motivo está en el registro.</translation>
+    </message>
+    <message>
+        <source>Save Lyrics as .lrc</source>
+        <translation>Guardar la letra como .lrc</translation>
+    </message>
+    <message>
+        <source>LRC lyrics (*.lrc)</source>
+        <translation>Letras LRC (*.lrc)</translation>
+    </message>
+    <message>
+        <source>The song changed while the dialog was open, so nothing was saved.</source>
+        <translation>La canción cambió mientras el diálogo estaba abierto, así que no se guardó nada.</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Replace it?</source>
+        <translation>«%1» ya existe. ¿Reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Lyrics saved as %1</source>
+        <translation>Letra guardada como %1</translation>
+    </message>
+    <message>
+        <source>The lyrics could not be saved as %1: %2</source>
+        <translation>No se pudo guardar la letra como %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChooserRules</name>
+    <message>
+        <source>same length</source>
+        <translation>misma duración</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Word-synced</source>
+        <translation>Sincronizada por palabra</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>Sincronizada</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <translation>Solo texto</translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation>Instrumental</translation>
+    </message>
+    <message>
+        <source>Your file</source>
+        <translation>Su archivo</translation>
+    </message>
+    <message>
+        <source>Instrumental: no words to show</source>
+        <translation>Instrumental: no hay palabras que mostrar</translation>
+    </message>
+    <message>
+        <source>Nothing is playing</source>
+        <translation>No se reproduce nada</translation>
+    </message>
+    <message>
+        <source>The lyrics service could not be searched: %1</source>
+        <translation>No se pudo buscar en el servicio de letras: %1</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Buscando…</translation>
+    </message>
+    <message>
+        <source>No lyrics found: try other words</source>
+        <translation>No se encontraron letras: pruebe con otras palabras</translation>
+    </message>
+    <message>
+        <source>Now: found automatically</source>
+        <translation>Ahora: encontrada automáticamente</translation>
+    </message>
+    <message>
+        <source>Now: no lyrics (your choice)</source>
+        <translation>Ahora: sin letra (su elección)</translation>
+    </message>
+    <message>
+        <source>Now: lyrics you chose</source>
+        <translation>Ahora: la letra que eligió</translation>
+    </message>
+</context>
+<context>
+    <name>ChooserWindow</name>
+    <message>
+        <source>Artist and title</source>
+        <translation>Artista y título</translation>
+    </message>
+    <message>
+        <source>Search for lyrics</source>
+        <translation>Buscar letras</translation>
+    </message>
+    <message>
+        <source>Chosen for this song</source>
+        <translation>Elegida para esta canción</translation>
+    </message>
+    <message>
+        <source>No Lyrics for This Song</source>
+        <translation>Sin letra para esta canción</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Use These Lyrics</source>
+        <translation>Usar esta letra</translation>
+    </message>
+</context>
+<context>
+    <name>CloseButton</name>
+    <message>
+        <source>Hide lyrics. Press Alt+Super+L or use the tray icon to bring them back.</source>
+        <translation>Ocultar la letra. Pulse Alt+Super+L o use el icono de la bandeja para volver a mostrarla.</translation>
+    </message>
+    <message>
+        <source>Hide lyrics</source>
+        <translation>Ocultar la letra</translation>
+    </message>
+</context>
+<context>
+    <name>FloaterContent</name>
+    <message>
+        <source>Lyrics aren’t synced</source>
+        <translation>La letra no está sincronizada</translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation>Instrumental</translation>
+    </message>
+    <message>
+        <source>No lyrics</source>
+        <translation>Sin letra</translation>
+    </message>
+    <message>
+        <source>Lyrics offline</source>
+        <translation>Letras sin conexión</translation>
+    </message>
+    <message>
+        <source>Let Tunewisp see your music player</source>
+        <translation>Permita que Tunewisp vea su reproductor</translation>
+    </message>
+    <message>
+        <source>Let Tunewisp see %1</source>
+        <translation>Permita que Tunewisp vea %1</translation>
+    </message>
+    <message>
+        <source>Open the menu › Open Automation Settings…</source>
+        <translation>Abra el menú › Abrir configuración de automatización…</translation>
+    </message>
+    <message>
+        <source>Nothing playing</source>
+        <translation>No se reproduce nada</translation>
+    </message>
+    <message>
+        <source>%1 isn’t open</source>
+        <translation>%1 no está abierto</translation>
+    </message>
+    <message>
+        <source>Lyrics show up as soon as something plays</source>
+        <translation>La letra aparece en cuanto algo suena</translation>
+    </message>
+    <message>
+        <source>%1 isn’t playing</source>
+        <translation>%1 no está reproduciendo</translation>
+    </message>
+    <message>
+        <source>Press play in your music player</source>
+        <translation>Pulse reproducir en su reproductor</translation>
+    </message>
+    <message>
+        <source>Press play in %1</source>
+        <translation>Pulse reproducir en %1</translation>
+    </message>
+    <message>
+        <source>Finding lyrics…</source>
+        <translation>Buscando la letra…</translation>
+    </message>
+</context>
+<context>
+    <name>FloaterState</name>
+    <message>
+        <source>%1 left</source>
+        <translation>quedan %1</translation>
+    </message>
+</context>
+<context>
+    <name>HoverControls</name>
+    <message>
+        <source>Previous track</source>
+        <translation>Pista anterior</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Pista siguiente</translation>
+    </message>
+</context>
+<context>
+    <name>LyricsChooser</name>
+    <message>
+        <source>Choose Lyrics</source>
+        <translation>Elegir letra</translation>
+    </message>
+</context>
+<context>
+    <name>OffsetNotice</name>
+    <message>
+        <source>Sync offset %1s</source>
+        <translation>Desfase %1 s</translation>
+    </message>
+    <message>
+        <source>Sync offset %1s (this song %2s)</source>
+        <translation>Desfase %1 s (esta canción %2 s)</translation>
+    </message>
+</context>
+<context>
+    <name>PortalHotKey</name>
+    <message>
+        <source>Show or hide the lyrics</source>
+        <translation>Mostrar u ocultar la letra</translation>
+    </message>
+</context>
+<context>
+    <name>SkipChip</name>
+    <message>
+        <source>Skip</source>
+        <translation>Saltar</translation>
+    </message>
+</context>
+<context>
+    <name>StatusMenu</name>
+    <message>
+        <source>Scale with Window</source>
+        <translation>Escalar con la ventana</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Pequeño</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mediano</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Album Colors</source>
+        <translation>Colores del álbum</translation>
+    </message>
+    <message>
+        <source>Frosted Glass</source>
+        <translation>Vidrio esmerilado</translation>
+    </message>
+    <message>
+        <source>Width &amp; Height</source>
+        <translation>Ancho y alto</translation>
+    </message>
+    <message>
+        <source>Width Only</source>
+        <translation>Solo ancho</translation>
+    </message>
+    <message>
+        <source>Height Only</source>
+        <translation>Solo alto</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Bloqueado</translation>
+    </message>
+    <message>
+        <source>Show Lyrics Earlier (+0.25s)</source>
+        <translation>Mostrar la letra antes (+0.25 s)</translation>
+    </message>
+    <message>
+        <source>Show Lyrics Later (−0.25s)</source>
+        <translation>Mostrar la letra después (−0.25 s)</translation>
+    </message>
+    <message>
+        <source>This Song Earlier (+0.1s)</source>
+        <translation>Esta canción antes (+0.1 s)</translation>
+    </message>
+    <message>
+        <source>This Song Later (−0.1s)</source>
+        <translation>Esta canción después (−0.1 s)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>%1 (not open)</source>
+        <translation>%1 (no abierto)</translation>
+    </message>
+    <message>
+        <source>Any Player</source>
+        <translation>Cualquier reproductor</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Reproductor</translation>
+    </message>
+    <message>
+        <source>Hide Lyrics</source>
+        <translation>Ocultar letra</translation>
+    </message>
+    <message>
+        <source>Show Lyrics</source>
+        <translation>Mostrar letra</translation>
+    </message>
+    <message>
+        <source>Click-Through</source>
+        <translation>Clics a través</translation>
+    </message>
+    <message>
+        <source>Karaoke Sweep</source>
+        <translation>Barrido de karaoke</translation>
+    </message>
+    <message>
+        <source>Beat Visualizer</source>
+        <translation>Visualizador de ritmo</translation>
+    </message>
+    <message>
+        <source>Text Size</source>
+        <translation>Tamaño del texto</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Redimensionar</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Estilo</translation>
+    </message>
+    <message>
+        <source>Sync Offset</source>
+        <translation>Desfase de sincronización</translation>
+    </message>
+    <message>
+        <source>Move to Bottom Center</source>
+        <translation>Mover abajo al centro</translation>
+    </message>
+    <message>
+        <source>Reset Size</source>
+        <translation>Restablecer tamaño</translation>
+    </message>
+    <message>
+        <source>Open Automation Settings…</source>
+        <translation>Abrir configuración de automatización…</translation>
+    </message>
+    <message>
+        <source>Open at Login</source>
+        <translation>Abrir al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Quit Tunewisp</source>
+        <translation>Salir de Tunewisp</translation>
+    </message>
+    <message>
+        <source>Reset (now %1s)</source>
+        <translation>Restablecer (ahora %1 s)</translation>
+    </message>
+    <message>
+        <source>Reset This Song (now %1s)</source>
+        <translation>Restablecer esta canción (ahora %1 s)</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Below Each Line</source>
+        <translation>Debajo de cada línea</translation>
+    </message>
+    <message>
+        <source>Instead of the Lyrics</source>
+        <translation>En lugar de la letra</translation>
+    </message>
+    <message>
+        <source>Romanization</source>
+        <translation>Romanización</translation>
+    </message>
+    <message>
+        <source>Choose Lyrics…</source>
+        <translation>Elegir letra…</translation>
+    </message>
+    <message>
+        <source>Save Lyrics as .lrc…</source>
+        <translation>Guardar la letra como .lrc…</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,436 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>AppDelegate</name>
+    <message>
+        <source>To click the panel again, run: %1</source>
+        <translation>Pour cliquer à nouveau sur les paroles, exécutez : %1</translation>
+    </message>
+    <message>
+        <source>Clicks now go through the lyrics</source>
+        <translation>Les clics traversent désormais les paroles</translation>
+    </message>
+    <message>
+        <source>The music player refused to answer Tunewisp over the session bus.
+
+When Tunewisp runs in a sandbox such as Flatpak, allow it to talk to the player, for example with:
+
+%1</source>
+        <translation>Le lecteur de musique a refusé de répondre à Tunewisp sur le bus de session.
+
+Si Tunewisp s’exécute dans un bac à sable comme Flatpak, autorisez-le à communiquer avec le lecteur, par exemple avec :
+
+%1</translation>
+    </message>
+    <message>
+        <source>The lyrics chooser could not be opened. The reason is in the log.</source>
+        <translation>Impossible d’ouvrir le choix des paroles. La raison figure dans le journal.</translation>
+    </message>
+    <message>
+        <source>Save Lyrics as .lrc</source>
+        <translation>Enregistrer les paroles en .lrc</translation>
+    </message>
+    <message>
+        <source>LRC lyrics (*.lrc)</source>
+        <translation>Paroles LRC (*.lrc)</translation>
+    </message>
+    <message>
+        <source>The song changed while the dialog was open, so nothing was saved.</source>
+        <translation>Le morceau a changé pendant que la boîte de dialogue était ouverte : rien n’a été enregistré.</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Replace it?</source>
+        <translation>« %1 » existe déjà. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Lyrics saved as %1</source>
+        <translation>Paroles enregistrées sous %1</translation>
+    </message>
+    <message>
+        <source>The lyrics could not be saved as %1: %2</source>
+        <translation>Impossible d’enregistrer les paroles sous %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChooserRules</name>
+    <message>
+        <source>same length</source>
+        <translation>même durée</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Word-synced</source>
+        <translation>Synchronisées au mot</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>Synchronisées</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <translation>Texte seul</translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation>Instrumental</translation>
+    </message>
+    <message>
+        <source>Your file</source>
+        <translation>Votre fichier</translation>
+    </message>
+    <message>
+        <source>Instrumental: no words to show</source>
+        <translation>Instrumental : aucune parole à afficher</translation>
+    </message>
+    <message>
+        <source>Nothing is playing</source>
+        <translation>Aucune lecture en cours</translation>
+    </message>
+    <message>
+        <source>The lyrics service could not be searched: %1</source>
+        <translation>Impossible de chercher dans le service de paroles : %1</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Recherche…</translation>
+    </message>
+    <message>
+        <source>No lyrics found: try other words</source>
+        <translation>Aucune parole trouvée : essayez d’autres mots</translation>
+    </message>
+    <message>
+        <source>Now: found automatically</source>
+        <translation>Actuellement : trouvées automatiquement</translation>
+    </message>
+    <message>
+        <source>Now: no lyrics (your choice)</source>
+        <translation>Actuellement : pas de paroles (votre choix)</translation>
+    </message>
+    <message>
+        <source>Now: lyrics you chose</source>
+        <translation>Actuellement : les paroles choisies</translation>
+    </message>
+</context>
+<context>
+    <name>ChooserWindow</name>
+    <message>
+        <source>Artist and title</source>
+        <translation>Artiste et titre</translation>
+    </message>
+    <message>
+        <source>Search for lyrics</source>
+        <translation>Chercher des paroles</translation>
+    </message>
+    <message>
+        <source>Chosen for this song</source>
+        <translation>Choisies pour ce morceau</translation>
+    </message>
+    <message>
+        <source>No Lyrics for This Song</source>
+        <translation>Pas de paroles pour ce morceau</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Use These Lyrics</source>
+        <translation>Utiliser ces paroles</translation>
+    </message>
+</context>
+<context>
+    <name>CloseButton</name>
+    <message>
+        <source>Hide lyrics. Press Alt+Super+L or use the tray icon to bring them back.</source>
+        <translation>Masquer les paroles. Appuyez sur Alt+Super+L ou utilisez l’icône de la zone de notification pour les réafficher.</translation>
+    </message>
+    <message>
+        <source>Hide lyrics</source>
+        <translation>Masquer les paroles</translation>
+    </message>
+</context>
+<context>
+    <name>FloaterContent</name>
+    <message>
+        <source>Lyrics aren’t synced</source>
+        <translation>Paroles non synchronisées</translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation>Instrumental</translation>
+    </message>
+    <message>
+        <source>No lyrics</source>
+        <translation>Pas de paroles</translation>
+    </message>
+    <message>
+        <source>Lyrics offline</source>
+        <translation>Paroles hors ligne</translation>
+    </message>
+    <message>
+        <source>Let Tunewisp see your music player</source>
+        <translation>Autorisez Tunewisp à voir votre lecteur</translation>
+    </message>
+    <message>
+        <source>Let Tunewisp see %1</source>
+        <translation>Autorisez Tunewisp à voir %1</translation>
+    </message>
+    <message>
+        <source>Open the menu › Open Automation Settings…</source>
+        <translation>Menu › Ouvrir les réglages d’automatisation…</translation>
+    </message>
+    <message>
+        <source>Nothing playing</source>
+        <translation>Aucune lecture en cours</translation>
+    </message>
+    <message>
+        <source>%1 isn’t open</source>
+        <translation>%1 n’est pas ouvert</translation>
+    </message>
+    <message>
+        <source>Lyrics show up as soon as something plays</source>
+        <translation>Les paroles s’affichent dès que la musique démarre</translation>
+    </message>
+    <message>
+        <source>%1 isn’t playing</source>
+        <translation>%1 ne joue rien</translation>
+    </message>
+    <message>
+        <source>Press play in your music player</source>
+        <translation>Lancez la lecture dans votre lecteur</translation>
+    </message>
+    <message>
+        <source>Press play in %1</source>
+        <translation>Lancez la lecture dans %1</translation>
+    </message>
+    <message>
+        <source>Finding lyrics…</source>
+        <translation>Recherche des paroles…</translation>
+    </message>
+</context>
+<context>
+    <name>FloaterState</name>
+    <message>
+        <source>%1 left</source>
+        <translation>encore %1</translation>
+    </message>
+</context>
+<context>
+    <name>HoverControls</name>
+    <message>
+        <source>Previous track</source>
+        <translation>Piste précédente</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Piste suivante</translation>
+    </message>
+</context>
+<context>
+    <name>LyricsChooser</name>
+    <message>
+        <source>Choose Lyrics</source>
+        <translation>Choisir les paroles</translation>
+    </message>
+</context>
+<context>
+    <name>OffsetNotice</name>
+    <message>
+        <source>Sync offset %1s</source>
+        <translation>Décalage %1 s</translation>
+    </message>
+    <message>
+        <source>Sync offset %1s (this song %2s)</source>
+        <translation>Décalage %1 s (ce morceau %2 s)</translation>
+    </message>
+</context>
+<context>
+    <name>PortalHotKey</name>
+    <message>
+        <source>Show or hide the lyrics</source>
+        <translation>Afficher ou masquer les paroles</translation>
+    </message>
+</context>
+<context>
+    <name>SkipChip</name>
+    <message>
+        <source>Skip</source>
+        <translation>Passer</translation>
+    </message>
+</context>
+<context>
+    <name>StatusMenu</name>
+    <message>
+        <source>Scale with Window</source>
+        <translation>Suivre la fenêtre</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Petite</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Album Colors</source>
+        <translation>Couleurs de l’album</translation>
+    </message>
+    <message>
+        <source>Frosted Glass</source>
+        <translation>Verre dépoli</translation>
+    </message>
+    <message>
+        <source>Width &amp; Height</source>
+        <translation>Largeur et hauteur</translation>
+    </message>
+    <message>
+        <source>Width Only</source>
+        <translation>Largeur seulement</translation>
+    </message>
+    <message>
+        <source>Height Only</source>
+        <translation>Hauteur seulement</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Verrouillé</translation>
+    </message>
+    <message>
+        <source>Show Lyrics Earlier (+0.25s)</source>
+        <translation>Paroles plus tôt (+0.25 s)</translation>
+    </message>
+    <message>
+        <source>Show Lyrics Later (−0.25s)</source>
+        <translation>Paroles plus tard (−0.25 s)</translation>
+    </message>
+    <message>
+        <source>This Song Earlier (+0.1s)</source>
+        <translation>Ce morceau plus tôt (+0.1 s)</translation>
+    </message>
+    <message>
+        <source>This Song Later (−0.1s)</source>
+        <translation>Ce morceau plus tard (−0.1 s)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>%1 (not open)</source>
+        <translation>%1 (non ouvert)</translation>
+    </message>
+    <message>
+        <source>Any Player</source>
+        <translation>N’importe quel lecteur</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <source>Hide Lyrics</source>
+        <translation>Masquer les paroles</translation>
+    </message>
+    <message>
+        <source>Show Lyrics</source>
+        <translation>Afficher les paroles</translation>
+    </message>
+    <message>
+        <source>Click-Through</source>
+        <translation>Clics traversants</translation>
+    </message>
+    <message>
+        <source>Karaoke Sweep</source>
+        <translation>Balayage karaoké</translation>
+    </message>
+    <message>
+        <source>Beat Visualizer</source>
+        <translation>Visualiseur de rythme</translation>
+    </message>
+    <message>
+        <source>Text Size</source>
+        <translation>Taille du texte</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Redimensionnement</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Sync Offset</source>
+        <translation>Décalage de synchronisation</translation>
+    </message>
+    <message>
+        <source>Move to Bottom Center</source>
+        <translation>Placer en bas au centre</translation>
+    </message>
+    <message>
+        <source>Reset Size</source>
+        <translation>Réinitialiser la taille</translation>
+    </message>
+    <message>
+        <source>Open Automation Settings…</source>
+        <translation>Ouvrir les réglages d’automatisation…</translation>
+    </message>
+    <message>
+        <source>Open at Login</source>
+        <translation>Ouvrir à la connexion</translation>
+    </message>
+    <message>
+        <source>Quit Tunewisp</source>
+        <translation>Quitter Tunewisp</translation>
+    </message>
+    <message>
+        <source>Reset (now %1s)</source>
+        <translation>Réinitialiser (actuellement %1 s)</translation>
+    </message>
+    <message>
+        <source>Reset This Song (now %1s)</source>
+        <translation>Réinitialiser ce morceau (actuellement %1 s)</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivée</translation>
+    </message>
+    <message>
+        <source>Below Each Line</source>
+        <translation>Sous chaque ligne</translation>
+    </message>
+    <message>
+        <source>Instead of the Lyrics</source>
+        <translation>À la place des paroles</translation>
+    </message>
+    <message>
+        <source>Romanization</source>
+        <translation>Romanisation</translation>
+    </message>
+    <message>
+        <source>Choose Lyrics…</source>
+        <translation>Choisir les paroles…</translation>
+    </message>
+    <message>
+        <source>Save Lyrics as .lrc…</source>
+        <translation>Enregistrer les paroles en .lrc…</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,436 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>AppDelegate</name>
+    <message>
+        <source>To click the panel again, run: %1</source>
+        <translation>パネルを再びクリックできるようにするには、次を実行します: %1</translation>
+    </message>
+    <message>
+        <source>Clicks now go through the lyrics</source>
+        <translation>クリックが歌詞を通り抜けるようになりました</translation>
+    </message>
+    <message>
+        <source>The music player refused to answer Tunewisp over the session bus.
+
+When Tunewisp runs in a sandbox such as Flatpak, allow it to talk to the player, for example with:
+
+%1</source>
+        <translation>音楽プレーヤーがセッションバス経由での Tunewisp への応答を拒否しました。
+
+Tunewisp が Flatpak などのサンドボックスで動作している場合は、プレーヤーとの通信を許可してください。例:
+
+%1</translation>
+    </message>
+    <message>
+        <source>The lyrics chooser could not be opened. The reason is in the log.</source>
+        <translation>歌詞の選択画面を開けませんでした。理由はログにあります。</translation>
+    </message>
+    <message>
+        <source>Save Lyrics as .lrc</source>
+        <translation>歌詞を .lrc として保存</translation>
+    </message>
+    <message>
+        <source>LRC lyrics (*.lrc)</source>
+        <translation>LRC 歌詞 (*.lrc)</translation>
+    </message>
+    <message>
+        <source>The song changed while the dialog was open, so nothing was saved.</source>
+        <translation>ダイアログを開いている間に曲が変わったため、保存しませんでした。</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Replace it?</source>
+        <translation>「%1」は既に存在します。置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Lyrics saved as %1</source>
+        <translation>歌詞を %1 として保存しました</translation>
+    </message>
+    <message>
+        <source>The lyrics could not be saved as %1: %2</source>
+        <translation>歌詞を %1 として保存できませんでした: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChooserRules</name>
+    <message>
+        <source>same length</source>
+        <translation>同じ長さ</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>Word-synced</source>
+        <translation>単語同期</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>同期</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <translation>テキストのみ</translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation>インストゥルメンタル</translation>
+    </message>
+    <message>
+        <source>Your file</source>
+        <translation>あなたのファイル</translation>
+    </message>
+    <message>
+        <source>Instrumental: no words to show</source>
+        <translation>インストゥルメンタル: 表示する歌詞はありません</translation>
+    </message>
+    <message>
+        <source>Nothing is playing</source>
+        <translation>再生していません</translation>
+    </message>
+    <message>
+        <source>The lyrics service could not be searched: %1</source>
+        <translation>歌詞サービスを検索できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>検索中…</translation>
+    </message>
+    <message>
+        <source>No lyrics found: try other words</source>
+        <translation>歌詞が見つかりません。別の言葉で試してください</translation>
+    </message>
+    <message>
+        <source>Now: found automatically</source>
+        <translation>現在: 自動で検出</translation>
+    </message>
+    <message>
+        <source>Now: no lyrics (your choice)</source>
+        <translation>現在: 歌詞なし（あなたの選択）</translation>
+    </message>
+    <message>
+        <source>Now: lyrics you chose</source>
+        <translation>現在: あなたが選んだ歌詞</translation>
+    </message>
+</context>
+<context>
+    <name>ChooserWindow</name>
+    <message>
+        <source>Artist and title</source>
+        <translation>アーティストと曲名</translation>
+    </message>
+    <message>
+        <source>Search for lyrics</source>
+        <translation>歌詞を検索</translation>
+    </message>
+    <message>
+        <source>Chosen for this song</source>
+        <translation>この曲に選択済み</translation>
+    </message>
+    <message>
+        <source>No Lyrics for This Song</source>
+        <translation>この曲は歌詞なし</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Use These Lyrics</source>
+        <translation>この歌詞を使う</translation>
+    </message>
+</context>
+<context>
+    <name>CloseButton</name>
+    <message>
+        <source>Hide lyrics. Press Alt+Super+L or use the tray icon to bring them back.</source>
+        <translation>歌詞を隠します。Alt+Super+L を押すか、トレイアイコンから再表示できます。</translation>
+    </message>
+    <message>
+        <source>Hide lyrics</source>
+        <translation>歌詞を隠す</translation>
+    </message>
+</context>
+<context>
+    <name>FloaterContent</name>
+    <message>
+        <source>Lyrics aren’t synced</source>
+        <translation>歌詞が同期されていません</translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation>インストゥルメンタル</translation>
+    </message>
+    <message>
+        <source>No lyrics</source>
+        <translation>歌詞がありません</translation>
+    </message>
+    <message>
+        <source>Lyrics offline</source>
+        <translation>歌詞を取得できません</translation>
+    </message>
+    <message>
+        <source>Let Tunewisp see your music player</source>
+        <translation>Tunewisp にプレーヤーへのアクセスを許可</translation>
+    </message>
+    <message>
+        <source>Let Tunewisp see %1</source>
+        <translation>Tunewisp に %1 へのアクセスを許可</translation>
+    </message>
+    <message>
+        <source>Open the menu › Open Automation Settings…</source>
+        <translation>メニュー › 自動化の設定を開く…</translation>
+    </message>
+    <message>
+        <source>Nothing playing</source>
+        <translation>再生していません</translation>
+    </message>
+    <message>
+        <source>%1 isn’t open</source>
+        <translation>%1 が開いていません</translation>
+    </message>
+    <message>
+        <source>Lyrics show up as soon as something plays</source>
+        <translation>何かを再生すると歌詞が表示されます</translation>
+    </message>
+    <message>
+        <source>%1 isn’t playing</source>
+        <translation>%1 は再生していません</translation>
+    </message>
+    <message>
+        <source>Press play in your music player</source>
+        <translation>音楽プレーヤーで再生してください</translation>
+    </message>
+    <message>
+        <source>Press play in %1</source>
+        <translation>%1 で再生してください</translation>
+    </message>
+    <message>
+        <source>Finding lyrics…</source>
+        <translation>歌詞を検索中…</translation>
+    </message>
+</context>
+<context>
+    <name>FloaterState</name>
+    <message>
+        <source>%1 left</source>
+        <translation>残り %1</translation>
+    </message>
+</context>
+<context>
+    <name>HoverControls</name>
+    <message>
+        <source>Previous track</source>
+        <translation>前のトラック</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>次のトラック</translation>
+    </message>
+</context>
+<context>
+    <name>LyricsChooser</name>
+    <message>
+        <source>Choose Lyrics</source>
+        <translation>歌詞を選ぶ</translation>
+    </message>
+</context>
+<context>
+    <name>OffsetNotice</name>
+    <message>
+        <source>Sync offset %1s</source>
+        <translation>同期オフセット %1s</translation>
+    </message>
+    <message>
+        <source>Sync offset %1s (this song %2s)</source>
+        <translation>同期オフセット %1s（この曲 %2s）</translation>
+    </message>
+</context>
+<context>
+    <name>PortalHotKey</name>
+    <message>
+        <source>Show or hide the lyrics</source>
+        <translation>歌詞の表示/非表示</translation>
+    </message>
+</context>
+<context>
+    <name>SkipChip</name>
+    <message>
+        <source>Skip</source>
+        <translation>スキップ</translation>
+    </message>
+</context>
+<context>
+    <name>StatusMenu</name>
+    <message>
+        <source>Scale with Window</source>
+        <translation>ウィンドウに合わせる</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>小</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>大</translation>
+    </message>
+    <message>
+        <source>Album Colors</source>
+        <translation>アルバムの色</translation>
+    </message>
+    <message>
+        <source>Frosted Glass</source>
+        <translation>すりガラス</translation>
+    </message>
+    <message>
+        <source>Width &amp; Height</source>
+        <translation>幅と高さ</translation>
+    </message>
+    <message>
+        <source>Width Only</source>
+        <translation>幅のみ</translation>
+    </message>
+    <message>
+        <source>Height Only</source>
+        <translation>高さのみ</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>固定</translation>
+    </message>
+    <message>
+        <source>Show Lyrics Earlier (+0.25s)</source>
+        <translation>歌詞を早める (+0.25s)</translation>
+    </message>
+    <message>
+        <source>Show Lyrics Later (−0.25s)</source>
+        <translation>歌詞を遅らせる (−0.25s)</translation>
+    </message>
+    <message>
+        <source>This Song Earlier (+0.1s)</source>
+        <translation>この曲を早める (+0.1s)</translation>
+    </message>
+    <message>
+        <source>This Song Later (−0.1s)</source>
+        <translation>この曲を遅らせる (−0.1s)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>%1 (not open)</source>
+        <translation>%1（開いていません）</translation>
+    </message>
+    <message>
+        <source>Any Player</source>
+        <translation>任意のプレーヤー</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>プレーヤー</translation>
+    </message>
+    <message>
+        <source>Hide Lyrics</source>
+        <translation>歌詞を隠す</translation>
+    </message>
+    <message>
+        <source>Show Lyrics</source>
+        <translation>歌詞を表示</translation>
+    </message>
+    <message>
+        <source>Click-Through</source>
+        <translation>クリックスルー</translation>
+    </message>
+    <message>
+        <source>Karaoke Sweep</source>
+        <translation>カラオケ表示</translation>
+    </message>
+    <message>
+        <source>Beat Visualizer</source>
+        <translation>ビートビジュアライザー</translation>
+    </message>
+    <message>
+        <source>Text Size</source>
+        <translation>文字サイズ</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>サイズ変更</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>スタイル</translation>
+    </message>
+    <message>
+        <source>Sync Offset</source>
+        <translation>同期オフセット</translation>
+    </message>
+    <message>
+        <source>Move to Bottom Center</source>
+        <translation>下部中央に移動</translation>
+    </message>
+    <message>
+        <source>Reset Size</source>
+        <translation>サイズをリセット</translation>
+    </message>
+    <message>
+        <source>Open Automation Settings…</source>
+        <translation>自動化の設定を開く…</translation>
+    </message>
+    <message>
+        <source>Open at Login</source>
+        <translation>ログイン時に開く</translation>
+    </message>
+    <message>
+        <source>Quit Tunewisp</source>
+        <translation>Tunewisp を終了</translation>
+    </message>
+    <message>
+        <source>Reset (now %1s)</source>
+        <translation>リセット（現在 %1s）</translation>
+    </message>
+    <message>
+        <source>Reset This Song (now %1s)</source>
+        <translation>この曲をリセット（現在 %1s）</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Below Each Line</source>
+        <translation>各行の下</translation>
+    </message>
+    <message>
+        <source>Instead of the Lyrics</source>
+        <translation>歌詞の代わりに</translation>
+    </message>
+    <message>
+        <source>Romanization</source>
+        <translation>ローマ字表記</translation>
+    </message>
+    <message>
+        <source>Choose Lyrics…</source>
+        <translation>歌詞を選ぶ…</translation>
+    </message>
+    <message>
+        <source>Save Lyrics as .lrc…</source>
+        <translation>歌詞を .lrc として保存…</translation>
+    </message>
+</context>
+</TS>

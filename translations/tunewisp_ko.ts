@@ -1,0 +1,436 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko_KR">
+<context>
+    <name>AppDelegate</name>
+    <message>
+        <source>To click the panel again, run: %1</source>
+        <translation>패널을 다시 클릭하려면 다음을 실행하세요: %1</translation>
+    </message>
+    <message>
+        <source>Clicks now go through the lyrics</source>
+        <translation>이제 클릭이 가사를 통과합니다</translation>
+    </message>
+    <message>
+        <source>The music player refused to answer Tunewisp over the session bus.
+
+When Tunewisp runs in a sandbox such as Flatpak, allow it to talk to the player, for example with:
+
+%1</source>
+        <translation>음악 플레이어가 세션 버스에서 Tunewisp에 응답하기를 거부했습니다.
+
+Tunewisp가 Flatpak 같은 샌드박스에서 실행 중이라면 플레이어와 통신하도록 허용하세요. 예:
+
+%1</translation>
+    </message>
+    <message>
+        <source>The lyrics chooser could not be opened. The reason is in the log.</source>
+        <translation>가사 선택 창을 열 수 없습니다. 이유는 로그에 있습니다.</translation>
+    </message>
+    <message>
+        <source>Save Lyrics as .lrc</source>
+        <translation>가사를 .lrc로 저장</translation>
+    </message>
+    <message>
+        <source>LRC lyrics (*.lrc)</source>
+        <translation>LRC 가사 (*.lrc)</translation>
+    </message>
+    <message>
+        <source>The song changed while the dialog was open, so nothing was saved.</source>
+        <translation>대화 상자가 열려 있는 동안 곡이 바뀌어 아무것도 저장하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Replace it?</source>
+        <translation>“%1” 파일이 이미 있습니다. 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Lyrics saved as %1</source>
+        <translation>가사를 %1(으)로 저장했습니다</translation>
+    </message>
+    <message>
+        <source>The lyrics could not be saved as %1: %2</source>
+        <translation>가사를 %1(으)로 저장할 수 없습니다: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChooserRules</name>
+    <message>
+        <source>same length</source>
+        <translation>같은 길이</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1초</translation>
+    </message>
+    <message>
+        <source>Word-synced</source>
+        <translation>단어 단위 싱크</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>싱크</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <translation>텍스트만</translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation>연주곡</translation>
+    </message>
+    <message>
+        <source>Your file</source>
+        <translation>내 파일</translation>
+    </message>
+    <message>
+        <source>Instrumental: no words to show</source>
+        <translation>연주곡: 표시할 가사가 없습니다</translation>
+    </message>
+    <message>
+        <source>Nothing is playing</source>
+        <translation>재생 중인 항목 없음</translation>
+    </message>
+    <message>
+        <source>The lyrics service could not be searched: %1</source>
+        <translation>가사 서비스를 검색할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>검색 중…</translation>
+    </message>
+    <message>
+        <source>No lyrics found: try other words</source>
+        <translation>가사를 찾을 수 없습니다. 다른 단어로 검색해 보세요</translation>
+    </message>
+    <message>
+        <source>Now: found automatically</source>
+        <translation>현재: 자동으로 찾음</translation>
+    </message>
+    <message>
+        <source>Now: no lyrics (your choice)</source>
+        <translation>현재: 가사 없음(직접 선택)</translation>
+    </message>
+    <message>
+        <source>Now: lyrics you chose</source>
+        <translation>현재: 직접 고른 가사</translation>
+    </message>
+</context>
+<context>
+    <name>ChooserWindow</name>
+    <message>
+        <source>Artist and title</source>
+        <translation>아티스트와 제목</translation>
+    </message>
+    <message>
+        <source>Search for lyrics</source>
+        <translation>가사 검색</translation>
+    </message>
+    <message>
+        <source>Chosen for this song</source>
+        <translation>이 곡에 선택됨</translation>
+    </message>
+    <message>
+        <source>No Lyrics for This Song</source>
+        <translation>이 곡은 가사 없음</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>Use These Lyrics</source>
+        <translation>이 가사 사용</translation>
+    </message>
+</context>
+<context>
+    <name>CloseButton</name>
+    <message>
+        <source>Hide lyrics. Press Alt+Super+L or use the tray icon to bring them back.</source>
+        <translation>가사를 숨깁니다. Alt+Super+L을 누르거나 트레이 아이콘으로 다시 표시할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Hide lyrics</source>
+        <translation>가사 숨기기</translation>
+    </message>
+</context>
+<context>
+    <name>FloaterContent</name>
+    <message>
+        <source>Lyrics aren’t synced</source>
+        <translation>가사가 동기화되지 않음</translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation>연주곡</translation>
+    </message>
+    <message>
+        <source>No lyrics</source>
+        <translation>가사 없음</translation>
+    </message>
+    <message>
+        <source>Lyrics offline</source>
+        <translation>가사를 불러올 수 없음</translation>
+    </message>
+    <message>
+        <source>Let Tunewisp see your music player</source>
+        <translation>Tunewisp가 음악 플레이어를 볼 수 있게 허용하세요</translation>
+    </message>
+    <message>
+        <source>Let Tunewisp see %1</source>
+        <translation>Tunewisp가 %1을(를) 볼 수 있게 허용하세요</translation>
+    </message>
+    <message>
+        <source>Open the menu › Open Automation Settings…</source>
+        <translation>메뉴 › 자동화 설정 열기…</translation>
+    </message>
+    <message>
+        <source>Nothing playing</source>
+        <translation>재생 중인 항목 없음</translation>
+    </message>
+    <message>
+        <source>%1 isn’t open</source>
+        <translation>%1이(가) 열려 있지 않음</translation>
+    </message>
+    <message>
+        <source>Lyrics show up as soon as something plays</source>
+        <translation>재생을 시작하면 가사가 표시됩니다</translation>
+    </message>
+    <message>
+        <source>%1 isn’t playing</source>
+        <translation>%1에서 재생 중인 항목 없음</translation>
+    </message>
+    <message>
+        <source>Press play in your music player</source>
+        <translation>음악 플레이어에서 재생을 누르세요</translation>
+    </message>
+    <message>
+        <source>Press play in %1</source>
+        <translation>%1에서 재생을 누르세요</translation>
+    </message>
+    <message>
+        <source>Finding lyrics…</source>
+        <translation>가사 찾는 중…</translation>
+    </message>
+</context>
+<context>
+    <name>FloaterState</name>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 남음</translation>
+    </message>
+</context>
+<context>
+    <name>HoverControls</name>
+    <message>
+        <source>Previous track</source>
+        <translation>이전 트랙</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>일시 정지</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>재생</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>다음 트랙</translation>
+    </message>
+</context>
+<context>
+    <name>LyricsChooser</name>
+    <message>
+        <source>Choose Lyrics</source>
+        <translation>가사 선택</translation>
+    </message>
+</context>
+<context>
+    <name>OffsetNotice</name>
+    <message>
+        <source>Sync offset %1s</source>
+        <translation>싱크 오프셋 %1s</translation>
+    </message>
+    <message>
+        <source>Sync offset %1s (this song %2s)</source>
+        <translation>싱크 오프셋 %1s (이 곡 %2s)</translation>
+    </message>
+</context>
+<context>
+    <name>PortalHotKey</name>
+    <message>
+        <source>Show or hide the lyrics</source>
+        <translation>가사 표시/숨기기</translation>
+    </message>
+</context>
+<context>
+    <name>SkipChip</name>
+    <message>
+        <source>Skip</source>
+        <translation>건너뛰기</translation>
+    </message>
+</context>
+<context>
+    <name>StatusMenu</name>
+    <message>
+        <source>Scale with Window</source>
+        <translation>창 크기에 맞춤</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>작게</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>크게</translation>
+    </message>
+    <message>
+        <source>Album Colors</source>
+        <translation>앨범 색상</translation>
+    </message>
+    <message>
+        <source>Frosted Glass</source>
+        <translation>반투명 유리</translation>
+    </message>
+    <message>
+        <source>Width &amp; Height</source>
+        <translation>너비와 높이</translation>
+    </message>
+    <message>
+        <source>Width Only</source>
+        <translation>너비만</translation>
+    </message>
+    <message>
+        <source>Height Only</source>
+        <translation>높이만</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>잠금</translation>
+    </message>
+    <message>
+        <source>Show Lyrics Earlier (+0.25s)</source>
+        <translation>가사 더 일찍 표시 (+0.25s)</translation>
+    </message>
+    <message>
+        <source>Show Lyrics Later (−0.25s)</source>
+        <translation>가사 더 늦게 표시 (−0.25s)</translation>
+    </message>
+    <message>
+        <source>This Song Earlier (+0.1s)</source>
+        <translation>이 곡 더 일찍 (+0.1s)</translation>
+    </message>
+    <message>
+        <source>This Song Later (−0.1s)</source>
+        <translation>이 곡 더 늦게 (−0.1s)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>%1 (not open)</source>
+        <translation>%1 (열려 있지 않음)</translation>
+    </message>
+    <message>
+        <source>Any Player</source>
+        <translation>모든 플레이어</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>플레이어</translation>
+    </message>
+    <message>
+        <source>Hide Lyrics</source>
+        <translation>가사 숨기기</translation>
+    </message>
+    <message>
+        <source>Show Lyrics</source>
+        <translation>가사 표시</translation>
+    </message>
+    <message>
+        <source>Click-Through</source>
+        <translation>클릭 통과</translation>
+    </message>
+    <message>
+        <source>Karaoke Sweep</source>
+        <translation>노래방 하이라이트</translation>
+    </message>
+    <message>
+        <source>Beat Visualizer</source>
+        <translation>비트 시각화</translation>
+    </message>
+    <message>
+        <source>Text Size</source>
+        <translation>글자 크기</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>크기 조절</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>스타일</translation>
+    </message>
+    <message>
+        <source>Sync Offset</source>
+        <translation>싱크 오프셋</translation>
+    </message>
+    <message>
+        <source>Move to Bottom Center</source>
+        <translation>아래쪽 가운데로 이동</translation>
+    </message>
+    <message>
+        <source>Reset Size</source>
+        <translation>크기 초기화</translation>
+    </message>
+    <message>
+        <source>Open Automation Settings…</source>
+        <translation>자동화 설정 열기…</translation>
+    </message>
+    <message>
+        <source>Open at Login</source>
+        <translation>로그인 시 열기</translation>
+    </message>
+    <message>
+        <source>Quit Tunewisp</source>
+        <translation>Tunewisp 종료</translation>
+    </message>
+    <message>
+        <source>Reset (now %1s)</source>
+        <translation>초기화 (현재 %1s)</translation>
+    </message>
+    <message>
+        <source>Reset This Song (now %1s)</source>
+        <translation>이 곡 초기화 (현재 %1s)</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>끄기</translation>
+    </message>
+    <message>
+        <source>Below Each Line</source>
+        <translation>각 줄 아래에</translation>
+    </message>
+    <message>
+        <source>Instead of the Lyrics</source>
+        <translation>가사 대신</translation>
+    </message>
+    <message>
+        <source>Romanization</source>
+        <translation>로마자 표기</translation>
+    </message>
+    <message>
+        <source>Choose Lyrics…</source>
+        <translation>가사 선택…</translation>
+    </message>
+    <message>
+        <source>Save Lyrics as .lrc…</source>
+        <translation>가사를 .lrc로 저장…</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,436 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>AppDelegate</name>
+    <message>
+        <source>To click the panel again, run: %1</source>
+        <translation>Para clicar na letra de novo, execute: %1</translation>
+    </message>
+    <message>
+        <source>Clicks now go through the lyrics</source>
+        <translation>Agora os cliques atravessam a letra</translation>
+    </message>
+    <message>
+        <source>The music player refused to answer Tunewisp over the session bus.
+
+When Tunewisp runs in a sandbox such as Flatpak, allow it to talk to the player, for example with:
+
+%1</source>
+        <translation>O reprodutor de música se recusou a responder ao Tunewisp pelo barramento de sessão.
+
+Se o Tunewisp roda em uma sandbox como o Flatpak, permita que ele converse com o reprodutor, por exemplo com:
+
+%1</translation>
+    </message>
+    <message>
+        <source>The lyrics chooser could not be opened. The reason is in the log.</source>
+        <translation>Não foi possível abrir a escolha de letras. O motivo está no log.</translation>
+    </message>
+    <message>
+        <source>Save Lyrics as .lrc</source>
+        <translation>Salvar a letra como .lrc</translation>
+    </message>
+    <message>
+        <source>LRC lyrics (*.lrc)</source>
+        <translation>Letras LRC (*.lrc)</translation>
+    </message>
+    <message>
+        <source>The song changed while the dialog was open, so nothing was saved.</source>
+        <translation>A música mudou enquanto o diálogo estava aberto, então nada foi salvo.</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Replace it?</source>
+        <translation>“%1” já existe. Substituir?</translation>
+    </message>
+    <message>
+        <source>Lyrics saved as %1</source>
+        <translation>Letra salva como %1</translation>
+    </message>
+    <message>
+        <source>The lyrics could not be saved as %1: %2</source>
+        <translation>Não foi possível salvar a letra como %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChooserRules</name>
+    <message>
+        <source>same length</source>
+        <translation>mesma duração</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Word-synced</source>
+        <translation>Sincronizada por palavra</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>Sincronizada</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <translation>Só texto</translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation>Instrumental</translation>
+    </message>
+    <message>
+        <source>Your file</source>
+        <translation>Seu arquivo</translation>
+    </message>
+    <message>
+        <source>Instrumental: no words to show</source>
+        <translation>Instrumental: nenhuma palavra para mostrar</translation>
+    </message>
+    <message>
+        <source>Nothing is playing</source>
+        <translation>Nada tocando</translation>
+    </message>
+    <message>
+        <source>The lyrics service could not be searched: %1</source>
+        <translation>Não foi possível buscar no serviço de letras: %1</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Buscando…</translation>
+    </message>
+    <message>
+        <source>No lyrics found: try other words</source>
+        <translation>Nenhuma letra encontrada: tente outras palavras</translation>
+    </message>
+    <message>
+        <source>Now: found automatically</source>
+        <translation>Agora: encontrada automaticamente</translation>
+    </message>
+    <message>
+        <source>Now: no lyrics (your choice)</source>
+        <translation>Agora: sem letra (sua escolha)</translation>
+    </message>
+    <message>
+        <source>Now: lyrics you chose</source>
+        <translation>Agora: a letra que você escolheu</translation>
+    </message>
+</context>
+<context>
+    <name>ChooserWindow</name>
+    <message>
+        <source>Artist and title</source>
+        <translation>Artista e título</translation>
+    </message>
+    <message>
+        <source>Search for lyrics</source>
+        <translation>Buscar letras</translation>
+    </message>
+    <message>
+        <source>Chosen for this song</source>
+        <translation>Escolhida para esta música</translation>
+    </message>
+    <message>
+        <source>No Lyrics for This Song</source>
+        <translation>Sem letra para esta música</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Use These Lyrics</source>
+        <translation>Usar esta letra</translation>
+    </message>
+</context>
+<context>
+    <name>CloseButton</name>
+    <message>
+        <source>Hide lyrics. Press Alt+Super+L or use the tray icon to bring them back.</source>
+        <translation>Ocultar a letra. Pressione Alt+Super+L ou use o ícone da bandeja para mostrá-la de novo.</translation>
+    </message>
+    <message>
+        <source>Hide lyrics</source>
+        <translation>Ocultar a letra</translation>
+    </message>
+</context>
+<context>
+    <name>FloaterContent</name>
+    <message>
+        <source>Lyrics aren’t synced</source>
+        <translation>Letra não sincronizada</translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation>Instrumental</translation>
+    </message>
+    <message>
+        <source>No lyrics</source>
+        <translation>Sem letra</translation>
+    </message>
+    <message>
+        <source>Lyrics offline</source>
+        <translation>Letras offline</translation>
+    </message>
+    <message>
+        <source>Let Tunewisp see your music player</source>
+        <translation>Permita que o Tunewisp veja seu reprodutor</translation>
+    </message>
+    <message>
+        <source>Let Tunewisp see %1</source>
+        <translation>Permita que o Tunewisp veja %1</translation>
+    </message>
+    <message>
+        <source>Open the menu › Open Automation Settings…</source>
+        <translation>Abra o menu › Abrir configurações de automação…</translation>
+    </message>
+    <message>
+        <source>Nothing playing</source>
+        <translation>Nada tocando</translation>
+    </message>
+    <message>
+        <source>%1 isn’t open</source>
+        <translation>%1 não está aberto</translation>
+    </message>
+    <message>
+        <source>Lyrics show up as soon as something plays</source>
+        <translation>A letra aparece assim que algo tocar</translation>
+    </message>
+    <message>
+        <source>%1 isn’t playing</source>
+        <translation>%1 não está tocando</translation>
+    </message>
+    <message>
+        <source>Press play in your music player</source>
+        <translation>Aperte play no seu reprodutor</translation>
+    </message>
+    <message>
+        <source>Press play in %1</source>
+        <translation>Aperte play em %1</translation>
+    </message>
+    <message>
+        <source>Finding lyrics…</source>
+        <translation>Procurando a letra…</translation>
+    </message>
+</context>
+<context>
+    <name>FloaterState</name>
+    <message>
+        <source>%1 left</source>
+        <translation>faltam %1</translation>
+    </message>
+</context>
+<context>
+    <name>HoverControls</name>
+    <message>
+        <source>Previous track</source>
+        <translation>Faixa anterior</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Próxima faixa</translation>
+    </message>
+</context>
+<context>
+    <name>LyricsChooser</name>
+    <message>
+        <source>Choose Lyrics</source>
+        <translation>Escolher letra</translation>
+    </message>
+</context>
+<context>
+    <name>OffsetNotice</name>
+    <message>
+        <source>Sync offset %1s</source>
+        <translation>Ajuste de sincronia %1 s</translation>
+    </message>
+    <message>
+        <source>Sync offset %1s (this song %2s)</source>
+        <translation>Ajuste de sincronia %1 s (esta música %2 s)</translation>
+    </message>
+</context>
+<context>
+    <name>PortalHotKey</name>
+    <message>
+        <source>Show or hide the lyrics</source>
+        <translation>Mostrar ou ocultar a letra</translation>
+    </message>
+</context>
+<context>
+    <name>SkipChip</name>
+    <message>
+        <source>Skip</source>
+        <translation>Pular</translation>
+    </message>
+</context>
+<context>
+    <name>StatusMenu</name>
+    <message>
+        <source>Scale with Window</source>
+        <translation>Acompanhar a janela</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Pequeno</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Médio</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Album Colors</source>
+        <translation>Cores do álbum</translation>
+    </message>
+    <message>
+        <source>Frosted Glass</source>
+        <translation>Vidro fosco</translation>
+    </message>
+    <message>
+        <source>Width &amp; Height</source>
+        <translation>Largura e altura</translation>
+    </message>
+    <message>
+        <source>Width Only</source>
+        <translation>Somente largura</translation>
+    </message>
+    <message>
+        <source>Height Only</source>
+        <translation>Somente altura</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Bloqueado</translation>
+    </message>
+    <message>
+        <source>Show Lyrics Earlier (+0.25s)</source>
+        <translation>Mostrar a letra antes (+0.25 s)</translation>
+    </message>
+    <message>
+        <source>Show Lyrics Later (−0.25s)</source>
+        <translation>Mostrar a letra depois (−0.25 s)</translation>
+    </message>
+    <message>
+        <source>This Song Earlier (+0.1s)</source>
+        <translation>Esta música antes (+0.1 s)</translation>
+    </message>
+    <message>
+        <source>This Song Later (−0.1s)</source>
+        <translation>Esta música depois (−0.1 s)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>%1 (not open)</source>
+        <translation>%1 (não aberto)</translation>
+    </message>
+    <message>
+        <source>Any Player</source>
+        <translation>Qualquer reprodutor</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Reprodutor</translation>
+    </message>
+    <message>
+        <source>Hide Lyrics</source>
+        <translation>Ocultar letra</translation>
+    </message>
+    <message>
+        <source>Show Lyrics</source>
+        <translation>Mostrar letra</translation>
+    </message>
+    <message>
+        <source>Click-Through</source>
+        <translation>Cliques atravessam</translation>
+    </message>
+    <message>
+        <source>Karaoke Sweep</source>
+        <translation>Destaque de karaokê</translation>
+    </message>
+    <message>
+        <source>Beat Visualizer</source>
+        <translation>Visualizador de batidas</translation>
+    </message>
+    <message>
+        <source>Text Size</source>
+        <translation>Tamanho do texto</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Redimensionar</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Estilo</translation>
+    </message>
+    <message>
+        <source>Sync Offset</source>
+        <translation>Ajuste de sincronia</translation>
+    </message>
+    <message>
+        <source>Move to Bottom Center</source>
+        <translation>Mover para baixo, no centro</translation>
+    </message>
+    <message>
+        <source>Reset Size</source>
+        <translation>Redefinir tamanho</translation>
+    </message>
+    <message>
+        <source>Open Automation Settings…</source>
+        <translation>Abrir configurações de automação…</translation>
+    </message>
+    <message>
+        <source>Open at Login</source>
+        <translation>Abrir ao iniciar a sessão</translation>
+    </message>
+    <message>
+        <source>Quit Tunewisp</source>
+        <translation>Sair do Tunewisp</translation>
+    </message>
+    <message>
+        <source>Reset (now %1s)</source>
+        <translation>Redefinir (agora %1 s)</translation>
+    </message>
+    <message>
+        <source>Reset This Song (now %1s)</source>
+        <translation>Redefinir esta música (agora %1 s)</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desativada</translation>
+    </message>
+    <message>
+        <source>Below Each Line</source>
+        <translation>Abaixo de cada linha</translation>
+    </message>
+    <message>
+        <source>Instead of the Lyrics</source>
+        <translation>No lugar da letra</translation>
+    </message>
+    <message>
+        <source>Romanization</source>
+        <translation>Romanização</translation>
+    </message>
+    <message>
+        <source>Choose Lyrics…</source>
+        <translation>Escolher letra…</translation>
+    </message>
+    <message>
+        <source>Save Lyrics as .lrc…</source>
+        <translation>Salvar a letra como .lrc…</translation>
+    </message>
+</context>
+</TS>

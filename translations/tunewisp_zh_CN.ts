@@ -1,0 +1,436 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>AppDelegate</name>
+    <message>
+        <source>To click the panel again, run: %1</source>
+        <translation>要重新点击面板，请运行：%1</translation>
+    </message>
+    <message>
+        <source>Clicks now go through the lyrics</source>
+        <translation>点击现在会穿透歌词</translation>
+    </message>
+    <message>
+        <source>The music player refused to answer Tunewisp over the session bus.
+
+When Tunewisp runs in a sandbox such as Flatpak, allow it to talk to the player, for example with:
+
+%1</source>
+        <translation>音乐播放器拒绝通过会话总线应答 Tunewisp。
+
+如果 Tunewisp 运行在 Flatpak 等沙盒中，请允许它与播放器通信，例如：
+
+%1</translation>
+    </message>
+    <message>
+        <source>The lyrics chooser could not be opened. The reason is in the log.</source>
+        <translation>无法打开歌词选择窗口。原因已记录在日志中。</translation>
+    </message>
+    <message>
+        <source>Save Lyrics as .lrc</source>
+        <translation>将歌词另存为 .lrc</translation>
+    </message>
+    <message>
+        <source>LRC lyrics (*.lrc)</source>
+        <translation>LRC 歌词 (*.lrc)</translation>
+    </message>
+    <message>
+        <source>The song changed while the dialog was open, so nothing was saved.</source>
+        <translation>对话框打开期间歌曲已切换，因此未保存任何内容。</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Replace it?</source>
+        <translation>“%1”已存在。要替换吗？</translation>
+    </message>
+    <message>
+        <source>Lyrics saved as %1</source>
+        <translation>歌词已保存为 %1</translation>
+    </message>
+    <message>
+        <source>The lyrics could not be saved as %1: %2</source>
+        <translation>无法将歌词保存为 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>ChooserRules</name>
+    <message>
+        <source>same length</source>
+        <translation>时长相同</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>Word-synced</source>
+        <translation>逐字同步</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>已同步</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <translation>纯文本</translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation>纯音乐</translation>
+    </message>
+    <message>
+        <source>Your file</source>
+        <translation>你的文件</translation>
+    </message>
+    <message>
+        <source>Instrumental: no words to show</source>
+        <translation>纯音乐：没有可显示的歌词</translation>
+    </message>
+    <message>
+        <source>Nothing is playing</source>
+        <translation>未在播放</translation>
+    </message>
+    <message>
+        <source>The lyrics service could not be searched: %1</source>
+        <translation>无法搜索歌词服务：%1</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>正在搜索…</translation>
+    </message>
+    <message>
+        <source>No lyrics found: try other words</source>
+        <translation>未找到歌词：请尝试其他关键词</translation>
+    </message>
+    <message>
+        <source>Now: found automatically</source>
+        <translation>当前：自动查找</translation>
+    </message>
+    <message>
+        <source>Now: no lyrics (your choice)</source>
+        <translation>当前：无歌词（你的选择）</translation>
+    </message>
+    <message>
+        <source>Now: lyrics you chose</source>
+        <translation>当前：你选择的歌词</translation>
+    </message>
+</context>
+<context>
+    <name>ChooserWindow</name>
+    <message>
+        <source>Artist and title</source>
+        <translation>艺人和歌名</translation>
+    </message>
+    <message>
+        <source>Search for lyrics</source>
+        <translation>搜索歌词</translation>
+    </message>
+    <message>
+        <source>Chosen for this song</source>
+        <translation>已为本曲选择</translation>
+    </message>
+    <message>
+        <source>No Lyrics for This Song</source>
+        <translation>本曲不显示歌词</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Use These Lyrics</source>
+        <translation>使用这份歌词</translation>
+    </message>
+</context>
+<context>
+    <name>CloseButton</name>
+    <message>
+        <source>Hide lyrics. Press Alt+Super+L or use the tray icon to bring them back.</source>
+        <translation>隐藏歌词。按 Alt+Super+L 或使用托盘图标可重新显示。</translation>
+    </message>
+    <message>
+        <source>Hide lyrics</source>
+        <translation>隐藏歌词</translation>
+    </message>
+</context>
+<context>
+    <name>FloaterContent</name>
+    <message>
+        <source>Lyrics aren’t synced</source>
+        <translation>歌词未同步</translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation>纯音乐</translation>
+    </message>
+    <message>
+        <source>No lyrics</source>
+        <translation>无歌词</translation>
+    </message>
+    <message>
+        <source>Lyrics offline</source>
+        <translation>无法获取歌词</translation>
+    </message>
+    <message>
+        <source>Let Tunewisp see your music player</source>
+        <translation>请允许 Tunewisp 访问音乐播放器</translation>
+    </message>
+    <message>
+        <source>Let Tunewisp see %1</source>
+        <translation>请允许 Tunewisp 访问 %1</translation>
+    </message>
+    <message>
+        <source>Open the menu › Open Automation Settings…</source>
+        <translation>菜单 › 打开自动化设置…</translation>
+    </message>
+    <message>
+        <source>Nothing playing</source>
+        <translation>未在播放</translation>
+    </message>
+    <message>
+        <source>%1 isn’t open</source>
+        <translation>%1 未打开</translation>
+    </message>
+    <message>
+        <source>Lyrics show up as soon as something plays</source>
+        <translation>开始播放后即显示歌词</translation>
+    </message>
+    <message>
+        <source>%1 isn’t playing</source>
+        <translation>%1 未在播放</translation>
+    </message>
+    <message>
+        <source>Press play in your music player</source>
+        <translation>请在音乐播放器中开始播放</translation>
+    </message>
+    <message>
+        <source>Press play in %1</source>
+        <translation>请在 %1 中开始播放</translation>
+    </message>
+    <message>
+        <source>Finding lyrics…</source>
+        <translation>正在查找歌词…</translation>
+    </message>
+</context>
+<context>
+    <name>FloaterState</name>
+    <message>
+        <source>%1 left</source>
+        <translation>剩余 %1</translation>
+    </message>
+</context>
+<context>
+    <name>HoverControls</name>
+    <message>
+        <source>Previous track</source>
+        <translation>上一首</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>下一首</translation>
+    </message>
+</context>
+<context>
+    <name>LyricsChooser</name>
+    <message>
+        <source>Choose Lyrics</source>
+        <translation>选择歌词</translation>
+    </message>
+</context>
+<context>
+    <name>OffsetNotice</name>
+    <message>
+        <source>Sync offset %1s</source>
+        <translation>同步偏移 %1s</translation>
+    </message>
+    <message>
+        <source>Sync offset %1s (this song %2s)</source>
+        <translation>同步偏移 %1s（本曲 %2s）</translation>
+    </message>
+</context>
+<context>
+    <name>PortalHotKey</name>
+    <message>
+        <source>Show or hide the lyrics</source>
+        <translation>显示或隐藏歌词</translation>
+    </message>
+</context>
+<context>
+    <name>SkipChip</name>
+    <message>
+        <source>Skip</source>
+        <translation>跳过</translation>
+    </message>
+</context>
+<context>
+    <name>StatusMenu</name>
+    <message>
+        <source>Scale with Window</source>
+        <translation>随窗口缩放</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>小</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>大</translation>
+    </message>
+    <message>
+        <source>Album Colors</source>
+        <translation>专辑颜色</translation>
+    </message>
+    <message>
+        <source>Frosted Glass</source>
+        <translation>磨砂玻璃</translation>
+    </message>
+    <message>
+        <source>Width &amp; Height</source>
+        <translation>宽度和高度</translation>
+    </message>
+    <message>
+        <source>Width Only</source>
+        <translation>仅宽度</translation>
+    </message>
+    <message>
+        <source>Height Only</source>
+        <translation>仅高度</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>锁定</translation>
+    </message>
+    <message>
+        <source>Show Lyrics Earlier (+0.25s)</source>
+        <translation>歌词提前 (+0.25s)</translation>
+    </message>
+    <message>
+        <source>Show Lyrics Later (−0.25s)</source>
+        <translation>歌词延后 (−0.25s)</translation>
+    </message>
+    <message>
+        <source>This Song Earlier (+0.1s)</source>
+        <translation>本曲提前 (+0.1s)</translation>
+    </message>
+    <message>
+        <source>This Song Later (−0.1s)</source>
+        <translation>本曲延后 (−0.1s)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>%1 (not open)</source>
+        <translation>%1（未打开）</translation>
+    </message>
+    <message>
+        <source>Any Player</source>
+        <translation>任意播放器</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>播放器</translation>
+    </message>
+    <message>
+        <source>Hide Lyrics</source>
+        <translation>隐藏歌词</translation>
+    </message>
+    <message>
+        <source>Show Lyrics</source>
+        <translation>显示歌词</translation>
+    </message>
+    <message>
+        <source>Click-Through</source>
+        <translation>点击穿透</translation>
+    </message>
+    <message>
+        <source>Karaoke Sweep</source>
+        <translation>卡拉 OK 高亮</translation>
+    </message>
+    <message>
+        <source>Beat Visualizer</source>
+        <translation>节拍可视化</translation>
+    </message>
+    <message>
+        <source>Text Size</source>
+        <translation>文字大小</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>调整大小</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>样式</translation>
+    </message>
+    <message>
+        <source>Sync Offset</source>
+        <translation>同步偏移</translation>
+    </message>
+    <message>
+        <source>Move to Bottom Center</source>
+        <translation>移至底部中央</translation>
+    </message>
+    <message>
+        <source>Reset Size</source>
+        <translation>重置大小</translation>
+    </message>
+    <message>
+        <source>Open Automation Settings…</source>
+        <translation>打开自动化设置…</translation>
+    </message>
+    <message>
+        <source>Open at Login</source>
+        <translation>登录时打开</translation>
+    </message>
+    <message>
+        <source>Quit Tunewisp</source>
+        <translation>退出 Tunewisp</translation>
+    </message>
+    <message>
+        <source>Reset (now %1s)</source>
+        <translation>重置（当前 %1s）</translation>
+    </message>
+    <message>
+        <source>Reset This Song (now %1s)</source>
+        <translation>重置本曲（当前 %1s）</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Below Each Line</source>
+        <translation>每行下方</translation>
+    </message>
+    <message>
+        <source>Instead of the Lyrics</source>
+        <translation>替换歌词</translation>
+    </message>
+    <message>
+        <source>Romanization</source>
+        <translation>罗马化</translation>
+    </message>
+    <message>
+        <source>Choose Lyrics…</source>
+        <translation>选择歌词…</translation>
+    </message>
+    <message>
+        <source>Save Lyrics as .lrc…</source>
+        <translation>将歌词另存为 .lrc…</translation>
+    </message>
+</context>
+</TS>
