@@ -3,6 +3,7 @@
 // card.
 #include "PanelFixture.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRectF>
 #include <QTranslator>
@@ -97,18 +98,21 @@ bool shows(const QQuickItem* item, const QString& expected)
     return std::any_of(children.begin(), children.end(), [&](const QQuickItem* child) { return shows(child, expected); });
 }
 
-// The panel once its last frames have settled: two grabs in a row agree.
+// The panel once its animations have ended: no grab has changed for half a second.
 QImage settledPicture(PanelFixture& panel)
 {
     QImage last;
-    QImage now;
+    QElapsedTimer unchanged;
+    unchanged.start();
     PanelFixture::waitFor([&] {
-        now = panel.view.grabWindow();
-        const bool same = now == last;
-        last = now;
-        return same;
+        const QImage now = panel.view.grabWindow();
+        if (now != last) {
+            last = now;
+            unchanged.restart();
+        }
+        return unchanged.elapsed() > 500;
     });
-    return now;
+    return last;
 }
 
 } // namespace
