@@ -35,10 +35,11 @@ std::vector<Situation> situations()
         all.push_back({"refused", [player](PanelFixture& p) { p.apply(named(SpotifySnapshot::refused(wallClockNow()), player)); }});
     }
     all.push_back({"finding", [](PanelFixture& p) { p.model->apply(SpotifySnapshot::active(PlaybackState::playing, 10, PanelFixture::song().id, PanelFixture::song(), wallClockNow())); }});
-    all.push_back({"no lyrics", [](PanelFixture& p) { p.play(PlaybackState::playing, 10, LyricsState::notFound()); }});
-    all.push_back({"plain", [](PanelFixture& p) { p.play(PlaybackState::playing, 10, LyricsState::plain()); }});
-    all.push_back({"instrumental", [](PanelFixture& p) { p.play(PlaybackState::playing, 10, LyricsState::instrumental()); }});
-    all.push_back({"offline", [](PanelFixture& p) { p.play(PlaybackState::playing, 10, LyricsState::failed()); }});
+    // Paused, so the time left stands still and the panel comes to rest for its picture.
+    all.push_back({"no lyrics", [](PanelFixture& p) { p.play(PlaybackState::paused, 10, LyricsState::notFound()); }});
+    all.push_back({"plain", [](PanelFixture& p) { p.play(PlaybackState::paused, 10, LyricsState::plain()); }});
+    all.push_back({"instrumental", [](PanelFixture& p) { p.play(PlaybackState::paused, 10, LyricsState::instrumental()); }});
+    all.push_back({"offline", [](PanelFixture& p) { p.play(PlaybackState::paused, 10, LyricsState::failed()); }});
     return all;
 }
 
