@@ -23,8 +23,15 @@ bool RemoteControl::claim(QDBusConnection bus, QString* error)
         return false;
     }
     // Without queueing: when the name is taken, the running overlay keeps it and we hand over.
-    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
-        bus.interface()->registerService(serviceName, QDBusConnectionInterface::DontQueueService, QDBusConnectionInterface::DontAllowReplacement);
+    const auto registered = [&bus] {
+        return bus.interface()->registerService(serviceName, QDBusConnectionInterface::DontQueueService,
+                                                QDBusConnectionInterface::DontAllowReplacement);
+    };
+    QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply = registered();
+    // An overlay that has just quit holds the name until the bus has seen it go: once the name
+    // has no owner, it is ours.
+    if (reply.isValid() && reply.value() != QDBusConnectionInterface::ServiceRegistered && !bus.interface()->isServiceRegistered(serviceName))
+        reply = registered();
     if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered)
         return true;
     bus.unregisterObject(objectPath);

@@ -348,6 +348,10 @@ protected:
             << run(QStringLiteral("gdb"), {"-p", QString::number(m_overlay.processId()), "-batch", "-ex", "thread apply all bt"}).toStdString();
         EXPECT_EQ(m_overlay.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(m_overlay.exitCode(), 0);
+        // The bus lets the name go once it has seen the process end; the next start needs it free.
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QDBusConnection::sessionBus().interface()->isServiceRegistered(QStringLiteral("io.github.tunewisp.Overlay")); },
+                                    patience))
+            << "the overlay's name outlived it";
     }
 
     void TearDown() override
