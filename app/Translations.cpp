@@ -8,6 +8,16 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+namespace {
+
+// English is what the sources are written in: nothing to load.
+bool isEnglish(const QLocale& locale)
+{
+    return locale.language() == QLocale::English || locale.language() == QLocale::C;
+}
+
+} // namespace
+
 namespace Translations {
 
 QString folder()
@@ -19,7 +29,7 @@ QString fileFor(const QStringList& uiLanguages, const QString& folder)
 {
     for (const QString& language : uiLanguages) {
         const QLocale wanted(language);
-        if (wanted.language() == QLocale::English || wanted.language() == QLocale::C)
+        if (isEnglish(wanted))
             return {};
         // QTranslator knows the fallbacks (pt_BR, then pt; zh_Hans_CN, then zh_CN, ...).
         QTranslator probe;
@@ -33,7 +43,7 @@ void install(QCoreApplication& app, const QLocale& locale)
 {
     const QString file = fileFor(locale.uiLanguages(), folder());
     if (file.isEmpty()) {
-        if (locale.language() != QLocale::English && locale.language() != QLocale::C)
+        if (!isEnglish(locale))
             qCInfo(appLog) << "no translation for" << locale.uiLanguages() << "in" << folder() << "- the texts stay English";
         return;
     }

@@ -186,7 +186,8 @@ void FloaterState::refreshFrame()
         m_model->setDrawnLine(frame.id);
     }
     if (card()) {
-        const CardBudget budget = CardBudget::of(m_geometry.cardListHeight, m_ui);
+        const CardBudget budget = CardBudget::of(m_geometry.cardListHeight, m_ui,
+                                                 carriesRomanizedBelow(m_model->romanized().lines(), m_model->romanization()));
         const QList<CardRow> rows = m_content.kind == FloaterContent::Kind::lyrics
             ? withRomanizedBelow(::cardRows(m_sung, frame, budget.before, budget.after), m_model->romanized().lines(), m_model->romanization())
             : QList<CardRow>();

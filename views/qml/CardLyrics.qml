@@ -4,9 +4,10 @@ import QtQuick
 import Tunewisp.Views
 
 // The card's lyric list: sung lines above, the current line with its sweep, lines to come below,
-// and the dots (or the beat) in a gap. A row may carry its romanization in a smaller line under it. Rows keep their identity as the song moves on, so the list
-// slides up instead of redrawing: new rows fade in, rows that go fade out, and the current line
-// fades to the sung style when it is over. Rows fade out towards the list's top and bottom edges.
+// and the dots (or the beat) in a gap. A row may carry its romanization in a smaller line under it,
+// which sweeps along with the current line. Rows keep their identity as the song moves on, so the
+// list slides up instead of redrawing: new rows fade in, rows that go fade out, and the current
+// line fades to the sung style when it is over. Rows fade out towards the list's top and bottom edges.
 Item {
     id: list
     required property FloaterState floater
@@ -49,7 +50,7 @@ Item {
             required property string below
 
             width: rows.width
-            height: row.kind === "dots" ? gap.height : line.height + (belowLabel.visible ? belowLabel.height : 0)
+            height: row.kind === "dots" ? gap.height : line.height + (belowLabel.visible ? belowLabel.height : 0) + (belowSweep.when ? belowSweep.height : 0)
             opacity: arrival * list.floater.cardEdgeAlpha(y - rows.contentY + rows.y + height / 2, list.height)
 
             property real arrival
@@ -100,7 +101,7 @@ Item {
                 id: belowLabel
                 y: line.height
                 width: row.width
-                visible: row.kind !== "dots" && row.below !== ""
+                visible: row.kind !== "dots" && row.below !== "" && !row.sweeps
                 text: row.below
                 color: "white"
                 opacity: Theme.romanizedAlpha * (row.kind === "current" ? 1 : row.textOpacity)
@@ -109,6 +110,30 @@ Item {
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
+            }
+
+            // The current line's romanization, lit as far as the line is sung.
+            Shown {
+                id: belowSweep
+                y: line.height
+                width: row.width
+                height: Theme.romanizedSize * Theme.lineHeight * list.ui
+                when: row.sweeps && row.below !== ""
+                SweepLine {
+                    anchors.fill: parent
+                    opacity: Theme.romanizedAlpha
+                    model: list.model
+                    text: row.below
+                    lineIndex: row.lineIndex
+                    clock: list.model.clock
+                    playing: list.floater.playing
+                    karaoke: list.model.karaoke
+                    size: Theme.romanizedSize
+                    ui: list.ui
+                    follows: true
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: row.below
+                }
             }
 
             // A gap: the dots, or the beat opening out over them while it plays.

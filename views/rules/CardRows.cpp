@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-CardBudget CardBudget::of(double height, double s)
+CardBudget CardBudget::of(double height, double s, bool withLinesBelow)
 {
-    const double pitch = Theme::cardLineSize * s * Theme::lineHeight + Theme::cardRowSpacing * s;
+    const double below = withLinesBelow ? Theme::romanizedSize * s * Theme::lineHeight : 0;
+    const double pitch = Theme::cardLineSize * s * Theme::lineHeight + below + Theme::cardRowSpacing * s;
     const int n = int(std::trunc((height - Theme::cardRowSpacing * s) / pitch));
     const int visible = std::max(n + 2, 3);
     const int before = std::max(int(std::trunc(0.28 * visible)), 1);

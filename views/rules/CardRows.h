@@ -23,7 +23,8 @@ struct CardRow {
 };
 
 // How many rows fit in a list `height` points high at text scale s, and how they split around
-// the current line.
+// the current line. Rows that carry a smaller line below their text (`withLinesBelow`) are
+// counted at their full height.
 struct CardBudget {
     int visible = 3;
     int before = 1;
@@ -31,7 +32,7 @@ struct CardBudget {
 
     bool operator==(const CardBudget&) const = default;
 
-    static CardBudget of(double height, double s);
+    static CardBudget of(double height, double s, bool withLinesBelow);
 };
 
 // The lines with text, in order: empty lines are gaps, never rows.

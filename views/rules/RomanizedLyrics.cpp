@@ -53,3 +53,9 @@ QList<CardRow> withRomanizedBelow(QList<CardRow> rows, const QStringList& romani
     }
     return rows;
 }
+
+bool carriesRomanizedBelow(const QStringList& romanized, RomanizationMode mode)
+{
+    return mode == RomanizationMode::belowEachLine
+        && std::any_of(romanized.begin(), romanized.end(), [](const QString& line) { return !line.isEmpty(); });
+}

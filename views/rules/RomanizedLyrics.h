@@ -36,3 +36,6 @@ SecondRow secondRow(const LyricFrame& shown, const QStringList& romanized, Roman
 
 // In `belowEachLine` each row of a line with a romanization carries it as the row's `below`.
 QList<CardRow> withRomanizedBelow(QList<CardRow> rows, const QStringList& romanized, RomanizationMode mode);
+
+// Whether the song's card rows carry a romanization below them: the budget counts them taller.
+bool carriesRomanizedBelow(const QStringList& romanized, RomanizationMode mode);

@@ -123,14 +123,13 @@ TEST(PanelRomanization, JapaneseAndKoreanInEachModeInTheBarAndTheCard)
                         break;
                     case RomanizationMode::belowEachLine:
                         if (card) {
-                            // A smaller line under the current row, and under the row to come.
-                            const QQuickItem* below = textShowing(panel.view.rootObject(), song.romanized);
+                            // A smaller line under the current row, sweeping with it, and one under the row to come.
+                            const SweepLineItem* below = sweepShowing(panel, song.romanized);
                             if (!below)
-                                return checks.that(false, "the romanization under the line");
-                            const QRect belowRect = sceneRect(*below);
-                            checks.that(belowRect.top() >= lineRect.bottom() - 1, "the romanization under the line")
-                                .above("the romanization", Pixels::brightest(image, belowRect), 80)
-                                .that(textShowing(panel.view.rootObject(), song.nextRomanized) != nullptr, "the next row's romanization");
+                                return checks.that(false, "the romanization sweeping under the line");
+                            checks.that(sceneRect(*below).top() >= lineRect.bottom() - 1, "the romanization under the line");
+                            checks = halfLit(checks, image, *below, 90, 15, 70);
+                            checks.that(textShowing(panel.view.rootObject(), song.nextRomanized) != nullptr, "the next row's romanization");
                         } else {
                             // The second row sweeps along with the line: at 0.75, lit about 115, unsung 44.
                             const SweepLineItem* second = sweepShowing(panel, song.romanized);

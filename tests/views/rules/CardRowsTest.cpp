@@ -59,16 +59,20 @@ TEST(CardBudget, FitsRowsToTheHeightWithAtLeastOneEachSide)
 {
     const struct {
         double height, s;
+        bool withLinesBelow;
         CardBudget budget;
     } cases[] = {
-        {10, 1, {3, 1, 1}},   // no full row fits
-        {56, 1, {3, 1, 1}},   // one row: 14 + 43.7
-        {150, 1, {5, 1, 3}},  // three rows
-        {300, 1, {8, 2, 5}},  // six rows
-        {300, 2, {5, 1, 3}},  // the same height at twice the scale
+        {10, 1, false, {3, 1, 1}},   // no full row fits
+        {56, 1, false, {3, 1, 1}},   // one row: 14 + 43.7
+        {150, 1, false, {5, 1, 3}},  // three rows
+        {300, 1, false, {8, 2, 5}},  // six rows
+        {300, 2, false, {5, 1, 3}},  // the same height at twice the scale
+        {150, 1, true, {4, 1, 2}},   // two rows with a line below: 14 + 2 × 63.95
+        {300, 1, true, {6, 1, 4}},   // four of them
+        {10, 1, true, {3, 1, 1}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CardBudget::of(c.height, c.s), c.budget) << c.height << " at " << c.s;
+        EXPECT_EQ(CardBudget::of(c.height, c.s, c.withLinesBelow), c.budget) << c.height << " at " << c.s << (c.withLinesBelow ? " with lines below" : "");
 }
 
 TEST(CardRows, FutureRowsFadeWithDistance)

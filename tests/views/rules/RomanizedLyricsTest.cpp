@@ -128,6 +128,12 @@ TEST(RomanizedLyrics, BelowEachLineTheCardsRowsCarryTheirRomanization)
         EXPECT_EQ(belowOf(withRomanizedBelow(rows, romanized, mode)), QStringLiteral("l0= l1= %1= l3=").arg(dots));
     EXPECT_EQ(belowOf(withRomanizedBelow(rows, {}, RomanizationMode::belowEachLine)), QStringLiteral("l0= l1= %1= l3=").arg(dots))
         << "nothing before the romanization arrived";
+
+    EXPECT_TRUE(carriesRomanizedBelow(romanized, RomanizationMode::belowEachLine));
+    for (const RomanizationMode mode : {RomanizationMode::off, RomanizationMode::instead})
+        EXPECT_FALSE(carriesRomanizedBelow(romanized, mode));
+    EXPECT_FALSE(carriesRomanizedBelow({}, RomanizationMode::belowEachLine)) << "before the romanization arrived";
+    EXPECT_FALSE(carriesRomanizedBelow({QString(), QString()}, RomanizationMode::belowEachLine)) << "a song already in Latin letters";
 }
 
 } // namespace
