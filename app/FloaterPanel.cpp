@@ -115,6 +115,12 @@ bool FloaterPanel::takeMouse(QMouseEvent* event)
             showCursorFor(event->position());
             return false;
         }
+        // The release went elsewhere (the panel was hidden, a grab taken away) and the pointer is
+        // back before the watch has seen it: the move says no button is down.
+        if (!(event->buttons() & Qt::LeftButton)) {
+            endDrag(event->position());
+            return false;
+        }
         if (m_dragMoves) {
             setPosition(m_drag->movedFrameAt(event->globalPosition()).topLeft());
         } else {
