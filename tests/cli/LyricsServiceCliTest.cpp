@@ -44,6 +44,18 @@ protected:
         server.setHandler([exact](const Request& request) { return request.path == u"/api/get" ? exact : Response{200, "[]"}; });
     }
 
+    // The exact lookups the server has seen. The search that races each exact lookup is dropped
+    // once the exact one answers, so whether it reached the server before the program ended, or
+    // only arrives during the next run, is up to the scheduler: only the exact lookups count.
+    QList<Request> exactRequests() const
+    {
+        QList<Request> exact;
+        for (const Request& request : server.requests())
+            if (request.path == u"/api/get")
+                exact.append(request);
+        return exact;
+    }
+
     QStringList args(const QStringList& extra) const
     {
         return QStringList{"lyrics", "--title", "Shine", "--artist", "Take That", "--duration", "212", "--base-url", server.baseUrl().toString(),
@@ -64,18 +76,17 @@ TEST_F(LyricsCli, PrintsTheSummaryAndTimedLinesThenAnswersFromItsCache)
     const CliResult r = runCliServing(args({}));
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, QStringLiteral("synced(3) from service\n[00:05.25] Come on\n[00:12.50] Shine\n[01:02.00]\n"));
-    ASSERT_FALSE(server.requests().isEmpty());
-    const Request& exact = server.requests().constFirst();
+    ASSERT_EQ(exactRequests().size(), 1);
+    const Request exact = exactRequests().constFirst();
     EXPECT_EQ(exact.query.queryItemValue("track_name"), QStringLiteral("Shine"));
     EXPECT_EQ(exact.query.queryItemValue("duration"), QStringLiteral("212"));
     EXPECT_TRUE(QFile::exists(QDir(cache.path()).filePath("cli_Shine_Take_That.json"))) << "default id cli:TITLE|ARTIST";
 
     serveExact({500, ""});
-    const qsizetype before = server.requests().size();
     const CliResult again = runCliServing(args({}));
     EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
     EXPECT_EQ(again.out, QStringLiteral("synced(3) from cache\n[00:05.25] Come on\n[00:12.50] Shine\n[01:02.00]\n"));
-    EXPECT_EQ(server.requests().size(), before) << "the second run reads the disk cache";
+    EXPECT_EQ(exactRequests().size(), 1) << "the second run reads the disk cache";
 }
 
 TEST_F(LyricsCli, PrintsJsonWithWordTiming)
@@ -156,8 +167,8 @@ TEST_F(LyricsCli, LooksAFileUpAsIfItWerePlaying)
 
     CliResult r = runCliServing(fileArgs);
     EXPECT_EQ(r.out, QStringLiteral("synced(1,words) from service\n[00:01.00] Hi\n")) << r.err.toStdString();
-    ASSERT_EQ(server.requests().size(), 2);
-    const QUrlQuery& exact = server.requests().constFirst().query;
+    ASSERT_EQ(exactRequests().size(), 1);
+    const QUrlQuery exact = exactRequests().constFirst().query;
     EXPECT_EQ(exact.queryItemValue("track_name") + u'|' + exact.queryItemValue("artist_name") + u'|' + exact.queryItemValue("duration"),
               QStringLiteral("Shine|Take That|2"))
         << "the track as the file's tags name it";
@@ -170,7 +181,7 @@ TEST_F(LyricsCli, LooksAFileUpAsIfItWerePlaying)
     EXPECT_EQ(r.out, QStringLiteral(R"({"state":"synced","source":"file","wordSynced":false,"lines":[)"
                                     R"({"index":0,"start":1,"end":null,"text":"Mine","words":[]},{"index":1,"start":2,"end":null,"text":"Too","words":[]}]})"
                                     "\n"));
-    EXPECT_EQ(server.requests().size(), 2) << "the service is not asked";
+    EXPECT_EQ(exactRequests().size(), 1) << "the service is not asked";
 
     EXPECT_ONE_LINE_ERROR(runCli({"lyrics", "--file", music.filePath("gone.flac")}), 2);
     EXPECT_ONE_LINE_ERROR(runCli({"lyrics", "--title", "Shine"}), 64);
