@@ -73,6 +73,7 @@ void FloaterState::refreshShownLines()
     m_shown = m_model->lyrics();
     m_shown.lines = shownLines(m_shown.lines, romanized, m_model->romanization());
     m_showsRomanized = m_model->romanization() == RomanizationMode::instead && !romanized.isEmpty();
+    m_romanizedBelow = carriesRomanizedBelow(romanized, m_model->romanization());
     m_sung = sungLines(m_shown.lines);
 }
 
@@ -186,8 +187,7 @@ void FloaterState::refreshFrame()
         m_model->setDrawnLine(frame.id);
     }
     if (card()) {
-        const CardBudget budget = CardBudget::of(m_geometry.cardListHeight, m_ui,
-                                                 carriesRomanizedBelow(m_model->romanized().lines(), m_model->romanization()));
+        const CardBudget budget = CardBudget::of(m_geometry.cardListHeight, m_ui, m_romanizedBelow);
         const QList<CardRow> rows = m_content.kind == FloaterContent::Kind::lyrics
             ? withRomanizedBelow(::cardRows(m_sung, frame, budget.before, budget.after), m_model->romanized().lines(), m_model->romanization())
             : QList<CardRow>();

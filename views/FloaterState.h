@@ -202,6 +202,7 @@ private:
     CardRowsModel m_cardRows;
     LyricsState m_shown; // the lyrics with the text they show: romanized instead, or as written
     bool m_showsRomanized = false; // the romanization takes the text's place
+    bool m_romanizedBelow = false; // the card's rows carry a romanized line under their text
     LyricLines m_sung;   // the shown lines with text, for the card
 
     FloaterContent m_content;
