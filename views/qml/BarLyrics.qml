@@ -70,21 +70,16 @@ Item {
                 lineText = lyrics.floater.lineText
                 lineIndex = lyrics.floater.lineIndex
             }
-            SweepLine {
+            LyricSweep {
                 width: parent.width
                 height: Theme.lineSize * Theme.lineHeight * lyrics.ui
                 anchors.verticalCenter: parent.verticalCenter
+                floater: lyrics.floater
                 model: lyrics.model
                 text: row.lineText
                 lineIndex: row.lineIndex
-                clock: lyrics.model.clock
-                playing: lyrics.floater.playing
-                karaoke: lyrics.model.karaoke
                 size: Theme.lineSize
-                ui: lyrics.ui
                 follows: true
-                Accessible.role: Accessible.StaticText
-                Accessible.name: row.lineText
             }
         }
     }
@@ -115,22 +110,17 @@ Item {
                 lineText = lyrics.floater.secondRow
                 lineIndex = lyrics.floater.lineIndex
             }
-            SweepLine {
+            LyricSweep {
                 width: parent.width
                 height: Theme.secondRowSize * Theme.lineHeight * lyrics.ui
                 anchors.verticalCenter: parent.verticalCenter
                 opacity: Theme.romanizedAlpha
+                floater: lyrics.floater
                 model: lyrics.model
                 text: romanized.lineText
                 lineIndex: romanized.lineIndex
-                clock: lyrics.model.clock
-                playing: lyrics.floater.playing
-                karaoke: lyrics.model.karaoke
                 size: Theme.secondRowSize
-                ui: lyrics.ui
                 follows: true
-                Accessible.role: Accessible.StaticText
-                Accessible.name: romanized.lineText
             }
         }
     }

@@ -80,19 +80,14 @@ Item {
                 Shown {
                     anchors.fill: parent
                     when: row.sweeps
-                    SweepLine {
+                    LyricSweep {
                         anchors.fill: parent
+                        floater: list.floater
                         model: list.model
                         text: row.text
                         lineIndex: row.lineIndex
-                        clock: list.model.clock
-                        playing: list.floater.playing
-                        karaoke: list.model.karaoke
                         size: Theme.cardLineSize
-                        ui: list.ui
                         follows: false
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: row.text
                     }
                 }
             }
@@ -119,20 +114,15 @@ Item {
                 width: row.width
                 height: Theme.romanizedSize * Theme.lineHeight * list.ui
                 when: row.sweeps && row.below !== ""
-                SweepLine {
+                LyricSweep {
                     anchors.fill: parent
                     opacity: Theme.romanizedAlpha
+                    floater: list.floater
                     model: list.model
                     text: row.below
                     lineIndex: row.lineIndex
-                    clock: list.model.clock
-                    playing: list.floater.playing
-                    karaoke: list.model.karaoke
                     size: Theme.romanizedSize
-                    ui: list.ui
                     follows: true
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: row.below
                 }
             }
 

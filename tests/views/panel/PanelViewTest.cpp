@@ -81,8 +81,11 @@ TEST(PanelView, HalfSungArabicLineIsLitFromTheRight)
             const double natural = sweep->shape().natural;
             const QRect start(line.left() + int(natural * 0.7), line.top(), int(natural * 0.3), line.height());
             const QRect end(line.left(), line.top(), int(natural * 0.3), line.height());
+            // The first letter, a narrow alef, sits in the line's last few points on the right.
+            const QRect firstLetter(line.left() + int(natural) - 10, line.top(), 10, line.height());
             return Checks()
                 .above("lit start, on the right", Pixels::brightest(image, start), 140)
+                .above("the first letter lit, at the right end", Pixels::brightest(image, firstLetter), 100)
                 .below("unsung end, on the left", Pixels::brightest(image, end), 100)
                 .above("unsung end, on the left", Pixels::brightest(image, end), 40);
         })) << name.toStdString();
