@@ -38,7 +38,8 @@ void quickQueryRoundTrip(benchmark::State& state)
         QEventLoop loop;
         const auto start = std::chrono::steady_clock::now();
         bridge.poll(knownID, [&](const SpotifySnapshot& snapshot) {
-            benchmark::DoNotOptimize(snapshot.position);
+            double position = snapshot.position;
+            benchmark::DoNotOptimize(position);
             loop.quit();
         });
         loop.exec();

@@ -12,6 +12,11 @@
 // Counts heap allocations, so the per-frame paths can show they make none.
 static std::atomic<long> allocations{0};
 
+// GCC 14 inlines these into the benchmarks and then takes std::free of what operator new returned
+// for a mismatch, although both halves are the pair defined here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size)
 {
     ++allocations;
@@ -21,6 +26,7 @@ void* operator new(std::size_t size)
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 

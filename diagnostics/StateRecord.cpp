@@ -75,7 +75,7 @@ bool signalHeard(Instant now, Instant levelsUpdated, Instant lastLoud)
 
 QString stateRecord(const StateFields& fields)
 {
-    return formatted(fields, QDateTime::fromMSecsSinceEpoch(wholeMilliseconds(fields.now), Qt::LocalTime));
+    return formatted(fields, QDateTime::fromMSecsSinceEpoch(wholeMilliseconds(fields.now)));
 }
 
 QString stateRecord(const StateFields& fields, const QTimeZone& zone)

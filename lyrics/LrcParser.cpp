@@ -1,5 +1,6 @@
 #include "LyricsParser.h"
 
+#include "RegexView.h"
 #include "TextLines.h"
 
 #include <QRegularExpression>
@@ -69,7 +70,7 @@ void forEachLine(const QString& text, Read read)
 // The offset tag's value in seconds; absent when line is no offset tag.
 std::optional<double> offsetTag(QStringView line)
 {
-    const QRegularExpressionMatch tag = lrcOffsetTag().match(line);
+    const QRegularExpressionMatch tag = RegexView::match(lrcOffsetTag(), line);
     if (!tag.hasMatch())
         return std::nullopt;
     return readNumber(tag.capturedView(1)) / 1000;
@@ -100,7 +101,7 @@ LyricLines parseLRC(const QString& text)
 
         const qsizetype firstEntry = qsizetype(entries.size());
         qsizetype textStart = -1;
-        for (auto it = lrcTime().globalMatch(line); it.hasNext();) {
+        for (auto it = RegexView::globalMatch(lrcTime(), line); it.hasNext();) {
             const QRegularExpressionMatch tag = it.next();
             const double minutes = readNumber(tag.capturedView(1));
             const double seconds = readNumber(tag.capturedView(2).toString().replace(u':', u'.'));
