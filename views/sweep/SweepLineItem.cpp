@@ -76,49 +76,49 @@ SweepLineItem::~SweepLineItem() = default;
 void SweepLineItem::setText(const QString& text)
 {
     if (assign(m_text, text))
-        settingChanged();
+        settingChanged(&SweepLineItem::textChanged);
 }
 
 void SweepLineItem::setLineIndex(int index)
 {
     if (assign(m_lineIndex, index))
-        settingChanged();
+        settingChanged(&SweepLineItem::lineIndexChanged);
 }
 
 void SweepLineItem::setClock(int clock)
 {
     if (assign(m_clock, clock))
-        settingChanged();
+        settingChanged(&SweepLineItem::clockChanged);
 }
 
 void SweepLineItem::setPlaying(bool playing)
 {
     if (assign(m_playing, playing))
-        settingChanged();
+        settingChanged(&SweepLineItem::playingChanged);
 }
 
 void SweepLineItem::setKaraoke(bool on)
 {
     if (assign(m_karaoke, on))
-        settingChanged();
+        settingChanged(&SweepLineItem::karaokeChanged);
 }
 
 void SweepLineItem::setSize(double size)
 {
     if (assign(m_size, size))
-        settingChanged();
+        settingChanged(&SweepLineItem::sizeChanged);
 }
 
 void SweepLineItem::setUi(double scale)
 {
     if (assign(m_ui, scale))
-        settingChanged();
+        settingChanged(&SweepLineItem::uiChanged);
 }
 
 void SweepLineItem::setFollows(bool on)
 {
     if (assign(m_follows, on))
-        settingChanged();
+        settingChanged(&SweepLineItem::followsChanged);
 }
 
 void SweepLineItem::setModel(PlayerModel* model)
@@ -127,12 +127,12 @@ void SweepLineItem::setModel(PlayerModel* model)
         return;
     m_model = model;
     m_installDue = true;
-    settingChanged();
+    settingChanged(&SweepLineItem::modelChanged);
 }
 
-void SweepLineItem::settingChanged()
+void SweepLineItem::settingChanged(void (SweepLineItem::*changed)())
 {
-    emit settingsChanged();
+    emit (this->*changed)();
     polish();
 }
 

@@ -19,15 +19,15 @@
 // between two samples and moves the slices that draw the line. Pointer events pass through.
 class SweepLineItem : public QQuickItem {
     Q_OBJECT
-    Q_PROPERTY(PlayerModel* model READ model WRITE setModel NOTIFY settingsChanged)
-    Q_PROPERTY(QString text READ text WRITE setText NOTIFY settingsChanged)
-    Q_PROPERTY(int lineIndex READ lineIndex WRITE setLineIndex NOTIFY settingsChanged)
-    Q_PROPERTY(int clock READ clock WRITE setClock NOTIFY settingsChanged)
-    Q_PROPERTY(bool playing READ playing WRITE setPlaying NOTIFY settingsChanged)
-    Q_PROPERTY(bool karaoke READ karaoke WRITE setKaraoke NOTIFY settingsChanged)
-    Q_PROPERTY(double size READ size WRITE setSize NOTIFY settingsChanged)
-    Q_PROPERTY(double ui READ ui WRITE setUi NOTIFY settingsChanged)
-    Q_PROPERTY(bool follows READ follows WRITE setFollows NOTIFY settingsChanged)
+    Q_PROPERTY(PlayerModel* model READ model WRITE setModel NOTIFY modelChanged)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(int lineIndex READ lineIndex WRITE setLineIndex NOTIFY lineIndexChanged)
+    Q_PROPERTY(int clock READ clock WRITE setClock NOTIFY clockChanged)
+    Q_PROPERTY(bool playing READ playing WRITE setPlaying NOTIFY playingChanged)
+    Q_PROPERTY(bool karaoke READ karaoke WRITE setKaraoke NOTIFY karaokeChanged)
+    Q_PROPERTY(double size READ size WRITE setSize NOTIFY sizeChanged)
+    Q_PROPERTY(double ui READ ui WRITE setUi NOTIFY uiChanged)
+    Q_PROPERTY(bool follows READ follows WRITE setFollows NOTIFY followsChanged)
 
 public:
     // What an install depends on; an unchanged configuration installs nothing.
@@ -80,7 +80,17 @@ public:
     Instant installedAt() const { return m_start; }
 
 signals:
-    void settingsChanged();
+    // One signal each, so a binding that reads one property (clock: model.clock) is not woken by
+    // the writing of another.
+    void modelChanged();
+    void textChanged();
+    void lineIndexChanged();
+    void clockChanged();
+    void playingChanged();
+    void karaokeChanged();
+    void sizeChanged();
+    void uiChanged();
+    void followsChanged();
 
 protected:
     void updatePolish() override;
@@ -90,7 +100,7 @@ protected:
 
 private:
     Config configNow() const;
-    void settingChanged();
+    void settingChanged(void (SweepLineItem::*changed)());
     void install();
     void frameTick();
     void windowVisibilityChanged(bool visible);

@@ -4,6 +4,7 @@
 #include "../../player/ModelFakes.h"
 #include "Checks.h"
 #include "Pixels.h"
+#include "QmlWarnings.h"
 
 #include "FloaterState.h"
 #include "FloaterView.h"
@@ -32,6 +33,8 @@ class PanelFixture {
 public:
     explicit PanelFixture(QSize size = {600, 92})
     {
+        QmlWarnings::watch();
+        QmlWarnings::take(); // what an earlier test left behind is its own
         model = std::make_unique<PlayerModel>(PlayerModel::Services{.defaults = defaults,
                                                                      .bridge = bridge,
                                                                      .lyricsLoader = lyrics,
@@ -54,6 +57,8 @@ public:
             qWarning("the panel never got its size");
         model->setVisible(true);
     }
+
+    ~PanelFixture() { EXPECT_EQ(QmlWarnings::take(), QStringList()) << "the views warned"; }
 
     FloaterState& state() const { return *FloaterView::state(view); }
 
