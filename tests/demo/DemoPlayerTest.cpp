@@ -166,7 +166,8 @@ TEST_F(DemoPlayerTest, TheModelFollowsTheDemoThroughItsServices)
     EXPECT_EQ(model.track()->name, QStringLiteral("Paper Lanterns")) << "the song names the track";
     EXPECT_EQ(model.track()->artist, QStringLiteral("The Wisps"));
     EXPECT_EQ(model.lyrics().lines.size(), 1);
-    EXPECT_GE(model.rawPosition(wallClockNow()), 15);
+    // Playing from the start: what is heard reaches it once the sound server's latency has passed.
+    EXPECT_TRUE(eventually([&] { return model.rawPosition(wallClockNow()) >= 15; })) << model.rawPosition(wallClockNow());
     EXPECT_EQ(bridge.polls, 0) << "the demo player answers in place of the bridge";
     EXPECT_TRUE(lyrics.requests.empty()) << "the song answers in place of the lookups";
 
