@@ -2,6 +2,7 @@
 #include "AppDelegate.h"
 #include "AppLog.h"
 #include "LaunchSwitches.h"
+#include "QuitOnSignals.h"
 #include "RemoteControl.h"
 #include "Translations.h"
 #include "VersionLine.h"
@@ -13,6 +14,8 @@
 #include <QDBusConnection>
 #include <QQuickWindow>
 #include <QTextStream>
+
+#include <csignal>
 
 namespace {
 
@@ -123,6 +126,9 @@ int main(int argc, char* argv[])
     AppDelegate delegate(environment);
     if (!delegate.launch(remote))
         return 1;
+    // The end of a session (SIGTERM, or SIGHUP from a terminal that closes) and Ctrl+C quit as the
+    // menu does, so the panel's place is written and the capture let go before the process ends.
+    quitOnSignals({SIGTERM, SIGHUP, SIGINT});
     if (parser.isSet(clickThroughOption))
         delegate.requestClickThrough(clickThrough);
     if (method == u"Hide")

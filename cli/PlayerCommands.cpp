@@ -7,7 +7,7 @@
 #include "DefaultServices.h"
 #include "FollowText.h"
 #include "PlayerBridgeFactory.h"
-#include "QuitOnSignal.h"
+#include "QuitOnSignals.h"
 #include "Romanization.h"
 #include "SettingsStore.h"
 
@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QTextStream>
 #include <QTimer>
+
+#include <csignal>
 
 namespace {
 
@@ -138,7 +140,7 @@ int runFollow(const QStringList& args)
                                &PlayerModel::lyricStepChanged, &PlayerModel::clockChanged})
         QObject::connect(&model, changed, &model, show);
 
-    quitOnTerminationSignals();
+    quitOnSignals({SIGINT, SIGTERM});
     model.start();
     // A player that is not running changes nothing in the model: say so once the first sample is in.
     QTimer::singleShot(std::chrono::seconds(1), &model, show);

@@ -208,12 +208,29 @@ QStringList selfTestLines()
     return lines;
 }
 
-// The state records written since the overlay last launched.
-QList<QByteArray> recordsOfThisLaunch()
+const QByteArray launchHeader = "--- launch ";
+
+// How many times an overlay has launched with this test program's log.
+qsizetype launchesLogged()
+{
+    return diagnosticsLog().count(launchHeader);
+}
+
+// The state records of the overlay's launch number `launch` (counted from 1 in this log): none
+// until that launch has written its header, so the records of the launch before are never taken
+// for those of a start still on its way.
+QList<QByteArray> recordsOfLaunch(qsizetype launch)
 {
     const QByteArray log = diagnosticsLog();
+    qsizetype at = -1;
+    for (qsizetype seen = 0; seen < launch; ++seen) {
+        at = log.indexOf(launchHeader, at + 1);
+        if (at < 0)
+            return {};
+    }
+    const qsizetype next = log.indexOf(launchHeader, at + 1);
     QList<QByteArray> records;
-    for (const QByteArray& line : log.mid(log.lastIndexOf("--- launch ")).split('\n')) {
+    for (const QByteArray& line : log.mid(at, next < 0 ? -1 : next - at).split('\n')) {
         if (line.contains(" onscreen="))
             records.append(line);
     }
@@ -329,6 +346,7 @@ protected:
     void start(const QStringList& arguments = {}, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
                const QString& errorFile = {})
     {
+        m_launch = launchesLogged() + 1;
         m_overlay.setProcessEnvironment(environment);
         if (errorFile.isEmpty())
             m_overlay.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -348,7 +366,12 @@ protected:
             << run(QStringLiteral("gdb"), {"-p", QString::number(m_overlay.processId()), "-batch", "-ex", "thread apply all bt"}).toStdString();
         EXPECT_EQ(m_overlay.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(m_overlay.exitCode(), 0);
-        // The bus lets the name go once it has seen the process end; the next start needs it free.
+        expectNameLetGo();
+    }
+
+    // The bus lets the name go once it has seen the process end; the next start needs it free.
+    static void expectNameLetGo()
+    {
         EXPECT_TRUE(QTest::qWaitFor([] { return !QDBusConnection::sessionBus().interface()->isServiceRegistered(QStringLiteral("io.github.tunewisp.Overlay")); },
                                     patience))
             << "the overlay's name outlived it";
@@ -362,7 +385,11 @@ protected:
         }
     }
 
+    // The state records written by the overlay started last.
+    QList<QByteArray> recordsOfThisLaunch() const { return recordsOfLaunch(m_launch); }
+
     QProcess m_overlay;
+    qsizetype m_launch = 0;
 };
 
 } // namespace
@@ -452,10 +479,38 @@ TEST_F(Overlay, ComesBackWhereAndHowTheUserLeftIt)
 
     start();
     // The first state record comes after the launch has shown the panel or not.
-    ASSERT_TRUE(QTest::qWaitFor([] { return !recordsOfThisLaunch().isEmpty(); }, patience)) << "the restarted overlay wrote no state record";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !recordsOfThisLaunch().isEmpty(); }, patience)) << "the restarted overlay wrote no state record";
     EXPECT_TRUE(recordsOfThisLaunch().first().contains(" onscreen=0 ")) << recordsOfThisLaunch().first().toStdString();
     EXPECT_TRUE(visibleWindows().isEmpty()) << "hidden when it quit, hidden after the restart";
     quit();
+}
+
+// Hiding writes the setting before the overlay answers, so it is on disk however the overlay
+// ends: killed here, with no chance to write anything more. The end of a session (SIGTERM) quits
+// as the menu does.
+TEST_F(Overlay, AHiddenPanelStaysHiddenHoweverTheOverlayEnds)
+{
+    start();
+    const QString window = panelWindow();
+    ASSERT_FALSE(window.isEmpty());
+    int code = -1;
+    run(QStringLiteral(TUNEWISP_APP), {"--hide"}, &code);
+    ASSERT_EQ(code, 0);
+    QFile settings(settingsFile());
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(settings.readAll().contains("visible=false")) << "not on disk when the overlay answered";
+    m_overlay.kill();
+    ASSERT_TRUE(m_overlay.waitForFinished(patience));
+    expectNameLetGo();
+
+    start();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !recordsOfThisLaunch().isEmpty(); }, patience)) << "the restarted overlay wrote no state record";
+    EXPECT_TRUE(recordsOfThisLaunch().first().contains(" onscreen=0 ")) << recordsOfThisLaunch().first().toStdString();
+    m_overlay.terminate();
+    ASSERT_TRUE(m_overlay.waitForFinished(patience));
+    EXPECT_EQ(m_overlay.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_overlay.exitCode(), 0);
+    expectNameLetGo();
 }
 
 TEST_F(Overlay, AnEdgeDragKeepsTheOppositeEdgeAndStopsAtTheMinimum)
@@ -702,7 +757,7 @@ TEST_F(Overlay, TheMenuSavesTheLyricsAndAsksBeforeReplacingAFile)
     start({}, demoEnvironment({}));
     const QString panel = panelWindow();
     ASSERT_FALSE(panel.isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([] {
+    ASSERT_TRUE(QTest::qWaitFor([this] {
         const QList<QByteArray> records = recordsOfThisLaunch();
         return std::any_of(records.cbegin(), records.cend(), [](const QByteArray& r) { return r.contains(" lyrics=synced("); });
     }, patience)) << "the demo song's lyrics never showed";
@@ -811,7 +866,7 @@ TEST_F(Overlay, TheDiagnosticsNameTheFocusedWindowAndTheDesktop)
         << "the message never took the focus";
     start();
     ASSERT_FALSE(panelWindow().isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([] { return !recordsOfThisLaunch().isEmpty(); }, patience));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !recordsOfThisLaunch().isEmpty(); }, patience));
     const QByteArray record = recordsOfThisLaunch().first();
     EXPECT_TRUE(record.contains(" front=Xmessage ")) << record.toStdString();
     EXPECT_TRUE(record.contains(" activeSpace=1 ")) << record.toStdString();
