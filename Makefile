@@ -1,25 +1,36 @@
 # The two commands a user needs are `make run` and `make test`; the rest are their steps.
-.PHONY: deps configure build build-asan test test-asan test-under-load run demo pictures install package bench fuzz clean
+.PHONY: deps deps-test configure configure-tests programs build build-asan test test-asan test-under-load run demo pictures install package bench fuzz clean
 
 CMAKE_CI_FLAGS := $(if $(CI),-DTUNEWISP_WERROR=ON)
 PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 300
 
+# What building and running need; the tests add their own (scripts/install-deps says why each).
 deps:
-	@scripts/install-deps
+	@scripts/install-deps run
+
+deps-test:
+	@scripts/install-deps test
 
 configure: deps
 	@cmake --preset default $(CMAKE_CI_FLAGS) >/dev/null
 
-build: configure
+configure-tests: deps-test
+	@cmake --preset default -DTUNEWISP_BUILD_TESTS=ON $(CMAKE_CI_FLAGS) >/dev/null
+
+# The two programs and their translations, without the tests.
+programs: configure
+	@cmake --build --preset default --target tunewisp tunewisp-cli tunewisp_translations
+
+build: configure-tests
 	@cmake --build --preset default
 
 test: build
 	@scripts/run-tests ctest --preset default
 	@$(MAKE) --no-print-directory test-asan
 
-build-asan: deps
-	@cmake --preset asan $(CMAKE_CI_FLAGS) >/dev/null
+build-asan: deps-test
+	@cmake --preset asan -DTUNEWISP_BUILD_TESTS=ON $(CMAKE_CI_FLAGS) >/dev/null
 	@cmake --build --preset asan
 
 test-asan: build-asan
@@ -29,12 +40,12 @@ test-asan: build-asan
 test-under-load: build build-asan
 	@scripts/test-under-load
 
-run: build
+run: programs
 	@build/bin/tunewisp
 
 # The overlay on our own demo song, over a backdrop, without a music player or a network.
 DEMO_BACKDROP ?= 1280x720
-demo: build
+demo: programs
 	@TUNEWISP_DEMO=1 TUNEWISP_DEMO_AUDIO=demo/song/song.ogg TUNEWISP_DEMO_SONG=demo/song/song.lyricsfile \
 	  TUNEWISP_DEMO_ART=demo/song/cover.png TUNEWISP_DEMO_BACKDROP=$(DEMO_BACKDROP) build/bin/tunewisp
 
@@ -54,7 +65,8 @@ package: configure
 bench: build
 	@for b in build/bin/bench_*; do echo "== $$b"; "$$b" --benchmark_counters_tabular=true || exit 1; done
 
-fuzz: deps
+fuzz:
+	@scripts/install-deps fuzz
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz --target fuzz_lrc fuzz_lyricsfile
 	@for f in build-fuzz/bin/fuzz_*; do \
