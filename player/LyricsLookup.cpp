@@ -18,9 +18,14 @@ bool isLookedUp(const TrackInfo& track)
     return !track.id.isEmpty() && !track.isAd() && !track.isEpisode();
 }
 
-bool awaitsMetadata(const TrackInfo& track)
+bool isUntitled(const TrackInfo& track)
 {
     return track.name.trimmed().isEmpty() && !track.localPath;
+}
+
+bool isSettled(const TrackInfo& track)
+{
+    return !track.name.trimmed().isEmpty() && !track.artist.trimmed().isEmpty() && track.duration > 0;
 }
 
 Overrides Overrides::fromEnvironment()

@@ -1,6 +1,7 @@
 #include "ModelFakes.h"
 #include "PlayerModel.h"
 #include "SettingsStore.h"
+#include "SongIdentity.h"
 
 #include "../lyrics/LyricTestLines.h"
 
@@ -25,6 +26,12 @@ TrackInfo song(int n, double duration = 200, QString artworkURL = {})
 {
     return TrackInfo{QStringLiteral("spotify:track:%1").arg(n), QStringLiteral("Song %1").arg(n),
                      QStringLiteral("Artist"), QStringLiteral("Album"), duration, std::move(artworkURL)};
+}
+
+// What the model keeps the cover of song n by.
+QString coverKey(int n)
+{
+    return SongIdentity::artworkKey(song(n, 200, QStringLiteral("https://art/%1").arg(n)));
 }
 
 // Lines at 20, 25, 30 and 40 s.
@@ -687,14 +694,14 @@ TEST_F(PlayerModelTest, ArtworkIsCachedForTheEightMostRecentTracks)
         EXPECT_EQ(model->art()->brightness, i / 10.0);
     }
     EXPECT_EQ(model->artCache().size(), 8);
-    EXPECT_TRUE(model->artCache().find(song(10).id));
+    EXPECT_TRUE(model->artCache().find(coverKey(10)));
 
     QSignalSpy artChanges(model.get(), &PlayerModel::artChanged);
     model->apply(snapshot(playing, 0, song(5, 200, "https://art/5"), true));
     EXPECT_TRUE(artwork.requests.empty()) << "a recent cover shows at once";
     EXPECT_EQ(model->art()->brightness, 0.5);
     EXPECT_EQ(artChanges.count(), 1);
-    EXPECT_EQ(model->artCache().order().back(), song(5).id);
+    EXPECT_EQ(model->artCache().order().back(), coverKey(5));
 
     model->apply(snapshot(playing, 0, song(11), true));
     EXPECT_FALSE(model->art()) << "no artwork URL clears the cover";
@@ -709,10 +716,10 @@ TEST_F(PlayerModelTest, ALateCoverIsCachedButShownOnlyForItsTrack)
     model->apply(snapshot(playing, 0, song(3, 200, "https://art/3"), true));
     artwork.answer(ArtworkBundle{.brightness = 0.2}); // for track 2, now past
     EXPECT_EQ(model->art()->brightness, 0.1) << "the previous cover stays";
-    EXPECT_TRUE(model->artCache().find(song(2).id));
+    EXPECT_TRUE(model->artCache().find(coverKey(2)));
     artwork.answer(std::nullopt); // track 3's cover fails to load
     EXPECT_EQ(model->art()->brightness, 0.1);
-    EXPECT_FALSE(model->artCache().find(song(3).id));
+    EXPECT_FALSE(model->artCache().find(coverKey(3)));
 }
 
 // Settings and commands
@@ -868,13 +875,15 @@ TEST_F(PlayerModelTest, ASeekedPositionWinsOverAContradictingReadForAShortWhile)
     EXPECT_NEAR(model->rawPosition(clock.at), 20, 1e-6);
 }
 
-TEST_F(PlayerModelTest, ATrackWithoutTitleOrFileWaitsForItsMetadata)
+TEST_F(PlayerModelTest, ATrackWithoutTitleOrFileSaysSoOnceItsDetailsSettle)
 {
     makeModel();
     const TrackInfo empty{QStringLiteral("/0"), {}, {}, {}, 0, {}};
     model->apply(snapshot(playing, 0, empty, true));
     EXPECT_EQ(model->track(), empty);
-    EXPECT_EQ(model->lyrics(), LyricsState::idle());
+    EXPECT_EQ(model->lyrics(), LyricsState::loading());
+    // Nothing comes: there is nothing to look up, and no lookup ever starts.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->lyrics() == LyricsState::notFound(); }, 10000));
     EXPECT_TRUE(lyrics.requests.empty());
 
     // Its details come as a new revision of the same id.
@@ -884,12 +893,13 @@ TEST_F(PlayerModelTest, ATrackWithoutTitleOrFileWaitsForItsMetadata)
     ASSERT_EQ(lyrics.requests.size(), 1u);
     EXPECT_EQ(lyrics.requests[0].track.name, "Song 1");
 
-    // A file alone is enough: its folder may hold lyrics.
+    // A file alone is enough once it settles: its folder may hold lyrics.
     TrackInfo file{QStringLiteral("/1"), {}, {}, {}, 0, {}};
     file.localPath = QByteArray("/music/song.flac");
     model->apply(snapshot(playing, 0, file, true));
     EXPECT_EQ(model->lyrics(), LyricsState::loading());
-    EXPECT_EQ(lyrics.requests.size(), 2u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lyrics.requests.size() == 2u; }, 10000));
+    EXPECT_EQ(lyrics.requests[1].track.localPath, file.localPath);
 }
 
 // Player choice
