@@ -978,3 +978,139 @@ TEST(PlayerModelSettings, ASettingChangedThroughTheModelIsInTheDocumentedFile)
     EXPECT_TRUE(text.contains("\nstyle=glass\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("\nsyncOffset=1.5\n")) << text.toStdString();
 }
+
+// Players that reuse ids, send details in steps, play at other speeds or report stale positions
+
+namespace {
+
+// A browser tab: one track id for every song, the details in steps.
+TrackInfo tabTrack(const QString& revision, const QString& title, double length, const QString& artURL)
+{
+    return TrackInfo{QStringLiteral("/org/mpris/MediaPlayer2/firefox") + revision, title, QStringLiteral("Artist"), {}, length, artURL};
+}
+
+} // namespace
+
+TEST_F(PlayerModelTest, ASongsLaterDetailsKeepItsOneLookupAndReplaceItsCover)
+{
+    makeModel();
+    model->apply(snapshot(playing, 0, tabTrack("", "First", 200, "file:///tmp/art-a"), true));
+    lyrics.answer(syncedLyrics());
+    artwork.answer(ArtworkBundle{.brightness = 0.1});
+
+    // The next song: its title without cover or length, then the cover, then the length.
+    model->apply(snapshot(playing, 0, tabTrack("#2", "Second", 0, {}), true));
+    EXPECT_FALSE(model->art()) << "the first song's cover does not stay with the second";
+    model->apply(snapshot(playing, 0.05, tabTrack("#3", "Second", 0, "file:///tmp/art-b"), true));
+    model->apply(snapshot(playing, 0.1, tabTrack("#4", "Second", 180, "file:///tmp/art-b"), true));
+    ASSERT_EQ(lyrics.requests.size(), 1u) << "one lookup, once the details are in";
+    EXPECT_EQ(lyrics.requests[0].track.duration, 180);
+    ASSERT_EQ(artwork.requests.size(), 1u);
+    EXPECT_EQ(artwork.requests[0].url, "file:///tmp/art-b");
+    artwork.answer(ArtworkBundle{.brightness = 0.2});
+    EXPECT_EQ(model->art()->brightness, 0.2);
+    lyrics.answer(syncedLyrics());
+    EXPECT_TRUE(model->lyrics().isSynced()) << "the answer belongs to the song, whatever its id is now";
+
+    // A placeholder first, the song's own cover a moment later: the later one wins.
+    model->apply(snapshot(playing, 0.2, tabTrack("#5", "Second", 180, "file:///tmp/logo"), true));
+    artwork.answer(ArtworkBundle{.brightness = 0.9});
+    model->apply(snapshot(playing, 0.3, tabTrack("#6", "Second", 180, "file:///tmp/art-c"), true));
+    artwork.answer(ArtworkBundle{.brightness = 0.3});
+    EXPECT_EQ(model->art()->brightness, 0.3);
+    EXPECT_TRUE(lyrics.requests.empty()) << "no lookup again for the same song";
+}
+
+TEST_F(PlayerModelTest, AReusedTrackIdNeverBringsBackAnotherSongsCover)
+{
+    makeModel();
+    const TrackInfo first{"/chromium/1", "First", "Artist", {}, 200, "file:///tmp/art"};
+    model->apply(snapshot(playing, 0, first, true));
+    artwork.answer(ArtworkBundle{.brightness = 0.1});
+    // The same id and even the same file name for the next song's cover.
+    const TrackInfo second{"/chromium/1", "Second", "Artist", {}, 200, "file:///tmp/art"};
+    model->trackChangedTo(second);
+    ASSERT_EQ(artwork.requests.size(), 1u) << "the first song's cover is not the second's";
+    artwork.answer(ArtworkBundle{.brightness = 0.2});
+    EXPECT_EQ(model->art()->brightness, 0.2);
+    model->trackChangedTo(first);
+    EXPECT_EQ(model->art()->brightness, 0.1) << "each song's own cover comes back at once";
+}
+
+TEST_F(PlayerModelTest, TheClockRunsAtThePlayersRate)
+{
+    makeModel();
+    playTrack(song(1), 10);
+    SpotifySnapshot faster = snapshot(playing, 10, song(1));
+    faster.rate = 1.5;
+    model->apply(faster);
+    EXPECT_EQ(model->stepTimerInterval(), 6520ms) << "the line at 20 s, 0.22 s early in track time, 1.5 times as fast";
+    clock.advance(2);
+    EXPECT_NEAR(model->rawPosition(clock.at), 13, 1e-9);
+
+    SpotifySnapshot standing = snapshot(playing, 13, song(1));
+    standing.rate = 0;
+    model->apply(standing);
+    clock.advance(5);
+    EXPECT_NEAR(model->rawPosition(clock.at), 13, 1e-9) << "rate 0 stands still";
+    EXPECT_FALSE(model->stepTimerInterval());
+
+    model->apply(snapshot(playing, 13, song(1)));
+    clock.advance(1);
+    EXPECT_NEAR(model->rawPosition(clock.at), 14, 1e-9) << "back at normal speed";
+}
+
+TEST_F(PlayerModelTest, AStalePositionAfterATrackChangeWaitsForTheNextReading)
+{
+    makeModel();
+    playTrack(song(1), 195);
+    clock.advance(0.5);
+    // The next song is announced while the position still reads where the last one was.
+    model->apply(snapshot(playing, 198, song(2), true));
+    lyrics.answer(LyricsState::synced(linesAt({{0, "Start"}, {198, "Late"}}), false));
+    EXPECT_LT(model->rawPosition(clock.at), 1);
+    EXPECT_EQ(model->expectedLine(), 0);
+    clock.advance(0.3);
+    model->apply(snapshot(playing, 198.3, song(2)));
+    EXPECT_LT(model->rawPosition(clock.at), 1) << "a second reading this soon proves nothing";
+    clock.advance(0.3);
+    model->apply(snapshot(playing, 0.6, song(2)));
+    EXPECT_NEAR(model->rawPosition(clock.at), 0.6, 0.05);
+
+    // A song really started far in is believed once a reading a second later agrees.
+    model->apply(snapshot(playing, 120, song(3), true));
+    EXPECT_LT(model->rawPosition(clock.at), 1);
+    clock.advance(1.2);
+    model->apply(snapshot(playing, 121.2, song(3)));
+    EXPECT_NEAR(model->rawPosition(clock.at), 121.2, 1e-6);
+
+    // So is one the player confirms with a seek.
+    model->apply(snapshot(playing, 60, song(4), true));
+    model->seekedTo(60);
+    EXPECT_NEAR(model->rawPosition(clock.at), 60, 1e-6);
+}
+
+TEST_F(PlayerModelTest, ASteppedPlayersSeekKeepsItsPhaseOverItsWholeSeconds)
+{
+    makeModel();
+    playTrack(song(1), 10);
+    // Whole seconds that run 1.6 s ahead of the sound, as a browser counts them.
+    const auto read = [&](double truth) { return std::floor(truth + 1.6); };
+    double truth = 10;
+    for (int i = 0; i < 6; ++i) {
+        clock.advance(0.6);
+        truth += 0.6;
+        model->apply(snapshot(playing, read(truth), song(1)));
+    }
+    model->seekedTo(truth);
+    for (int i = 0; i < 10; ++i) {
+        clock.advance(0.6);
+        truth += 0.6;
+        model->apply(snapshot(playing, read(truth), song(1)));
+        EXPECT_NEAR(model->rawPosition(clock.at), truth, 1e-6) << i;
+    }
+    // A read far from the seek's phase is the player moving on its own.
+    clock.advance(0.6);
+    model->apply(snapshot(playing, 90, song(1)));
+    EXPECT_NEAR(model->rawPosition(clock.at), 90, 1);
+}
