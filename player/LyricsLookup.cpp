@@ -18,11 +18,6 @@ bool isLookedUp(const TrackInfo& track)
     return !track.id.isEmpty() && !track.isAd() && !track.isEpisode();
 }
 
-bool isUntitled(const TrackInfo& track)
-{
-    return track.name.trimmed().isEmpty() && !track.localPath;
-}
-
 bool isSettled(const TrackInfo& track)
 {
     return !track.name.trimmed().isEmpty() && !track.artist.trimmed().isEmpty() && track.duration > 0;

@@ -21,10 +21,8 @@ double retryDelay(int attempts);
 // Advertisements, podcast episodes and items without an id are never looked up.
 bool isLookedUp(const TrackInfo& track);
 
-// A track with neither a title nor a file has nothing a lookup could go by. Some players show a
-// new track so for a moment before its metadata comes; others play one so for as long as it
-// plays (Spotify playing on another device).
-bool isUntitled(const TrackInfo& track);
+// A track with neither a title nor a file (SongIdentity::isUntitled) has nothing a lookup could
+// go by: once its details have settled it has no lyrics, and no lookup is made.
 
 // Players send a new track's details in steps (the title before the artist or the length, mpv a
 // file's name before its tags). A track with a title, an artist and a length is looked up at

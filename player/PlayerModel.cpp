@@ -429,7 +429,7 @@ void PlayerModel::lookUpSettledTrack()
 {
     if (!m_track || m_lyricsTask)
         return;
-    if (LyricsLookup::isUntitled(*m_track))
+    if (SongIdentity::isUntitled(*m_track))
         setLyrics(LyricsState::notFound()); // nothing to look up: said at once, not "finding" forever
     else
         loadLyrics(*m_track);

@@ -27,4 +27,9 @@ QString artworkKey(const TrackInfo& track)
     return QStringList{track.name, track.artist, track.album, track.artworkURL}.join(unitSeparator);
 }
 
+bool isUntitled(const TrackInfo& track)
+{
+    return track.name.trimmed().isEmpty() && !track.localPath;
+}
+
 } // namespace SongIdentity

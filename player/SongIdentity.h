@@ -21,4 +21,9 @@ bool sameSong(const TrackInfo& a, const TrackInfo& b);
 // track id, or a file name a player writes every cover to, never brings back another song's.
 QString artworkKey(const TrackInfo& track);
 
+// A track with neither a title nor a file has nothing a lookup could go by. Some players show a
+// new track so for a moment before its metadata comes; others play one so for as long as it
+// plays (Spotify playing on another device).
+bool isUntitled(const TrackInfo& track);
+
 } // namespace SongIdentity

@@ -1,5 +1,6 @@
 #include "ArtworkCache.h"
 #include "LyricsLookup.h"
+#include "SongIdentity.h"
 
 #include "../lyrics/LyricTestLines.h"
 
@@ -39,7 +40,7 @@ TEST(LyricsLookup, ATrackWithNeitherTitleNorFileHasNothingToLookUp)
                           Case{"both", "Song", QByteArray("/music/a.flac"), false}}) {
         TrackInfo track{.id = "/0", .name = QString::fromUtf8(c.title)};
         track.localPath = c.file;
-        EXPECT_EQ(isUntitled(track), c.untitled) << c.name;
+        EXPECT_EQ(SongIdentity::isUntitled(track), c.untitled) << c.name;
     }
 }
 
