@@ -1,6 +1,7 @@
 #include "FollowText.h"
 
 #include "LyricTimeline.h"
+#include "SongIdentity.h"
 
 #include <QFile>
 
@@ -36,7 +37,8 @@ FollowText followText(PlaybackState state, const std::optional<TrackInfo>& track
     if (!track)
         return status(QStringLiteral("noTrack"), QStringLiteral("playing, waiting for the track's details"));
 
-    const QString id = track->id;
+    // A song's details may come in steps under new ids: what is shown changes with the song.
+    const QString id = SongIdentity::songKey(*track);
     using Kind = LyricsState::Kind;
     switch (lyrics.kind) {
     case Kind::idle:
@@ -46,7 +48,10 @@ FollowText followText(PlaybackState state, const std::optional<TrackInfo>& track
                           + (track->localPath ? QStringLiteral(", playing ") + QFile::decodeName(*track->localPath) : QString()));
     case Kind::plain: return status(QStringLiteral("plain:") + id, QStringLiteral("only unsynced lyrics for ") + describe(*track));
     case Kind::instrumental: return status(QStringLiteral("instrumental:") + id, describe(*track) + QStringLiteral(" is instrumental"));
-    case Kind::notFound: return status(QStringLiteral("notFound:") + id, QStringLiteral("no lyrics for ") + describe(*track));
+    case Kind::notFound:
+        if (SongIdentity::isUntitled(*track))
+            return status(QStringLiteral("untitled:") + id, QStringLiteral("this track has no title: nothing to look its lyrics up by"));
+        return status(QStringLiteral("notFound:") + id, QStringLiteral("no lyrics for ") + describe(*track));
     case Kind::failed:
         return status(QStringLiteral("failed:") + id,
                       lyrics.reason.isEmpty() ? QStringLiteral("the lyrics lookup failed; trying again soon")

@@ -16,6 +16,7 @@ int expectedLine(const LyricsState& lyrics, double position, double trackDuratio
 // The step timer never waits less than this, so a boundary already due cannot spin it.
 inline constexpr double minimumStepDelay = 0.004;
 
-// Seconds from `position` to the next lyric change, at least minimumStepDelay; absent when the
-// lyrics are not synced or nothing changes any more.
-std::optional<double> lyricStepDelay(const LyricsState& lyrics, double position, double trackDuration);
+// Seconds of wall-clock time from `position` to the next lyric change while the position runs at
+// `rate`, at least minimumStepDelay; absent when the lyrics are not synced, nothing changes any
+// more or the position stands still (rate 0).
+std::optional<double> lyricStepDelay(const LyricsState& lyrics, double position, double trackDuration, double rate = 1);

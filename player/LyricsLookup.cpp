@@ -18,9 +18,9 @@ bool isLookedUp(const TrackInfo& track)
     return !track.id.isEmpty() && !track.isAd() && !track.isEpisode();
 }
 
-bool awaitsMetadata(const TrackInfo& track)
+bool isSettled(const TrackInfo& track)
 {
-    return track.name.trimmed().isEmpty() && !track.localPath;
+    return !track.name.trimmed().isEmpty() && !track.artist.trimmed().isEmpty() && track.duration > 0;
 }
 
 Overrides Overrides::fromEnvironment()

@@ -4,6 +4,7 @@
 #include "TrackInfo.h"
 
 #include <array>
+#include <chrono>
 
 // Rules of the player model's lyrics loading: which tracks are looked up, when a failed lookup
 // is repeated, and the development switches that replace every result.
@@ -20,9 +21,15 @@ double retryDelay(int attempts);
 // Advertisements, podcast episodes and items without an id are never looked up.
 bool isLookedUp(const TrackInfo& track);
 
-// A track with neither a title nor a file is one whose metadata has not come yet (some players
-// show a new track with empty metadata for a moment): it is not looked up but waited for.
-bool awaitsMetadata(const TrackInfo& track);
+// A track with neither a title nor a file (SongIdentity::isUntitled) has nothing a lookup could
+// go by: once its details have settled it has no lyrics, and no lookup is made.
+
+// Players send a new track's details in steps (the title before the artist or the length, mpv a
+// file's name before its tags). A track with a title, an artist and a length is looked up at
+// once; any other waits until its details have been quiet for settleTime, so a song is looked up
+// once, with what its player says of it.
+bool isSettled(const TrackInfo& track);
+inline constexpr std::chrono::milliseconds settleTime{250};
 
 // TUNEWISP_FORCE_NOLYRICS and TUNEWISP_FORCE_GAP, each set only when exactly "1".
 struct Overrides {

@@ -11,22 +11,31 @@ constexpr double standStillFactor = 1.5;
 
 } // namespace
 
-double slewLengthFor(double delta)
+double usableRate(double rate)
 {
-    return delta < 0 ? std::max(PlaybackClock::slewDuration, standStillFactor * -delta) : PlaybackClock::slewDuration;
+    return std::isfinite(rate) && rate >= 0 ? rate : 1;
+}
+
+double slewLengthFor(double delta, double rate)
+{
+    return delta < 0 ? std::max(PlaybackClock::slewDuration, standStillFactor * -delta / rate) : PlaybackClock::slewDuration;
 }
 
 std::optional<PlaybackClock> correctedClock(const PlaybackClock& clock, double raw, double measured, Instant sampledAt,
-                                            ClockReading reading, bool playing)
+                                            ClockReading reading, bool playing, double rate)
 {
     const double delta = measured - raw;
-    const double behindLimit = playing ? staleLagLimit : clockJumpLimit;
+    const bool moving = playing && rate > 0;
+    const double behindLimit = moving ? staleLagLimit : clockJumpLimit;
     PlaybackClock next = clock;
-    if (reading == ClockReading::reanchor || delta > clockJumpLimit || delta < -behindLimit) {
+    const bool backwardsWhileStanding = playing && rate <= 0 && delta < -clockTolerance;
+    if (reading == ClockReading::reanchor || rate != clock.rate || backwardsWhileStanding || delta > clockJumpLimit
+        || delta < -behindLimit) {
         next.anchorPosition = measured;
         next.anchorDate = sampledAt;
         next.slew = 0;
         next.slewLength = PlaybackClock::slewDuration;
+        next.rate = rate;
         return next;
     }
     if (std::abs(delta) > clockTolerance) {
@@ -35,7 +44,7 @@ std::optional<PlaybackClock> correctedClock(const PlaybackClock& clock, double r
         next.anchorDate = sampledAt;
         next.slew = delta;
         next.slewStart = sampledAt;
-        next.slewLength = slewLengthFor(delta);
+        next.slewLength = slewLengthFor(delta, rate);
         return next;
     }
     return std::nullopt; // within tolerance, or not a number

@@ -16,8 +16,9 @@ inline double slewWeight(double elapsed, double duration)
     return k * k * (3 - 2 * k);
 }
 
-// The extrapolated playback clock: an anchor that runs with the wall clock while playing, plus a
-// correction that is blended in over slewLength so small errors never show as a jump.
+// The extrapolated playback clock: an anchor that runs at the player's rate while playing (one
+// second per second at normal speed, none at rate 0), plus a correction that is blended in over
+// slewLength so small errors never show as a jump.
 struct PlaybackClock {
     static constexpr double slewDuration = 0.8;
 
@@ -26,11 +27,12 @@ struct PlaybackClock {
     double slew = 0;               // correction being blended in since slewStart
     Instant slewStart = distantPast;
     double slewLength = slewDuration; // longer for a correction backwards (see correctedClock)
+    double rate = 1;               // seconds of the track per second while playing
 
     // Position at `at` while playing. Arithmetic only: it runs on every drawn frame.
     double runningPosition(Instant at) const
     {
-        return anchorPosition + (at - anchorDate).count() + slew * slewWeight((at - slewStart).count(), slewLength);
+        return anchorPosition + rate * (at - anchorDate).count() + slew * slewWeight((at - slewStart).count(), slewLength);
     }
 
     bool operator==(const PlaybackClock&) const = default;
@@ -45,17 +47,24 @@ inline constexpr double clockJumpLimit = 1.0;
 // it is slewed in without ever moving the position backwards. Further behind is a seek.
 inline constexpr double staleLagLimit = 3.0;
 
-// How the clock takes a reading: re-anchored at once (a new playback state, a new track), or
-// corrected in a way that keeps the position moving forward while playing.
+// How the clock takes a reading: re-anchored at once (a new playback state, a new track, a new
+// rate), or corrected in a way that keeps the position moving forward while playing.
 enum class ClockReading { steady, reanchor };
 
-// The slew length for a correction of delta seconds: slewDuration, or for a correction
+// A rate as the clock runs it: a finite rate of 0 or more as it is, anything else 1 (a player
+// that sends no usable Rate plays at normal speed).
+double usableRate(double rate);
+
+// The slew length for a correction of delta seconds at `rate`: slewDuration, or for a correction
 // backwards long enough that the position stands still at worst (the smoothstep's steepest
-// slope is 1.5 / length), so a line never comes back.
-double slewLengthFor(double delta);
+// slope is 1.5 / length, against the clock's own `rate` seconds per second), so a line never
+// comes back.
+double slewLengthFor(double delta, double rate = 1);
 
 // The clock after a reading that measured `measured` at `sampledAt` while the clock read `raw`
-// there. `playing` is the state the reading reports. Absent when it only confirms the clock, so
-// steady playback changes nothing.
+// there. `playing` is the state the reading reports, `rate` its rate. Absent when it only
+// confirms the clock, so steady playback changes nothing. A reading of another rate re-anchors,
+// and so does any correction backwards while the clock stands (rate 0): it cannot be slewed in
+// without moving back.
 std::optional<PlaybackClock> correctedClock(const PlaybackClock& clock, double raw, double measured, Instant sampledAt,
-                                            ClockReading reading, bool playing);
+                                            ClockReading reading, bool playing, double rate = 1);

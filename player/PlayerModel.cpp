@@ -7,6 +7,7 @@
 #include "PlayerChoice.h"
 #include "PlayerLog.h"
 #include "PollInterval.h"
+#include "SongIdentity.h"
 
 #include <QPointer>
 
@@ -54,6 +55,10 @@ PlayerModel::PlayerModel(Services services, QObject* parent)
         bumpLyricStep();
         scheduleLyricStep();
     });
+
+    m_settleTimer.setSingleShot(true);
+    m_settleTimer.setInterval(LyricsLookup::settleTime);
+    connect(&m_settleTimer, &QTimer::timeout, this, &PlayerModel::lookUpSettledTrack);
 
     m_noticeTimer.setSingleShot(true);
     connect(&m_noticeTimer, &QTimer::timeout, this, [this] {
@@ -130,16 +135,21 @@ void PlayerModel::apply(const SpotifySnapshot& snapshot)
     if (snapshot.failed)
         return;
 
+    bool playerChanged = false;
     if (snapshot.playerName != m_playerName) {
         m_playerName = snapshot.playerName;
         m_steps.forget(); // another player steps its own way
+        playerChanged = true;
         announce(&PlayerModel::playerNameChanged);
     }
 
     bool trackChanged = false;
+    const bool fromAnotherTrack = m_track.has_value() && !playerChanged;
     if (currentTrackID() != snapshot.trackID) {
         // A new id without details means the details query failed: the next sample retries it.
-        if (!snapshot.trackID || snapshot.track) {
+        if (m_track && snapshot.track && SongIdentity::sameSong(*m_track, *snapshot.track)) {
+            trackDetailsChanged(*snapshot.track);
+        } else if (!snapshot.trackID || snapshot.track) {
             trackChangedTo(snapshot.track);
             trackChanged = true;
         }
@@ -147,27 +157,18 @@ void PlayerModel::apply(const SpotifySnapshot& snapshot)
 
     const bool stateDiffers = snapshot.state != m_state;
     const bool playing = snapshot.state == PlaybackState::playing;
-    if (trackChanged)
+    const double rate = usableRate(snapshot.rate);
+    if (trackChanged || rate != m_playbackClock.rate) {
         m_lastSeek.reset();
-    if (trackChanged || stateDiffers)
-        m_steps.restart();
-    double measured = snapshot.position;
-    const std::optional<double> sought =
-        snapshot.trackID ? SeekTrust::overridden(m_lastSeek, measured, snapshot.sampledAt, playing) : std::nullopt;
-    if (sought) {
-        qCDebug(playerLog).noquote() << QStringLiteral("%1 read %2 s right after it said it jumped to %3 s: the jump wins")
-                                            .arg(m_playerName).arg(snapshot.position).arg(m_lastSeek->position);
-        measured = *sought;
-    } else if (playing) {
-        const bool stepped = m_steps.stepped();
-        measured = m_steps.estimate(measured, snapshot.sampledAt);
-        if (!stepped && m_steps.stepped())
-            qCDebug(playerLog).noquote() << QStringLiteral("%1 reports its position in steps: estimating it from the step-ups").arg(m_playerName);
+        m_startClaim.reset();
     }
+    if (trackChanged || stateDiffers || rate != m_playbackClock.rate)
+        m_steps.restart();
+    const double measured = trustedPosition(snapshot, trackChanged, fromAnotherTrack);
     const double raw = rawPosition(snapshot.sampledAt);
     const ClockReading reading = stateDiffers || trackChanged ? ClockReading::reanchor : ClockReading::steady;
     const std::optional<PlaybackClock> corrected =
-        correctedClock(m_playbackClock, raw, measured, snapshot.sampledAt, reading, playing);
+        correctedClock(m_playbackClock, raw, measured, snapshot.sampledAt, reading, playing, rate);
     if (corrected)
         m_playbackClock = *corrected;
 
@@ -183,14 +184,56 @@ void PlayerModel::apply(const SpotifySnapshot& snapshot)
     }
 }
 
+double PlayerModel::trustedPosition(const SpotifySnapshot& snapshot, bool trackChanged, bool fromAnotherTrack)
+{
+    const bool playing = snapshot.state == PlaybackState::playing;
+    const double rate = usableRate(snapshot.rate);
+    double measured = snapshot.position;
+    const std::optional<double> sought =
+        snapshot.trackID ? SeekTrust::overridden(m_lastSeek, measured, snapshot.sampledAt, playing, m_steps.stepped()) : std::nullopt;
+    if (sought) {
+        if (std::abs(*sought - measured) > SeekTrust::agreement)
+            qCDebug(playerLog).noquote() << QStringLiteral("%1 read %2 s after it said it jumped to %3 s: the jump wins")
+                                                .arg(m_playerName).arg(snapshot.position).arg(m_lastSeek->position);
+        return *sought;
+    }
+    if (m_lastSeek && m_steps.stepped())
+        m_lastSeek.reset(); // a stepped player left the seek's phase behind: it moved on its own
+    if (playing) {
+        const bool stepped = m_steps.stepped();
+        measured = m_steps.estimate(measured, snapshot.sampledAt, rate);
+        if (!stepped && m_steps.stepped())
+            qCDebug(playerLog).noquote() << QStringLiteral("%1 reports its position in steps: estimating it from the step-ups").arg(m_playerName);
+    }
+
+    if (trackChanged && fromAnotherTrack && snapshot.track && !StartPosition::believedAtOnce(measured)) {
+        qCDebug(playerLog).noquote() << QStringLiteral("%1 reads %2 s right after a track change: from the start until it says so again")
+                                            .arg(m_playerName).arg(measured);
+        m_startClaim = PositionClaim{measured, snapshot.sampledAt, rate};
+        return 0;
+    }
+    if (!m_startClaim || trackChanged)
+        return measured;
+    switch (StartPosition::judge(*m_startClaim, measured, snapshot.sampledAt, playing)) {
+    case StartPosition::Verdict::pending:
+        return rawPosition(snapshot.sampledAt);
+    case StartPosition::Verdict::confirmed:
+    case StartPosition::Verdict::refuted:
+        m_startClaim.reset();
+        break;
+    }
+    return measured;
+}
+
 void PlayerModel::seekedTo(double position)
 {
     if (!m_track || (m_state != PlaybackState::playing && m_state != PlaybackState::paused))
         return;
     const Instant at = now();
-    m_lastSeek = Seek{position, at};
+    m_lastSeek = Seek{position, at, m_playbackClock.rate};
+    m_startClaim.reset(); // the player says where it is
     m_steps.restart();
-    m_playbackClock = PlaybackClock{.anchorPosition = position, .anchorDate = at};
+    m_playbackClock = PlaybackClock{.anchorPosition = position, .anchorDate = at, .rate = m_playbackClock.rate};
     ++m_clock;
     emit clockChanged();
     scheduleLyricStep();
@@ -290,7 +333,7 @@ void PlayerModel::scheduleLyricStep()
     if (m_state != PlaybackState::playing || !m_lyrics.isSynced())
         return;
     const double pos = lyricsPosition(now());
-    const std::optional<double> delay = lyricStepDelay(m_lyrics, pos, trackDuration());
+    const std::optional<double> delay = lyricStepDelay(m_lyrics, pos, trackDuration(), m_playbackClock.rate);
     if (!delay)
         return;
     // Rounded up to whole milliseconds so the timer does not fire before the boundary; the
@@ -329,6 +372,11 @@ std::optional<QString> PlayerModel::currentTrackID() const
     return m_track ? std::optional(m_track->id) : std::nullopt;
 }
 
+std::optional<QString> PlayerModel::currentArtworkKey() const
+{
+    return m_track ? std::optional(SongIdentity::artworkKey(*m_track)) : std::nullopt;
+}
+
 void PlayerModel::trackChangedTo(const std::optional<TrackInfo>& t)
 {
     if (m_track != t) {
@@ -336,16 +384,13 @@ void PlayerModel::trackChangedTo(const std::optional<TrackInfo>& t)
         announce(&PlayerModel::trackChanged);
     }
     // Before the lyrics below arm the step timer with it.
-    const double songOffset = t && m_songOffsets ? PlayerSettings::clampedOffset(m_songOffsets->offset(*t)) : 0;
-    if (songOffset != m_songOffset) {
-        m_songOffset = songOffset;
-        announce(&PlayerModel::songOffsetChanged);
-    }
+    refreshSongOffset();
 
     if (m_lyricsTask) {
         m_lyricsTask->cancel();
         m_lyricsTask.reset();
     }
+    m_settleTimer.stop();
     m_lyricsAttempts = 0;
     m_nextLyricsRetry = distantFuture;
 
@@ -354,25 +399,64 @@ void PlayerModel::trackChangedTo(const std::optional<TrackInfo>& t)
         return;
     }
 
-    if (LyricsLookup::isLookedUp(*t) && !LyricsLookup::awaitsMetadata(*t)) {
-        setLyrics(LyricsState::loading());
-        loadLyrics(*t);
-    } else if (LyricsLookup::isLookedUp(*t)) {
-        setLyrics(LyricsState::idle()); // its metadata comes as a new revision of the track
-    } else {
+    if (!LyricsLookup::isLookedUp(*t)) {
         setLyrics(LyricsState::notFound());
+    } else {
+        setLyrics(LyricsState::loading());
+        if (LyricsLookup::isSettled(*t))
+            loadLyrics(*t);
+        else
+            m_settleTimer.start();
     }
+    showArtwork(*t);
+}
 
-    if (const ArtworkBundle* cached = m_artCache.find(t->id)) {
-        touchArt(t->id);
+void PlayerModel::trackDetailsChanged(const TrackInfo& t)
+{
+    const TrackInfo before = *m_track;
+    m_track = t;
+    announce(&PlayerModel::trackChanged);
+    refreshSongOffset();
+    if (m_settleTimer.isActive() && LyricsLookup::isSettled(t)) {
+        m_settleTimer.stop();
+        lookUpSettledTrack();
+    }
+    if (SongIdentity::artworkKey(t) != SongIdentity::artworkKey(before))
+        showArtwork(t);
+}
+
+void PlayerModel::lookUpSettledTrack()
+{
+    if (!m_track || m_lyricsTask)
+        return;
+    if (SongIdentity::isUntitled(*m_track))
+        setLyrics(LyricsState::notFound()); // nothing to look up: said at once, not "finding" forever
+    else
+        loadLyrics(*m_track);
+}
+
+void PlayerModel::refreshSongOffset()
+{
+    const double songOffset = m_track && m_songOffsets ? PlayerSettings::clampedOffset(m_songOffsets->offset(*m_track)) : 0;
+    if (songOffset != m_songOffset) {
+        m_songOffset = songOffset;
+        announce(&PlayerModel::songOffsetChanged);
+    }
+}
+
+void PlayerModel::showArtwork(const TrackInfo& t)
+{
+    const QString key = SongIdentity::artworkKey(t);
+    if (const ArtworkBundle* cached = m_artCache.find(key)) {
+        touchArt(key);
         setArt(*cached);
-    } else if (!t->artworkURL.isEmpty()) {
+    } else if (!t.artworkURL.isEmpty()) {
         // Not cancelled on a track change: the result is still cached for a later return.
-        m_artworkLoader.load(t->artworkURL, [self = QPointer(this), id = t->id](std::optional<ArtworkBundle> result) {
+        m_artworkLoader.load(t.artworkURL, [self = QPointer(this), key](std::optional<ArtworkBundle> result) {
             if (!self || !result)
                 return;
-            self->remember(*result, id);
-            if (self->currentTrackID() == id)
+            self->remember(*result, key);
+            if (self->currentArtworkKey() == key)
                 self->setArt(std::move(result));
         });
     } else {
@@ -414,7 +498,7 @@ void PlayerModel::songCorrected()
 
 void PlayerModel::finishLyrics(const TrackInfo& t, const CancelToken& task, LyricsState result)
 {
-    if (task.isCancelled() || currentTrackID() != t.id)
+    if (task.isCancelled() || !m_track || !SongIdentity::sameSong(*m_track, t))
         return;
     result = LyricsLookup::overridden(std::move(result), t.duration, LyricsLookup::Overrides::fromEnvironment());
     if (result.kind == LyricsState::Kind::failed) {
@@ -460,14 +544,14 @@ void PlayerModel::setArt(std::optional<ArtworkBundle> art)
     announce(&PlayerModel::artChanged);
 }
 
-void PlayerModel::remember(const ArtworkBundle& bundle, const QString& trackID)
+void PlayerModel::remember(const ArtworkBundle& bundle, const QString& key)
 {
-    m_artCache.remember(bundle, trackID, currentTrackID());
+    m_artCache.remember(bundle, key, currentArtworkKey());
 }
 
-void PlayerModel::touchArt(const QString& trackID)
+void PlayerModel::touchArt(const QString& key)
 {
-    m_artCache.touch(trackID);
+    m_artCache.touch(key);
 }
 
 // Settings and commands

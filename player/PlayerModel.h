@@ -21,6 +21,7 @@
 #include "SettingsStore.h"
 #include "SongOffsets.h"
 #include "SpotifySnapshot.h"
+#include "StartPosition.h"
 #include "TrackInfo.h"
 #include "WakeNotifier.h"
 
@@ -97,7 +98,8 @@ public:
     // The 0.2 s heartbeat: sampling, lyrics retries, the drawn-line watchdog, the capture check.
     void tick();
 
-    // Extrapolated position at `at`, without the sync offset. Called on every drawn frame.
+    // Extrapolated position at `at`, without the sync offset, run at the player's rate. Called on
+    // every drawn frame.
     double rawPosition(Instant at) const
     {
         return m_state == PlaybackState::playing ? m_playbackClock.runningPosition(at) : m_playbackClock.anchorPosition;
@@ -115,16 +117,21 @@ public:
     // The watchdog: when the views' drawn line lags the expected one, makes them re-evaluate.
     void catchUpLyrics();
 
-    // Publishes a new track (absent: none) and starts its lyrics and artwork.
+    // Publishes a new track (absent: none) and starts its lyrics and artwork: a track whose
+    // details are all in is looked up at once, any other once they have settled.
     void trackChangedTo(const std::optional<TrackInfo>& track);
+    // Publishes a later step of the playing song's details (SongIdentity::sameSong): its lyrics
+    // and clock stay, a new cover replaces the old one.
+    void trackDetailsChanged(const TrackInfo& track);
     void loadLyrics(const TrackInfo& track);
     // What the user corrects about the playing song changed outside the model (other lyrics
     // chosen, its offset saved into a file): reads its offset again and looks its lyrics up again,
     // showing the lyrics it has until the answer comes.
     void songCorrected();
     void retryLyricsIfDue(Instant now);
-    void remember(const ArtworkBundle& bundle, const QString& trackID);
-    void touchArt(const QString& trackID);
+    // Keeps a cover by its SongIdentity::artworkKey.
+    void remember(const ArtworkBundle& bundle, const QString& key);
+    void touchArt(const QString& key);
 
     // Sends a transport command; the model samples again as soon as it has run.
     Q_INVOKABLE void command(PlayerCommand::Command command);
@@ -256,6 +263,7 @@ private:
 
     Instant now() const { return m_clockSource->now(); }
     std::optional<QString> currentTrackID() const;
+    std::optional<QString> currentArtworkKey() const;
     double trackDuration() const { return m_track ? m_track->duration : 0; }
 
     void finishPoll(const SpotifySnapshot& snapshot);
@@ -264,6 +272,13 @@ private:
     void setLyrics(LyricsState lyrics);
     void romanizeIfShown();
     void setArt(std::optional<ArtworkBundle> art);
+    void showArtwork(const TrackInfo& track);
+    void refreshSongOffset();
+    // Starts the lookup of the settled track, or says there is nothing to look up.
+    void lookUpSettledTrack();
+    // The clock reading a sample gives, after the seek, the position steps and the claim of a
+    // new track's first reading have had their say.
+    double trustedPosition(const SpotifySnapshot& snapshot, bool trackChanged, bool fromAnotherTrack);
     void bumpLyricStep();
     void checkAudioCapture(Instant now);
     void stopAudioCapture();
@@ -305,6 +320,8 @@ private:
     PlaybackClock m_playbackClock;
     PositionSteps m_steps;
     std::optional<Seek> m_lastSeek;
+    std::optional<PositionClaim> m_startClaim;
+    QTimer m_settleTimer;
     QTimer m_timer;
     ArtworkCache m_artCache;
     bool m_visible = true;

@@ -27,11 +27,11 @@ void PositionSteps::forget()
     m_wholeSeconds = false;
 }
 
-double PositionSteps::estimate(double reported, Instant at)
+double PositionSteps::estimate(double reported, Instant at, double rate)
 {
     if (m_readings.isEmpty())
         m_origin = at;
-    double lead = reported - (at - m_origin).count();
+    double lead = reported - rate * (at - m_origin).count();
     if (!m_readings.isEmpty()) {
         const double highest = std::ranges::max(m_readings, {}, &Reading::lead).lead;
         if (lead < highest - seekBack || lead > highest + seekAhead) {
@@ -71,5 +71,5 @@ double PositionSteps::estimate(double reported, Instant at)
         if (upper > lower)
             best = (lower + upper) / 2;
     }
-    return best + (at - m_origin).count();
+    return best + rate * (at - m_origin).count();
 }

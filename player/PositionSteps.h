@@ -12,8 +12,8 @@
 // right after a step-up is the least behind, and whole-second readings bound the true position
 // from above as well.
 //
-// A reading is turned into a lead: the reported position minus the time elapsed since the
-// first reading. For a player that reports exactly, every lead is the same; a stepped player's
+// A reading is turned into a lead: the reported position minus the track time elapsed since the
+// first reading (the wall-clock time at the player's rate). For a player that reports exactly, every lead is the same; a stepped player's
 // leads fall while it holds a value and rise at each step.
 class PositionSteps {
 public:
@@ -35,9 +35,10 @@ public:
     // Another player: forgets its steps too.
     void forget();
 
-    // Takes a reading made while playing (`reported` at `at`) and gives the estimated true
-    // position at `at`: the reading itself until the player shows steps.
-    double estimate(double reported, Instant at);
+    // Takes a reading made while playing at `rate` (`reported` at `at`) and gives the estimated
+    // true position at `at`: the reading itself until the player shows steps. Readings since the
+    // last restart share one rate.
+    double estimate(double reported, Instant at, double rate = 1);
 
     bool stepped() const { return m_stepped || m_wholeSeconds; }
 

@@ -7,15 +7,20 @@ namespace SeekTrust {
 
 double positionAfter(const Seek& seek, Instant at, bool playing)
 {
-    return playing ? seek.position + std::max(0.0, (at - seek.at).count()) : seek.position;
+    return playing ? seek.position + seek.rate * std::max(0.0, (at - seek.at).count()) : seek.position;
 }
 
-std::optional<double> overridden(const std::optional<Seek>& seek, double measured, Instant sampledAt, bool playing)
+std::optional<double> overridden(const std::optional<Seek>& seek, double measured, Instant sampledAt, bool playing,
+                                 bool stepped)
 {
-    if (!seek || !((sampledAt - seek->at).count() < trustSeconds))
+    if (!seek)
         return std::nullopt;
+    const bool fresh = (sampledAt - seek->at).count() < trustSeconds;
     const double expected = positionAfter(*seek, sampledAt, playing);
-    if (std::abs(measured - expected) > agreement)
+    const double difference = std::abs(measured - expected);
+    if (stepped && difference <= steppedAgreement)
+        return expected;
+    if (fresh && difference > agreement)
         return expected;
     return std::nullopt;
 }

@@ -6,10 +6,15 @@
 
 // A player's Seeked signal says where playback jumped to. Some players answer the next reads
 // with a position that contradicts it (Strawberry reads 0 for about 0.2 s after a seek), so for
-// a short while the signal's value wins over such a read.
+// a short while the signal's value wins over such a read. A player that reports its position in
+// steps sends its reads at the phase of its own counter, which need not be the audio's: Firefox
+// counts whole seconds from its "playing" event while the sound starts later, but sends Seeked
+// with the true position on every play, pause and seek. For such a player the signal's phase wins
+// over every read that stays near it, until a read leaves it far behind or ahead.
 struct Seek {
     double position = 0; // seconds, where the player said it jumped to
     Instant at{};        // when the signal arrived
+    double rate = 1;     // how fast the position ran from there
 
     bool operator==(const Seek&) const = default;
 };
@@ -20,12 +25,18 @@ namespace SeekTrust {
 inline constexpr double trustSeconds = 1;
 // A read further than this from the signal's value contradicts it.
 inline constexpr double agreement = 1;
+// A stepped player's read within this of the signal's value keeps to the signal's phase; one
+// further away is a change the player did not signal.
+inline constexpr double steppedAgreement = 3;
 
-// Where the seek puts playback at `at`: its position, run on since the signal while playing.
+// Where the seek puts playback at `at`: its position, run on at its rate since the signal while
+// playing.
 double positionAfter(const Seek& seek, Instant at, bool playing);
 
 // The position to take for a read of `measured` at `sampledAt`: the seek's when the read
-// contradicts a seek signalled less than trustSeconds earlier, else absent (take the read).
-std::optional<double> overridden(const std::optional<Seek>& seek, double measured, Instant sampledAt, bool playing);
+// contradicts a seek signalled less than trustSeconds earlier, or, for a `stepped` player, when
+// the read lies within steppedAgreement of it at any age; else absent (take the read).
+std::optional<double> overridden(const std::optional<Seek>& seek, double measured, Instant sampledAt, bool playing,
+                                 bool stepped = false);
 
 } // namespace SeekTrust

@@ -10,6 +10,8 @@
 struct SpotifySnapshot {
     PlaybackState state = PlaybackState::stopped;
     double position = 0;
+    // How fast the position runs while playing (MPRIS Rate): 1 is normal speed, 0 stands still.
+    double rate = 1;
     std::optional<QString> trackID;
     std::optional<TrackInfo> track; // only when fetched for a new track id
     bool permissionDenied = false;

@@ -211,6 +211,10 @@ Wenn Tunewisp in einer Sandbox wie Flatpak läuft, erlauben Sie ihm, mit dem Pla
         <source>Finding lyrics…</source>
         <translation>Liedtext wird gesucht …</translation>
     </message>
+    <message>
+        <source>No title to look up</source>
+        <translation>Kein Titel zum Nachschlagen</translation>
+    </message>
 </context>
 <context>
     <name>FloaterState</name>

@@ -211,6 +211,10 @@ Si Tunewisp se ejecuta en un entorno aislado como Flatpak, permítale comunicars
         <source>Finding lyrics…</source>
         <translation>Buscando la letra…</translation>
     </message>
+    <message>
+        <source>No title to look up</source>
+        <translation>Sin título que buscar</translation>
+    </message>
 </context>
 <context>
     <name>FloaterState</name>

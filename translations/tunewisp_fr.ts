@@ -211,6 +211,10 @@ Si Tunewisp s’exécute dans un bac à sable comme Flatpak, autorisez-le à com
         <source>Finding lyrics…</source>
         <translation>Recherche des paroles…</translation>
     </message>
+    <message>
+        <source>No title to look up</source>
+        <translation>Aucun titre à rechercher</translation>
+    </message>
 </context>
 <context>
     <name>FloaterState</name>

@@ -211,6 +211,10 @@ Tunewisp が Flatpak などのサンドボックスで動作している場合�
         <source>Finding lyrics…</source>
         <translation>歌詞を検索中…</translation>
     </message>
+    <message>
+        <source>No title to look up</source>
+        <translation>検索できるタイトルがありません</translation>
+    </message>
 </context>
 <context>
     <name>FloaterState</name>

@@ -211,6 +211,10 @@ Tunewisp가 Flatpak 같은 샌드박스에서 실행 중이라면 플레이어�
         <source>Finding lyrics…</source>
         <translation>가사 찾는 중…</translation>
     </message>
+    <message>
+        <source>No title to look up</source>
+        <translation>검색할 제목이 없음</translation>
+    </message>
 </context>
 <context>
     <name>FloaterState</name>

@@ -211,6 +211,10 @@ Se o Tunewisp roda em uma sandbox como o Flatpak, permita que ele converse com o
         <source>Finding lyrics…</source>
         <translation>Procurando a letra…</translation>
     </message>
+    <message>
+        <source>No title to look up</source>
+        <translation>Sem título para buscar</translation>
+    </message>
 </context>
 <context>
     <name>FloaterState</name>

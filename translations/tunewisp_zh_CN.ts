@@ -211,6 +211,10 @@ When Tunewisp runs in a sandbox such as Flatpak, allow it to talk to the player,
         <source>Finding lyrics…</source>
         <translation>正在查找歌词…</translation>
     </message>
+    <message>
+        <source>No title to look up</source>
+        <translation>没有可查找的标题</translation>
+    </message>
 </context>
 <context>
     <name>FloaterState</name>

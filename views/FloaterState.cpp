@@ -196,7 +196,7 @@ void FloaterState::refreshFrame()
 
     const bool hoveringTrack = m_model->hovering() && m_model->track();
     const SecondRow secondRow = ::secondRow(frame, m_model->romanized().lines(), m_model->romanization(),
-                                            hoveringTrack ? std::optional(m_trackName + QStringLiteral(" · ") + m_trackArtist) : std::nullopt);
+                                            hoveringTrack ? std::optional(detailLine({m_trackName, m_trackArtist})) : std::nullopt);
     // The row's text is in its key: the same frame's row changes with the romanization.
     const QString secondRowKey = QStringLiteral("next-%1-%2-%3:").arg(frame.id).arg(hoveringTrack ? "true" : "false").arg(secondRow.sweeps ? "lit" : "plain")
         + secondRow.text;
@@ -247,8 +247,7 @@ QString FloaterState::compactNoLyricsText() const
 
 QString FloaterState::noLyricsDetail() const
 {
-    const QString separator = QStringLiteral(" · ");
-    return m_trackArtist + separator + m_content.reason + separator + tr("%1 left").arg(m_remainingText);
+    return detailLine({m_trackArtist, m_content.reason, tr("%1 left").arg(m_remainingText)});
 }
 
 void FloaterState::playPause()

@@ -234,8 +234,10 @@ void MprisBridge::learnPlayer(const QString& busName, bool atStart)
     QDBusMessage status = playerCall(busName, propertiesInterface, QStringLiteral("Get"));
     status << playerInterface << QStringLiteral("PlaybackStatus");
     call(status, queryTimeoutMs, [this, busName, atStart](const QDBusMessage& reply) {
-        if (!isError(reply))
-            m_players.statusSeen(busName, plainValue(reply.arguments().value(0)).toString());
+        if (!isError(reply)) {
+            const QString word = plainValue(reply.arguments().value(0)).toString();
+            atStart ? m_players.statusFound(busName, word) : m_players.statusSeen(busName, word);
+        }
         if (atStart)
             startupStepDone();
     });

@@ -2,6 +2,8 @@
 
 #include <QDBusObjectPath>
 
+#include <cmath>
+
 namespace Mpris {
 
 namespace {
@@ -124,21 +126,32 @@ TrackInfo track(const QVariantMap& metadata, const QString& id)
     };
 }
 
+double rate(const QVariant& rate)
+{
+    bool ok = false;
+    const double value = rate.toDouble(&ok);
+    return ok && std::isfinite(value) && value >= 0 ? value : 1;
+}
+
 SpotifySnapshot snapshot(const QVariantMap& properties, const std::optional<QString>& knownID, Instant sampledAt,
                          TrackRevisions* revisions)
 {
     const PlaybackState state = playbackState(properties.value(QStringLiteral("PlaybackStatus")));
-    const QVariantMap metadata = properties.value(QStringLiteral("Metadata")).toMap();
-    std::optional<QString> id = trackID(metadata.value(QStringLiteral("mpris:trackid")));
-    if (state == PlaybackState::stopped || !id)
+    if (state == PlaybackState::stopped)
         return SpotifySnapshot::stopped(sampledAt);
+    const QVariantMap metadata = properties.value(QStringLiteral("Metadata")).toMap();
+    // A player may play before it names what (Spotify at start-up, or playing on another
+    // device): the status is still its own, and the track is the unnamed one.
+    QString id = trackID(metadata.value(QStringLiteral("mpris:trackid"))).value_or(noTrackPath.toString());
     if (revisions)
-        id = revisions->idFor(*id, metadata);
+        id = revisions->idFor(id, metadata);
     const double position = secondsFromMicroseconds(properties.value(QStringLiteral("Position"))).value_or(0);
     std::optional<TrackInfo> details;
     if (id != knownID)
-        details = track(metadata, *id);
-    return SpotifySnapshot::active(state, position, *id, std::move(details), sampledAt);
+        details = track(metadata, id);
+    SpotifySnapshot snapshot = SpotifySnapshot::active(state, position, id, std::move(details), sampledAt);
+    snapshot.rate = rate(properties.value(QStringLiteral("Rate"), 1.0));
+    return snapshot;
 }
 
 QString methodForCommand(const QString& commandWord)

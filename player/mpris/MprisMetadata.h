@@ -39,9 +39,14 @@ PlaybackState playbackState(const QVariant& status);
 
 TrackInfo track(const QVariantMap& metadata, const QString& id);
 
+// The Rate property as the clock runs it: a finite rate of 0 or more, else (missing, not a
+// number, negative) 1.
+double rate(const QVariant& rate);
+
 // One GetAll answer of org.mpris.MediaPlayer2.Player as a snapshot. Track details are
 // attached only when the id differs from knownID. With revisions, the track id gets a revision
-// when the player changed the details under the same id.
+// when the player changed the details under the same id. A playing or paused player without a
+// usable mpris:trackid plays the track noTrackPath names, with whatever details it sends.
 SpotifySnapshot snapshot(const QVariantMap& properties, const std::optional<QString>& knownID, Instant sampledAt,
                          TrackRevisions* revisions = nullptr);
 

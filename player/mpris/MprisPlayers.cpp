@@ -57,6 +57,14 @@ void MprisPlayers::statusSeen(const QString& busName, const QString& status)
     }
 }
 
+void MprisPlayers::statusFound(const QString& busName, const QString& status)
+{
+    // A change signalled meanwhile is newer than what the look found.
+    const auto it = m_players.find(busName);
+    if (it != m_players.end() && it->lastPlayingChange == 0)
+        it->playing = status == u"Playing";
+}
+
 void MprisPlayers::identified(const QString& busName, const QString& identity, const QString& desktopEntry)
 {
     const auto it = m_players.find(busName);

@@ -29,8 +29,12 @@ public:
     void vanished(const QString& busName);
     // Drops every player not in busNames (the bus's own list is the truth).
     void keepOnly(const QStringList& busNames);
-    // Records a PlaybackStatus word seen for a player.
+    // Records a PlaybackStatus word seen for a player: a start or end of playing is the newest.
     void statusSeen(const QString& busName, const QString& status);
+    // Records the status the first look at the bus found: players found playing then have no
+    // order among them (when each started is not known), so every program that looks ranks them
+    // alike, by bus name.
+    void statusFound(const QString& busName, const QString& status);
     // Records the Identity and DesktopEntry a player gave (empty when it gave none).
     void identified(const QString& busName, const QString& identity, const QString& desktopEntry);
 

@@ -5,7 +5,7 @@ namespace {
 QString details(const QVariantMap& metadata)
 {
     QStringList parts;
-    for (const char* key : {"xesam:title", "xesam:artist", "xesam:album", "mpris:length", "xesam:url"})
+    for (const char* key : {"xesam:title", "xesam:artist", "xesam:album", "mpris:length", "xesam:url", "mpris:artUrl"})
         parts.append(metadata.value(QLatin1String(key)).toStringList().join(u'\x1f') + metadata.value(QLatin1String(key)).toString());
     return parts.join(u'\x1e');
 }

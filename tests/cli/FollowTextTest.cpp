@@ -34,6 +34,8 @@ TEST(FollowText, StatusMessages)
                           Case{PlaybackState::playing, localSong, LyricsState::loading(),
                                "(looking for the lyrics of \"Song\" by Artist, playing /music/café.flac)"},
                           Case{PlaybackState::playing, song, LyricsState::notFound(), "(no lyrics for \"Song\" by Artist)"},
+                          Case{PlaybackState::playing, TrackInfo{.id = "/org/mpris/MediaPlayer2/TrackList/NoTrack"}, LyricsState::notFound(),
+                               "(this track has no title: nothing to look its lyrics up by)"},
                           Case{PlaybackState::playing, song, LyricsState::plain(), "(only unsynced lyrics for \"Song\" by Artist)"},
                           Case{PlaybackState::playing, song, LyricsState::instrumental(), "(\"Song\" by Artist is instrumental)"},
                           Case{PlaybackState::playing, song, LyricsState::failed(), "(the lyrics lookup failed; trying again soon)"},
@@ -56,6 +58,16 @@ TEST(FollowText, LinesAndGapsChangeKeyOnlyWhenTheFrameChanges)
     EXPECT_EQ(at(30).text, QStringLiteral("[00:30] …")); // the trailing gap after a short line
     EXPECT_NE(at(30).key, at(15).key);
     EXPECT_EQ(at(41).text, QStringLiteral("[00:40] Late"));
+}
+
+TEST(FollowText, ASongsLaterDetailsPrintNothingNew)
+{
+    TrackInfo later = song;
+    later.id += "#3";
+    later.duration = 200;
+    later.artworkURL = "file:///tmp/cover";
+    for (const LyricsState& lyrics : {LyricsState::loading(), syncedSong(), LyricsState::notFound()})
+        EXPECT_EQ(followText(PlaybackState::playing, song, lyrics, 3).key, followText(PlaybackState::playing, later, lyrics, 3).key);
 }
 
 TEST(FollowText, ARomanizedLineFollowsItsLineUnderItsText)

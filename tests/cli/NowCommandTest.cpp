@@ -31,6 +31,33 @@ TEST(NowCommand, PrintsTheSnapshotOfThePlayingTrack)
               "\n");
 }
 
+TEST(NowCommand, APlayerPlayingWithEmptyMetadataIsPlaying)
+{
+    TestPlayerProcess player("spotify", {"--no-seeked", "--identity", "Spotify"});
+    ASSERT_TRUE(player.isReady());
+    ASSERT_TRUE(player.setMetadata({}));
+    ASSERT_TRUE(player.setPlaybackStatus("Playing"));
+
+    const CliResult result = runCli({"now"});
+    EXPECT_TRUE(result.out.startsWith(R"({"state":"playing","position":0,"trackID":"/org/mpris/MediaPlayer2/TrackList/NoTrack",)"))
+        << result.out.toStdString();
+}
+
+TEST(NowCommand, TwoPlayingPlayersGiveTheSameAnswerOnEveryCall)
+{
+    TestPlayerProcess chromium("chromium", {"--identity", "Chromium"});
+    TestPlayerProcess firefox("firefox", {"--identity", "Mozilla Firefox"});
+    ASSERT_TRUE(chromium.isReady() && firefox.isReady());
+    for (TestPlayerProcess* player : {&chromium, &firefox}) {
+        ASSERT_TRUE(player->setMetadata(trackMetadata("/tab/1", "Song", QStringList{"A"}, "", qlonglong(100'000'000), "")));
+        ASSERT_TRUE(player->setPlaybackStatus("Playing"));
+    }
+    for (int call = 0; call < 6; ++call) {
+        const CliResult result = runCli({"now", "--player", "any"});
+        EXPECT_TRUE(result.out.contains(R"("player":"Chromium")")) << "call " << call << ": " << result.out.toStdString();
+    }
+}
+
 TEST(NowCommand, PrintsTheLocalPathOfAFileUrl)
 {
     TestPlayerProcess player("spotify", {"--no-seeked"});

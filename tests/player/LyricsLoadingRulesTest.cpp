@@ -1,5 +1,6 @@
 #include "ArtworkCache.h"
 #include "LyricsLookup.h"
+#include "SongIdentity.h"
 
 #include "../lyrics/LyricTestLines.h"
 
@@ -26,20 +27,37 @@ TEST(LyricsLookup, AdsEpisodesAndItemsWithoutIdAreNeverLookedUp)
     }
 }
 
-TEST(LyricsLookup, ATrackWithNeitherTitleNorFileWaitsForItsMetadata)
+TEST(LyricsLookup, ATrackWithNeitherTitleNorFileHasNothingToLookUp)
 {
     struct Case {
         const char* name;
         const char* title;
         std::optional<QByteArray> file;
-        bool waits;
+        bool untitled;
     };
     for (const Case& c : {Case{"empty metadata", "", std::nullopt, true}, Case{"blank title", "  ", std::nullopt, true},
                           Case{"title", "Song", std::nullopt, false}, Case{"file", "", QByteArray("/music/a.flac"), false},
                           Case{"both", "Song", QByteArray("/music/a.flac"), false}}) {
         TrackInfo track{.id = "/0", .name = QString::fromUtf8(c.title)};
         track.localPath = c.file;
-        EXPECT_EQ(awaitsMetadata(track), c.waits) << c.name;
+        EXPECT_EQ(SongIdentity::isUntitled(track), c.untitled) << c.name;
+    }
+}
+
+TEST(LyricsLookup, ATrackIsLookedUpAtOnceOnlyWithTitleArtistAndLength)
+{
+    struct Case {
+        const char* name;
+        const char* title;
+        const char* artist;
+        double length;
+        bool settled;
+    };
+    for (const Case& c : {Case{"everything", "Song", "Artist", 200, true}, Case{"no length yet", "Song", "Artist", 0, false},
+                          Case{"no artist yet", "Song", "", 200, false}, Case{"blank artist", "Song", " ", 200, false},
+                          Case{"no title yet", "", "Artist", 200, false}, Case{"nothing", "", "", 0, false}}) {
+        const TrackInfo track{.id = "/0", .name = QString::fromUtf8(c.title), .artist = QString::fromUtf8(c.artist), .duration = c.length};
+        EXPECT_EQ(isSettled(track), c.settled) << c.name;
     }
 }
 

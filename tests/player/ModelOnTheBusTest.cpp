@@ -9,6 +9,7 @@
 
 #include "LyricsService.h"
 
+#include <QDBusObjectPath>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -253,3 +254,106 @@ TEST(ModelOnTheBus, ThePlayerMenuSwitchesPlayersAtOnce)
 }
 
 } // namespace
+
+namespace {
+
+// Keeps watching until the model has stayed within `limit` of the player's true position for
+// `seconds` on end; false when that never happens within the deadline.
+bool staysClose(const PlayerModel& model, TestPlayerProcess& player, double limit, double seconds)
+{
+    Instant closeSince = distantFuture;
+    return QTest::qWaitFor([&] {
+        const Instant now = wallClockNow();
+        if (std::abs(modelError(model, player)) > limit)
+            closeSince = distantFuture;
+        else if (closeSince == distantFuture)
+            closeSince = now;
+        return closeSince != distantFuture && (now - closeSince).count() >= seconds;
+    }, 30000);
+}
+
+} // namespace
+
+TEST(BrowsersOnTheBus, TheClockFollowsThePlayersSpeed)
+{
+    TestPlayerProcess player("chromium", {"--clock"});
+    ASSERT_TRUE(playFrom(player, 20));
+    FakeLyricsLoader lyrics;
+    FollowingModel following("chromium", lyrics);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return following.model.state() == PlaybackState::playing; }, 10000));
+
+    ASSERT_TRUE(player.setRate(1.5));
+    EXPECT_TRUE(staysClose(following.model, player, 0.15, 3)) << "last error " << modelError(following.model, player);
+    ASSERT_TRUE(player.setRate(0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return following.model.playbackClock().rate == 0; }, 10000));
+    const double standing = following.model.rawPosition(wallClockNow());
+    EXPECT_TRUE(staysClose(following.model, player, 0.15, 1));
+    EXPECT_NEAR(following.model.rawPosition(wallClockNow()), standing, 0.15);
+}
+
+TEST(BrowsersOnTheBus, DetailsInStepsUnderOneIdAreOneLookupAndTheLastCover)
+{
+    TestPlayerProcess player("firefox", {"--clock", "--metadata-steps", "40"});
+    ASSERT_TRUE(player.isReady());
+    const QString tab = QStringLiteral("/org/mpris/MediaPlayer2/firefox");
+    ASSERT_TRUE(player.setMetadata(trackMetadata(QVariant::fromValue(QDBusObjectPath(tab)), "First", QStringList{"Artist"}, "",
+                                                 qlonglong(200'000'000), "file:///tmp/first.png")));
+    ASSERT_TRUE(player.setPlaybackStatus("Playing"));
+    FakeLyricsLoader lyrics;
+    FollowingModel following("firefox", lyrics);
+    PlayerModel& model = following.model;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.track() && model.track()->artworkURL == "file:///tmp/first.png"; }, 10000));
+
+    ASSERT_TRUE(player.setMetadata(trackMetadata(QVariant::fromValue(QDBusObjectPath(tab)), "Second", QStringList{"Artist"}, "",
+                                                 qlonglong(180'000'000), "file:///tmp/second.png")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.track() && model.track()->duration == 180; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.lyrics() != LyricsState::loading() || !lyrics.requests.empty(); }, 10000));
+    int lookupsOfSecond = 0;
+    for (const auto& request : lyrics.requests)
+        lookupsOfSecond += request.track.name == "Second";
+    EXPECT_EQ(lookupsOfSecond, 1);
+    ASSERT_FALSE(following.artwork.requests.empty());
+    EXPECT_EQ(following.artwork.requests.back().url, "file:///tmp/second.png");
+}
+
+TEST(BrowsersOnTheBus, APlaceholderCoverGivesWayToTheSongsOwn)
+{
+    TestPlayerProcess player("chromium", {"--clock", "--placeholder-art", "file:///tmp/logo.png"});
+    ASSERT_TRUE(player.isReady());
+    ASSERT_TRUE(player.setMetadata(trackMetadata("/tab/1", "Song", QStringList{"Artist"}, "", qlonglong(200'000'000), "file:///tmp/cover.png")));
+    ASSERT_TRUE(player.setPlaybackStatus("Playing"));
+    FakeLyricsLoader lyrics;
+    FollowingModel following("chromium", lyrics);
+    ArtworkBundle cover;
+    cover.brightness = 0.4;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        // Every cover asked for loads; the one shown must be the song's own.
+        while (!following.artwork.requests.empty()) {
+            ArtworkBundle bundle;
+            bundle.brightness = following.artwork.requests.front().url == "file:///tmp/cover.png" ? 0.4 : 0.9;
+            following.artwork.answer(bundle);
+        }
+        return following.model.track() && following.model.track()->artworkURL == "file:///tmp/cover.png";
+    }, 10000));
+    while (!following.artwork.requests.empty())
+        following.artwork.answer(following.artwork.requests.front().url == "file:///tmp/cover.png" ? cover : ArtworkBundle{.brightness = 0.9});
+    ASSERT_TRUE(following.model.art());
+    EXPECT_EQ(following.model.art()->brightness, 0.4);
+}
+
+TEST(BrowsersOnTheBus, WholeSecondsFromALateStartKeepToTheSeekedPhase)
+{
+    TestPlayerProcess player("firefox", {"--late-start", "600"});
+    ASSERT_TRUE(playFrom(player, 30));
+    FakeLyricsLoader lyrics;
+    FollowingModel following("firefox", lyrics);
+    const PlayerModel& model = following.model;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.state() == PlaybackState::playing; }, 10000));
+    // Let it see the whole seconds, then pause and play again, as a listener would.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.truePosition() >= 33; }, 20000));
+    ASSERT_TRUE(player.setPlaybackStatus("Paused"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.state() == PlaybackState::paused; }, 10000));
+    ASSERT_TRUE(player.setPlaybackStatus("Playing"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.state() == PlaybackState::playing; }, 10000));
+    EXPECT_TRUE(staysClose(model, player, 0.3, 4)) << "last error " << modelError(model, player);
+}

@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Players, MprisBridgeShapes, testing::Values(
               PlaybackState::paused, "track-9", 1.25, {"track-9", "Song", "Solo", "Album", 90, ""}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(MprisBridge, StoppedOrNoTrackIsStopped)
+TEST(MprisBridge, StoppedIsStoppedAndPlayingWithoutATrackIsPlaying)
 {
     TestPlayerProcess player("spotify");
     ASSERT_TRUE(player.isReady());
@@ -139,11 +139,15 @@ TEST(MprisBridge, StoppedOrNoTrackIsStopped)
     EXPECT_FALSE(s.trackID || s.track || s.failed);
     EXPECT_EQ(s.position, 0);
 
+    // Playing before it names a track: the status is the player's, the track the unnamed one.
     ASSERT_TRUE(player.setMetadata({{"mpris:trackid", objectPath("/org/mpris/MediaPlayer2/TrackList/NoTrack")}}));
     ASSERT_TRUE(player.setPlaybackStatus("Playing"));
     s = pollAndWait(*bridge);
-    EXPECT_EQ(s.state, PlaybackState::stopped);
-    EXPECT_FALSE(s.trackID || s.track || s.failed);
+    EXPECT_EQ(s.state, PlaybackState::playing);
+    EXPECT_EQ(s.trackID, "/org/mpris/MediaPlayer2/TrackList/NoTrack");
+    ASSERT_TRUE(s.track);
+    EXPECT_TRUE(s.track->name.isEmpty() && s.track->artist.isEmpty());
+    EXPECT_FALSE(s.failed);
 }
 
 struct ErrorCase {

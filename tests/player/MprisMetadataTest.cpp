@@ -143,8 +143,11 @@ TEST_P(MprisSnapshotShapes, GivesStateAndPosition)
 INSTANTIATE_TEST_SUITE_P(Cases, MprisSnapshotShapes, testing::Values(
     SnapshotCase{"paused", properties("Paused", qlonglong(3'000'000), metadata("spotify:track:x")), PlaybackState::paused, 3, "spotify:track:x"},
     SnapshotCase{"stoppedWithTrack", properties("Stopped", qlonglong(3'000'000), metadata("spotify:track:x")), PlaybackState::stopped, 0, std::nullopt},
-    SnapshotCase{"noTrack", properties("Playing", qlonglong(3'000'000), metadata(path("/org/mpris/MediaPlayer2/TrackList/NoTrack"))), PlaybackState::stopped, 0, std::nullopt},
-    SnapshotCase{"noMetadata", QVariantMap{{"PlaybackStatus", "Playing"}}, PlaybackState::stopped, 0, std::nullopt},
+    // Playing before it names a track: the player's status, and the unnamed track.
+    SnapshotCase{"noTrack", properties("Playing", qlonglong(3'000'000), metadata(path("/org/mpris/MediaPlayer2/TrackList/NoTrack"))), PlaybackState::playing, 3, "/org/mpris/MediaPlayer2/TrackList/NoTrack"},
+    SnapshotCase{"noMetadata", QVariantMap{{"PlaybackStatus", "Playing"}}, PlaybackState::playing, 0, "/org/mpris/MediaPlayer2/TrackList/NoTrack"},
+    SnapshotCase{"pausedWithoutMetadata", QVariantMap{{"PlaybackStatus", "Paused"}, {"Metadata", QVariantMap()}}, PlaybackState::paused, 0, "/org/mpris/MediaPlayer2/TrackList/NoTrack"},
+    SnapshotCase{"stoppedWithoutMetadata", QVariantMap{{"PlaybackStatus", "Stopped"}}, PlaybackState::stopped, 0, std::nullopt},
     SnapshotCase{"noStatus", properties(QVariant(), qlonglong(3'000'000), metadata("/0")), PlaybackState::stopped, 0, std::nullopt},
     SnapshotCase{"noPosition", QVariantMap{{"PlaybackStatus", "Playing"}, {"Metadata", metadata("/0")}}, PlaybackState::playing, 0, "/0"},
     SnapshotCase{"negativePosition", properties("Playing", int(-500'000), metadata("/0")), PlaybackState::playing, 0, "/0"},
@@ -210,6 +213,23 @@ TEST(MprisCommands, MapsTheThreeCommandWordsOnly)
 
 } // namespace
 
+TEST(MprisRate, TakesTheRateAPlayerSendsAndOtherwiseNormalSpeed)
+{
+    struct Case {
+        const char* name;
+        QVariant rate;
+        double taken;
+    };
+    for (const Case& c : {Case{"faster", 1.5, 1.5}, Case{"standing", 0.0, 0}, Case{"missing", QVariant(), 1},
+                          Case{"negative", -1.0, 1}, Case{"not a number", std::numeric_limits<double>::quiet_NaN(), 1},
+                          Case{"text", "fast", 1}}) {
+        EXPECT_EQ(Mpris::rate(c.rate), c.taken) << c.name;
+    }
+    QVariantMap props = properties("Playing", qlonglong(3'000'000), metadata("/0"));
+    props.insert("Rate", 1.5);
+    EXPECT_EQ(Mpris::snapshot(props, std::nullopt, at).rate, 1.5);
+}
+
 TEST(TrackRevisions, DetailsChangingUnderOneIdMakeANewRevision)
 {
     TrackRevisions revisions;
@@ -225,6 +245,12 @@ TEST(TrackRevisions, DetailsChangingUnderOneIdMakeANewRevision)
     EXPECT_EQ(revisions.idFor("/0", taggedWithLength), "/0#3");
     EXPECT_EQ(revisions.idFor("/1", taggedWithLength), "/1"); // another id starts afresh
     EXPECT_EQ(revisions.idFor("/0", fileName), "/0");
+
+    // A browser's cover comes after the title, under the same id.
+    EXPECT_EQ(revisions.idFor("/3", tagged), "/3");
+    QVariantMap taggedWithCover = tagged;
+    taggedWithCover.insert("mpris:artUrl", "file:///tmp/cover");
+    EXPECT_EQ(revisions.idFor("/3", taggedWithCover), "/3#2");
 
     // Empty metadata first, then the file it plays.
     EXPECT_EQ(revisions.idFor("/2", {}), "/2");

@@ -81,7 +81,7 @@ TEST(MprisPlayers, KeepOnlyDropsPlayersTheBusNoLongerLists)
 
 // One step of a story told to the players; then the player expected to be followed.
 struct Step {
-    enum Kind { appear, vanish, seen } kind;
+    enum Kind { appear, vanish, seen, found } kind;
     const char* player;
     const char* status = "";
     const char* followed = "";
@@ -105,6 +105,7 @@ TEST_P(MprisFollowAny, PrefersThePlayingPlayerThenTheOneSeenPlayingLast)
         case Step::appear: players.appeared(busName, busName); break;
         case Step::vanish: players.vanished(busName); break;
         case Step::seen: players.statusSeen(busName, QLatin1String(step.status)); break;
+        case Step::found: players.statusFound(busName, QLatin1String(step.status)); break;
         }
         const QString expected = *step.followed ? QStringLiteral("org.mpris.MediaPlayer2.") + QLatin1String(step.followed) : QString();
         EXPECT_EQ(players.followed().value_or(QString()), expected) << "after step " << stepNumber;
@@ -133,6 +134,20 @@ INSTANTIATE_TEST_SUITE_P(Stories, MprisFollowAny, testing::Values(
         {Step::seen, "a", "Paused", "b"},
         {Step::seen, "b", "Stopped", "b"},
         {Step::seen, "a", "Stopped", "b"}}},
+    // The first look finds two playing, answered in any order: every program ranks them alike.
+    FollowCase{"foundPlayingAtTheFirstLookRankByName", {
+        {Step::appear, "chromium", "", "chromium"},
+        {Step::appear, "firefox", "", "chromium"},
+        {Step::found, "firefox", "Playing", "firefox"},
+        {Step::found, "chromium", "Playing", "chromium"},
+        {Step::seen, "firefox", "Paused", "chromium"},
+        {Step::seen, "firefox", "Playing", "firefox"}}},
+    FollowCase{"foundPlayingAfterASignalKeepsTheSignal", {
+        {Step::appear, "a", "", "a"},
+        {Step::appear, "b", "", "a"},
+        {Step::seen, "b", "Playing", "b"},
+        {Step::found, "a", "Playing", "b"},
+        {Step::found, "b", "Paused", "b"}}},
     FollowCase{"followedPlayerQuits", {
         {Step::appear, "a", "", "a"},
         {Step::appear, "b", "", "a"},

@@ -1,11 +1,13 @@
 #include "LyricStep.h"
 #include "PlaybackClock.h"
 #include "PollInterval.h"
+#include "SongIdentity.h"
 
 #include "../lyrics/LyricTestLines.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -148,4 +150,48 @@ TEST(LyricStep, DelayToTheNextBoundaryNeverBelowFourMilliseconds)
     EXPECT_FALSE(lyricStepDelay(synced, 100, 60));                   // nothing changes any more
     EXPECT_FALSE(lyricStepDelay(LyricsState::plain(), 4, 60));
     EXPECT_FALSE(lyricStepDelay(LyricsState::synced({}, false), 4, 60));
+}
+
+TEST(PlaybackClock, RunsAtTheRateAReadingBrings)
+{
+    const Instant start{Seconds{1000}};
+    const PlaybackClock normal{.anchorPosition = 10, .anchorDate = start};
+    const auto faster = correctedClock(normal, 12, 12, start + Seconds{2}, ClockReading::steady, true, 1.5);
+    ASSERT_TRUE(faster) << "a new rate re-anchors even where the position agrees";
+    EXPECT_DOUBLE_EQ(faster->runningPosition(start + Seconds{4}), 15);
+    const auto standing = correctedClock(*faster, 15, 14, start + Seconds{4}, ClockReading::steady, true, 0);
+    ASSERT_TRUE(standing);
+    EXPECT_DOUBLE_EQ(standing->runningPosition(start + Seconds{9}), 14);
+    const auto stillStanding = correctedClock(*standing, 14, 13.5, start + Seconds{9}, ClockReading::steady, true, 0);
+    ASSERT_TRUE(stillStanding) << "standing, a correction backwards cannot be slewed in";
+    EXPECT_DOUBLE_EQ(stillStanding->runningPosition(start + Seconds{9}), 13.5);
+
+    struct Case {
+        double rate;
+        double used;
+    };
+    for (const Case& c : {Case{1.5, 1.5}, Case{0, 0}, Case{-1, 1}, Case{std::nan(""), 1}, Case{INFINITY, 1}})
+        EXPECT_EQ(usableRate(c.rate), c.used) << c.rate;
+    EXPECT_DOUBLE_EQ(slewLengthFor(-1, 0.5), 3) << "at half speed the position stands still at worst";
+}
+
+TEST(SongIdentity, ASongIsItsTitleArtistAndFileWhateverItsId)
+{
+    const TrackInfo song{"/org/mpris/MediaPlayer2/firefox", "Song", "Artist", "", 0, ""};
+    TrackInfo later = song;
+    later.id += "#3";
+    later.duration = 200;
+    later.artworkURL = "file:///tmp/cover";
+    EXPECT_TRUE(SongIdentity::sameSong(song, later)) << "a later step of its details";
+    EXPECT_NE(SongIdentity::artworkKey(song), SongIdentity::artworkKey(later));
+    TrackInfo next = later;
+    next.name = "Next";
+    EXPECT_FALSE(SongIdentity::sameSong(later, next));
+    EXPECT_NE(SongIdentity::artworkKey(later), SongIdentity::artworkKey(next)) << "the same id and cover file, another song";
+    TrackInfo otherFile = song;
+    otherFile.name.clear();
+    otherFile.localPath = QByteArray("/music/b.flac");
+    TrackInfo file = otherFile;
+    file.localPath = QByteArray("/music/a.flac");
+    EXPECT_FALSE(SongIdentity::sameSong(file, otherFile));
 }

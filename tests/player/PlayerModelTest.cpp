@@ -1,6 +1,7 @@
 #include "ModelFakes.h"
 #include "PlayerModel.h"
 #include "SettingsStore.h"
+#include "SongIdentity.h"
 
 #include "../lyrics/LyricTestLines.h"
 
@@ -25,6 +26,12 @@ TrackInfo song(int n, double duration = 200, QString artworkURL = {})
 {
     return TrackInfo{QStringLiteral("spotify:track:%1").arg(n), QStringLiteral("Song %1").arg(n),
                      QStringLiteral("Artist"), QStringLiteral("Album"), duration, std::move(artworkURL)};
+}
+
+// What the model keeps the cover of song n by.
+QString coverKey(int n)
+{
+    return SongIdentity::artworkKey(song(n, 200, QStringLiteral("https://art/%1").arg(n)));
 }
 
 // Lines at 20, 25, 30 and 40 s.
@@ -687,14 +694,14 @@ TEST_F(PlayerModelTest, ArtworkIsCachedForTheEightMostRecentTracks)
         EXPECT_EQ(model->art()->brightness, i / 10.0);
     }
     EXPECT_EQ(model->artCache().size(), 8);
-    EXPECT_TRUE(model->artCache().find(song(10).id));
+    EXPECT_TRUE(model->artCache().find(coverKey(10)));
 
     QSignalSpy artChanges(model.get(), &PlayerModel::artChanged);
     model->apply(snapshot(playing, 0, song(5, 200, "https://art/5"), true));
     EXPECT_TRUE(artwork.requests.empty()) << "a recent cover shows at once";
     EXPECT_EQ(model->art()->brightness, 0.5);
     EXPECT_EQ(artChanges.count(), 1);
-    EXPECT_EQ(model->artCache().order().back(), song(5).id);
+    EXPECT_EQ(model->artCache().order().back(), coverKey(5));
 
     model->apply(snapshot(playing, 0, song(11), true));
     EXPECT_FALSE(model->art()) << "no artwork URL clears the cover";
@@ -709,10 +716,10 @@ TEST_F(PlayerModelTest, ALateCoverIsCachedButShownOnlyForItsTrack)
     model->apply(snapshot(playing, 0, song(3, 200, "https://art/3"), true));
     artwork.answer(ArtworkBundle{.brightness = 0.2}); // for track 2, now past
     EXPECT_EQ(model->art()->brightness, 0.1) << "the previous cover stays";
-    EXPECT_TRUE(model->artCache().find(song(2).id));
+    EXPECT_TRUE(model->artCache().find(coverKey(2)));
     artwork.answer(std::nullopt); // track 3's cover fails to load
     EXPECT_EQ(model->art()->brightness, 0.1);
-    EXPECT_FALSE(model->artCache().find(song(3).id));
+    EXPECT_FALSE(model->artCache().find(coverKey(3)));
 }
 
 // Settings and commands
@@ -868,13 +875,15 @@ TEST_F(PlayerModelTest, ASeekedPositionWinsOverAContradictingReadForAShortWhile)
     EXPECT_NEAR(model->rawPosition(clock.at), 20, 1e-6);
 }
 
-TEST_F(PlayerModelTest, ATrackWithoutTitleOrFileWaitsForItsMetadata)
+TEST_F(PlayerModelTest, ATrackWithoutTitleOrFileSaysSoOnceItsDetailsSettle)
 {
     makeModel();
     const TrackInfo empty{QStringLiteral("/0"), {}, {}, {}, 0, {}};
     model->apply(snapshot(playing, 0, empty, true));
     EXPECT_EQ(model->track(), empty);
-    EXPECT_EQ(model->lyrics(), LyricsState::idle());
+    EXPECT_EQ(model->lyrics(), LyricsState::loading());
+    // Nothing comes: there is nothing to look up, and no lookup ever starts.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->lyrics() == LyricsState::notFound(); }, 10000));
     EXPECT_TRUE(lyrics.requests.empty());
 
     // Its details come as a new revision of the same id.
@@ -884,12 +893,13 @@ TEST_F(PlayerModelTest, ATrackWithoutTitleOrFileWaitsForItsMetadata)
     ASSERT_EQ(lyrics.requests.size(), 1u);
     EXPECT_EQ(lyrics.requests[0].track.name, "Song 1");
 
-    // A file alone is enough: its folder may hold lyrics.
+    // A file alone is enough once it settles: its folder may hold lyrics.
     TrackInfo file{QStringLiteral("/1"), {}, {}, {}, 0, {}};
     file.localPath = QByteArray("/music/song.flac");
     model->apply(snapshot(playing, 0, file, true));
     EXPECT_EQ(model->lyrics(), LyricsState::loading());
-    EXPECT_EQ(lyrics.requests.size(), 2u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lyrics.requests.size() == 2u; }, 10000));
+    EXPECT_EQ(lyrics.requests[1].track.localPath, file.localPath);
 }
 
 // Player choice
@@ -967,4 +977,140 @@ TEST(PlayerModelSettings, ASettingChangedThroughTheModelIsInTheDocumentedFile)
     EXPECT_TRUE(text.startsWith("[General]\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("\nstyle=glass\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("\nsyncOffset=1.5\n")) << text.toStdString();
+}
+
+// Players that reuse ids, send details in steps, play at other speeds or report stale positions
+
+namespace {
+
+// A browser tab: one track id for every song, the details in steps.
+TrackInfo tabTrack(const QString& revision, const QString& title, double length, const QString& artURL)
+{
+    return TrackInfo{QStringLiteral("/org/mpris/MediaPlayer2/firefox") + revision, title, QStringLiteral("Artist"), {}, length, artURL};
+}
+
+} // namespace
+
+TEST_F(PlayerModelTest, ASongsLaterDetailsKeepItsOneLookupAndReplaceItsCover)
+{
+    makeModel();
+    model->apply(snapshot(playing, 0, tabTrack("", "First", 200, "file:///tmp/art-a"), true));
+    lyrics.answer(syncedLyrics());
+    artwork.answer(ArtworkBundle{.brightness = 0.1});
+
+    // The next song: its title without cover or length, then the cover, then the length.
+    model->apply(snapshot(playing, 0, tabTrack("#2", "Second", 0, {}), true));
+    EXPECT_FALSE(model->art()) << "the first song's cover does not stay with the second";
+    model->apply(snapshot(playing, 0.05, tabTrack("#3", "Second", 0, "file:///tmp/art-b"), true));
+    model->apply(snapshot(playing, 0.1, tabTrack("#4", "Second", 180, "file:///tmp/art-b"), true));
+    ASSERT_EQ(lyrics.requests.size(), 1u) << "one lookup, once the details are in";
+    EXPECT_EQ(lyrics.requests[0].track.duration, 180);
+    ASSERT_EQ(artwork.requests.size(), 1u);
+    EXPECT_EQ(artwork.requests[0].url, "file:///tmp/art-b");
+    artwork.answer(ArtworkBundle{.brightness = 0.2});
+    EXPECT_EQ(model->art()->brightness, 0.2);
+    lyrics.answer(syncedLyrics());
+    EXPECT_TRUE(model->lyrics().isSynced()) << "the answer belongs to the song, whatever its id is now";
+
+    // A placeholder first, the song's own cover a moment later: the later one wins.
+    model->apply(snapshot(playing, 0.2, tabTrack("#5", "Second", 180, "file:///tmp/logo"), true));
+    artwork.answer(ArtworkBundle{.brightness = 0.9});
+    model->apply(snapshot(playing, 0.3, tabTrack("#6", "Second", 180, "file:///tmp/art-c"), true));
+    artwork.answer(ArtworkBundle{.brightness = 0.3});
+    EXPECT_EQ(model->art()->brightness, 0.3);
+    EXPECT_TRUE(lyrics.requests.empty()) << "no lookup again for the same song";
+}
+
+TEST_F(PlayerModelTest, AReusedTrackIdNeverBringsBackAnotherSongsCover)
+{
+    makeModel();
+    const TrackInfo first{"/chromium/1", "First", "Artist", {}, 200, "file:///tmp/art"};
+    model->apply(snapshot(playing, 0, first, true));
+    artwork.answer(ArtworkBundle{.brightness = 0.1});
+    // The same id and even the same file name for the next song's cover.
+    const TrackInfo second{"/chromium/1", "Second", "Artist", {}, 200, "file:///tmp/art"};
+    model->trackChangedTo(second);
+    ASSERT_EQ(artwork.requests.size(), 1u) << "the first song's cover is not the second's";
+    artwork.answer(ArtworkBundle{.brightness = 0.2});
+    EXPECT_EQ(model->art()->brightness, 0.2);
+    model->trackChangedTo(first);
+    EXPECT_EQ(model->art()->brightness, 0.1) << "each song's own cover comes back at once";
+}
+
+TEST_F(PlayerModelTest, TheClockRunsAtThePlayersRate)
+{
+    makeModel();
+    playTrack(song(1), 10);
+    SpotifySnapshot faster = snapshot(playing, 10, song(1));
+    faster.rate = 1.5;
+    model->apply(faster);
+    EXPECT_EQ(model->stepTimerInterval(), 6520ms) << "the line at 20 s, 0.22 s early in track time, 1.5 times as fast";
+    clock.advance(2);
+    EXPECT_NEAR(model->rawPosition(clock.at), 13, 1e-9);
+
+    SpotifySnapshot standing = snapshot(playing, 13, song(1));
+    standing.rate = 0;
+    model->apply(standing);
+    clock.advance(5);
+    EXPECT_NEAR(model->rawPosition(clock.at), 13, 1e-9) << "rate 0 stands still";
+    EXPECT_FALSE(model->stepTimerInterval());
+
+    model->apply(snapshot(playing, 13, song(1)));
+    clock.advance(1);
+    EXPECT_NEAR(model->rawPosition(clock.at), 14, 1e-9) << "back at normal speed";
+}
+
+TEST_F(PlayerModelTest, AStalePositionAfterATrackChangeWaitsForTheNextReading)
+{
+    makeModel();
+    playTrack(song(1), 195);
+    clock.advance(0.5);
+    // The next song is announced while the position still reads where the last one was.
+    model->apply(snapshot(playing, 198, song(2), true));
+    lyrics.answer(LyricsState::synced(linesAt({{0, "Start"}, {198, "Late"}}), false));
+    EXPECT_LT(model->rawPosition(clock.at), 1);
+    EXPECT_EQ(model->expectedLine(), 0);
+    clock.advance(0.3);
+    model->apply(snapshot(playing, 198.3, song(2)));
+    EXPECT_LT(model->rawPosition(clock.at), 1) << "a second reading this soon proves nothing";
+    clock.advance(0.3);
+    model->apply(snapshot(playing, 0.6, song(2)));
+    EXPECT_NEAR(model->rawPosition(clock.at), 0.6, 0.05);
+
+    // A song really started far in is believed once a reading a second later agrees.
+    model->apply(snapshot(playing, 120, song(3), true));
+    EXPECT_LT(model->rawPosition(clock.at), 1);
+    clock.advance(1.2);
+    model->apply(snapshot(playing, 121.2, song(3)));
+    EXPECT_NEAR(model->rawPosition(clock.at), 121.2, 1e-6);
+
+    // So is one the player confirms with a seek.
+    model->apply(snapshot(playing, 60, song(4), true));
+    model->seekedTo(60);
+    EXPECT_NEAR(model->rawPosition(clock.at), 60, 1e-6);
+}
+
+TEST_F(PlayerModelTest, ASteppedPlayersSeekKeepsItsPhaseOverItsWholeSeconds)
+{
+    makeModel();
+    playTrack(song(1), 10);
+    // Whole seconds that run 1.6 s ahead of the sound, as a browser counts them.
+    const auto read = [&](double truth) { return std::floor(truth + 1.6); };
+    double truth = 10;
+    for (int i = 0; i < 6; ++i) {
+        clock.advance(0.6);
+        truth += 0.6;
+        model->apply(snapshot(playing, read(truth), song(1)));
+    }
+    model->seekedTo(truth);
+    for (int i = 0; i < 10; ++i) {
+        clock.advance(0.6);
+        truth += 0.6;
+        model->apply(snapshot(playing, read(truth), song(1)));
+        EXPECT_NEAR(model->rawPosition(clock.at), truth, 1e-6) << i;
+    }
+    // A read far from the seek's phase is the player moving on its own.
+    clock.advance(0.6);
+    model->apply(snapshot(playing, 90, song(1)));
+    EXPECT_NEAR(model->rawPosition(clock.at), 90, 1);
 }

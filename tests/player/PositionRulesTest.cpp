@@ -2,6 +2,7 @@
 // reads that contradict a Seeked signal.
 #include "PositionSteps.h"
 #include "SeekTrust.h"
+#include "StartPosition.h"
 
 #include <gtest/gtest.h>
 
@@ -143,3 +144,45 @@ TEST(SeekTrust, TheSignalledPositionWinsOverAContradictingReadForAShortWhile)
 }
 
 } // namespace
+
+TEST(SeekTrust, ASteppedPlayersReadsKeepToTheSeeksPhaseWhileTheyStayNearIt)
+{
+    const Seek seek{40, t0, 1.5};
+    struct Case {
+        const char* name;
+        double after;
+        double read;
+        bool stepped;
+        std::optional<double> taken;
+    };
+    for (const Case& c : {Case{"exact player, a late read that agrees", 5, 47.5, false, std::nullopt},
+                          Case{"stepped, whole seconds ahead", 5, 49, true, 47.5},
+                          Case{"stepped, behind", 5, 46, true, 47.5},
+                          Case{"stepped, moved on its own", 5, 60, true, std::nullopt},
+                          Case{"exact player, contradicting right after", 0.5, 0, false, 40.75}}) {
+        EXPECT_EQ(SeekTrust::overridden(seek, c.read, after(c.after), true, c.stepped), c.taken) << c.name;
+    }
+}
+
+TEST(StartPosition, AFarFirstReadingIsAClaimUntilALaterOneAgrees)
+{
+    EXPECT_TRUE(StartPosition::believedAtOnce(0.4));
+    EXPECT_TRUE(StartPosition::believedAtOnce(3));
+    EXPECT_FALSE(StartPosition::believedAtOnce(198));
+
+    const PositionClaim claim{198, t0, 1};
+    using enum StartPosition::Verdict;
+    struct Case {
+        const char* name;
+        double after;
+        double read;
+        bool playing;
+        StartPosition::Verdict verdict;
+    };
+    for (const Case& c : {Case{"still stale, too soon", 0.3, 198.3, true, pending}, Case{"the real start", 0.6, 0.6, true, refuted},
+                          Case{"agrees a second later", 1.2, 199.2, true, confirmed},
+                          Case{"whole seconds, a second later", 1.2, 199, true, confirmed},
+                          Case{"paused there", 1.5, 198, false, confirmed}}) {
+        EXPECT_EQ(StartPosition::judge(claim, c.read, after(c.after), c.playing), c.verdict) << c.name;
+    }
+}

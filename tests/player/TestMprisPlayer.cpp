@@ -7,7 +7,8 @@
 //
 //   tunewisp-test-mpris-player [--name NAME] [--identity TEXT] [--desktop-entry TEXT] [--no-seeked]
 //                              [--clock] [--steps S] [--stale S] [--seek-lag MS] [--bare-path]
-//                              [--no-url] [--empty-first-metadata MS]
+//                              [--no-url] [--empty-first-metadata MS] [--metadata-steps MS]
+//                              [--placeholder-art URL] [--late-start MS]
 //
 //   --steps S        positions rounded down to multiples of S seconds (Rhythmbox: 1; VLC: ~0.4)
 //   --stale S        the position read is refreshed only when the last refresh is S seconds old
@@ -17,10 +18,19 @@
 //   --no-url         no xesam:url at all (cmus)
 //   --empty-first-metadata MS
 //                    new metadata shows as its trackid alone for MS ms first (mpv-mpris, Celluloid, qmmp)
-//   (each of --steps, --stale and --seek-lag implies --clock)
+//   --metadata-steps MS
+//                    new metadata comes in steps MS ms apart: the title and artist without cover
+//                    or length, then the cover, then the length (Firefox)
+//   --placeholder-art URL
+//                    new metadata comes with this cover first and its own 60 ms later (Chromium)
+//   --late-start MS  positions count whole seconds from each start of playing while the sound
+//                    (the true clock) starts MS ms later; Seeked tells the true position on every
+//                    pause and seek, and once the sound has begun after a play (Firefox)
+//   (each of --steps, --stale, --seek-lag and --late-start implies --clock)
 //
 // Control methods: SetPlaybackStatus(s), SetMetadata(a{sv}), SetPosition(v) (a seek: emits
-// Seeked unless --no-seeked), SetReplyDelay(i ms), SetReplyError(s name) ("" for none),
+// Seeked unless --no-seeked), SetRate(d) (the clock runs at it), SetReplyDelay(i ms),
+// SetReplyError(s name) ("" for none),
 // CallLog() -> as (every Player method and property read received, in order), TruePosition()
 // -> x (microseconds, where the running clock really is), Quit().
 #include <QCommandLineParser>
@@ -69,6 +79,9 @@ struct Quirks {
     bool barePath = false;
     bool noUrl = false;
     int emptyFirstMetadataMs = 0;
+    int metadataStepsMs = 0;
+    QString placeholderArt;
+    int lateStartMs = 0;
 };
 
 class TestPlayer : public QDBusVirtualObject {
@@ -146,7 +159,7 @@ private:
             return {};
         QVariantMap values{{QStringLiteral("PlaybackStatus"), m_status},
                            {QStringLiteral("Metadata"), m_metadata},
-                           {QStringLiteral("Rate"), 1.0},
+                           {QStringLiteral("Rate"), m_rate},
                            {QStringLiteral("Volume"), 1.0},
                            {QStringLiteral("CanGoNext"), true},
                            {QStringLiteral("CanGoPrevious"), true},
@@ -161,10 +174,14 @@ private:
         return values;
     }
 
-    // Microseconds the running clock is at.
+    // Microseconds the running clock is at. With a late start the sound begins lateStartMs after
+    // each start of playing.
     qlonglong truePosition() const
     {
-        return m_clockBase + (m_status == u"Playing" ? m_running.elapsed() * 1000 : 0);
+        if (m_status != u"Playing")
+            return m_clockBase;
+        const qint64 elapsedMs = std::max<qint64>(0, m_running.elapsed() - (m_lateStart ? m_quirks.lateStartMs : 0));
+        return m_clockBase + qlonglong(double(elapsedMs) * 1000 * m_rate);
     }
 
     // What a read of Position answers, quirks and all. Reads may refresh a stale value, which is
@@ -173,6 +190,11 @@ private:
     {
         if (m_seekLag.isValid() && !m_seekLag.hasExpired(m_quirks.seekLagMs))
             return 0;
+        if (m_quirks.lateStartMs > 0) {
+            // Whole seconds counted from the start of playing, the sound's delay not counted.
+            const qint64 counted = m_status == u"Playing" ? qint64(double(m_running.elapsed()) * 1000 * m_rate) : 0;
+            return qlonglong(std::floor(double(m_clockBase + counted) / 1e6) * 1e6);
+        }
         qlonglong position = truePosition();
         if (m_quirks.steps > 0) {
             const double step = m_quirks.steps * 1e6;
@@ -202,17 +224,40 @@ private:
     void setMetadata(const QVariantMap& metadata, const QDBusConnection& connection)
     {
         const QVariantMap full = sent(metadata);
-        if (m_quirks.emptyFirstMetadataMs <= 0) {
-            m_metadata = full;
-            changed(QStringLiteral("Metadata"), m_metadata, connection);
-            return;
+        const QString trackid = QStringLiteral("mpris:trackid");
+        const QString art = QStringLiteral("mpris:artUrl");
+        const QString length = QStringLiteral("mpris:length");
+        QList<QVariantMap> steps;
+        if (m_quirks.emptyFirstMetadataMs > 0) {
+            steps = {{{trackid, metadata.value(trackid)}}, full};
+        } else if (m_quirks.metadataStepsMs > 0) {
+            QVariantMap bare = full;
+            bare.remove(art);
+            bare.remove(length);
+            QVariantMap withArt = bare;
+            withArt.insert(art, full.value(art));
+            steps = {bare, withArt, full};
+        } else if (!m_quirks.placeholderArt.isEmpty()) {
+            QVariantMap placeholder = full;
+            placeholder.insert(art, m_quirks.placeholderArt);
+            steps = {placeholder, full};
+        } else {
+            steps = {full};
         }
-        m_metadata = {{QStringLiteral("mpris:trackid"), metadata.value(QStringLiteral("mpris:trackid"))}};
-        changed(QStringLiteral("Metadata"), m_metadata, connection);
-        QTimer::singleShot(m_quirks.emptyFirstMetadataMs, [this, full, connection] {
-            m_metadata = full;
-            changed(QStringLiteral("Metadata"), m_metadata, connection);
-        });
+        const int gapMs = m_quirks.emptyFirstMetadataMs > 0 ? m_quirks.emptyFirstMetadataMs
+            : m_quirks.metadataStepsMs > 0                  ? m_quirks.metadataStepsMs
+                                                            : 60;
+        const int generation = ++m_metadataGeneration;
+        for (qsizetype i = 0; i < steps.size(); ++i) {
+            QTimer::singleShot(int(i) * gapMs, [this, step = steps[i], connection, generation] {
+                if (generation != m_metadataGeneration)
+                    return;
+                m_metadata = step;
+                changed(QStringLiteral("Metadata"), m_metadata, connection);
+            });
+        }
+        // The first step is there when the call returns.
+        m_metadata = steps.first();
     }
 
     void seek(const QVariant& position, const QDBusConnection& connection)
@@ -220,14 +265,28 @@ private:
         m_position = position;
         m_clockBase = position.toLongLong();
         m_running.restart();
+        m_lateStart = false;
         m_lastRefresh.invalidate();
         if (m_quirks.seekLagMs > 0)
             m_seekLag.start();
-        if (m_quirks.emitsSeeked) {
-            QDBusMessage seeked = QDBusMessage::createSignal(mprisPath, playerInterface, QStringLiteral("Seeked"));
-            seeked << position.toLongLong();
-            connection.send(seeked);
-        }
+        if (m_quirks.emitsSeeked)
+            sendSeeked(position.toLongLong(), connection);
+    }
+
+    void sendSeeked(qlonglong microseconds, const QDBusConnection& connection)
+    {
+        QDBusMessage seeked = QDBusMessage::createSignal(mprisPath, playerInterface, QStringLiteral("Seeked"));
+        seeked << microseconds;
+        connection.send(seeked);
+    }
+
+    void setRate(double rate, const QDBusConnection& connection)
+    {
+        m_clockBase = truePosition();
+        m_running.restart();
+        m_lateStart = false;
+        m_rate = rate;
+        changed(QStringLiteral("Rate"), m_rate, connection);
     }
 
     bool control(const QDBusMessage& message, const QDBusConnection& connection)
@@ -241,6 +300,8 @@ private:
             setMetadata(argument.toMap(), connection);
         } else if (member == u"SetPosition") {
             seek(argument, connection);
+        } else if (member == u"SetRate") {
+            setRate(argument.toDouble(), connection);
         } else if (member == u"TruePosition") {
             reply = message.createReply(truePosition());
         } else if (member == u"SetReplyDelay") {
@@ -262,8 +323,21 @@ private:
     {
         m_clockBase = truePosition(); // a pause stops the clock where it is
         m_running.restart();
+        const bool starts = status == u"Playing" && m_status != u"Playing";
+        m_lateStart = starts;
         m_status = status;
         changed(QStringLiteral("PlaybackStatus"), m_status, connection);
+        if (m_quirks.lateStartMs <= 0 || !m_quirks.emitsSeeked)
+            return;
+        if (!starts) {
+            sendSeeked(m_clockBase, connection);
+            return;
+        }
+        // The true position is told once the sound has begun.
+        QTimer::singleShot(m_quirks.lateStartMs, [this, connection, base = m_clockBase, run = ++m_runs] {
+            if (run == m_runs && m_status == u"Playing")
+                sendSeeked(base, connection);
+        });
     }
 
     void changed(const QString& property, const QVariant& value, const QDBusConnection& connection)
@@ -279,6 +353,10 @@ private:
     QString m_status = QStringLiteral("Stopped");
     QVariantMap m_metadata;
     QVariant m_position = QVariant::fromValue(qlonglong(0));
+    double m_rate = 1;
+    bool m_lateStart = false;  // the sound has yet to catch up with this start of playing
+    int m_metadataGeneration = 0;
+    int m_runs = 0; // starts of playing, so a late Seeked of an earlier one is dropped
     qlonglong m_clockBase = 0; // microseconds at the last start, pause or seek
     QElapsedTimer m_running;   // since then
     QElapsedTimer m_seekLag;   // since the last seek, with --seek-lag
@@ -306,8 +384,12 @@ int main(int argc, char* argv[])
     const QCommandLineOption barePathOption(QStringLiteral("bare-path"), QStringLiteral("Send file URLs as bare paths."));
     const QCommandLineOption noUrlOption(QStringLiteral("no-url"), QStringLiteral("Send no xesam:url."));
     const QCommandLineOption emptyFirstOption(QStringLiteral("empty-first-metadata"), QStringLiteral("Show new metadata empty for MS ms."), QStringLiteral("MS"));
+    const QCommandLineOption metadataStepsOption(QStringLiteral("metadata-steps"), QStringLiteral("Send new metadata in steps MS ms apart."), QStringLiteral("MS"));
+    const QCommandLineOption placeholderArtOption(QStringLiteral("placeholder-art"), QStringLiteral("Send this cover first."), QStringLiteral("URL"));
+    const QCommandLineOption lateStartOption(QStringLiteral("late-start"), QStringLiteral("Whole seconds from a start the sound follows MS ms later."), QStringLiteral("MS"));
     parser.addOptions({nameOption, identityOption, desktopEntryOption, noSeekedOption, clockOption, stepsOption, staleOption,
-                       seekLagOption, barePathOption, noUrlOption, emptyFirstOption});
+                       seekLagOption, barePathOption, noUrlOption, emptyFirstOption, metadataStepsOption, placeholderArtOption,
+                       lateStartOption});
     parser.addHelpOption();
     parser.process(app);
 
@@ -316,10 +398,13 @@ int main(int argc, char* argv[])
     quirks.steps = parser.value(stepsOption).toDouble();
     quirks.stale = parser.value(staleOption).toDouble();
     quirks.seekLagMs = parser.value(seekLagOption).toInt();
-    quirks.clock = parser.isSet(clockOption) || quirks.steps > 0 || quirks.stale > 0 || quirks.seekLagMs > 0;
+    quirks.lateStartMs = parser.value(lateStartOption).toInt();
+    quirks.clock = parser.isSet(clockOption) || quirks.steps > 0 || quirks.stale > 0 || quirks.seekLagMs > 0 || quirks.lateStartMs > 0;
     quirks.barePath = parser.isSet(barePathOption);
     quirks.noUrl = parser.isSet(noUrlOption);
     quirks.emptyFirstMetadataMs = parser.value(emptyFirstOption).toInt();
+    quirks.metadataStepsMs = parser.value(metadataStepsOption).toInt();
+    quirks.placeholderArt = parser.value(placeholderArtOption);
 
     QDBusConnection bus = QDBusConnection::sessionBus();
     const QString name = parser.value(nameOption);

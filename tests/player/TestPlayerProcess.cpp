@@ -45,6 +45,11 @@ bool TestPlayerProcess::setPosition(const QVariant& microseconds)
     return control(QStringLiteral("SetPosition"), {QVariant::fromValue(QDBusVariant(microseconds))}).type() == QDBusMessage::ReplyMessage;
 }
 
+bool TestPlayerProcess::setRate(double rate)
+{
+    return control(QStringLiteral("SetRate"), {rate}).type() == QDBusMessage::ReplyMessage;
+}
+
 bool TestPlayerProcess::setReplyDelay(int milliseconds)
 {
     return control(QStringLiteral("SetReplyDelay"), {milliseconds}).type() == QDBusMessage::ReplyMessage;

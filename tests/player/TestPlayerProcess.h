@@ -19,6 +19,7 @@ public:
     bool setPlaybackStatus(const QString& status);
     bool setMetadata(const QVariantMap& metadata);
     bool setPosition(const QVariant& microseconds); // the D-Bus type of the value is what the player sends
+    bool setRate(double rate);
     // Where a player with a running clock (--clock) really is, in seconds; NaN when it cannot say.
     double truePosition();
     bool setReplyDelay(int milliseconds);

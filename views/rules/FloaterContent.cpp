@@ -1,5 +1,7 @@
 #include "FloaterContent.h"
 
+#include "SongIdentity.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -10,7 +12,7 @@ struct Texts {
 };
 
 // The reason a track without usable synced lyrics shows; empty while they may still come.
-QString noLyricsReason(LyricsState::Kind kind)
+QString noLyricsReason(LyricsState::Kind kind, const TrackInfo& track)
 {
     switch (kind) {
     case LyricsState::Kind::plain:
@@ -18,7 +20,7 @@ QString noLyricsReason(LyricsState::Kind kind)
     case LyricsState::Kind::instrumental:
         return Texts::tr("Instrumental");
     case LyricsState::Kind::notFound:
-        return Texts::tr("No lyrics");
+        return SongIdentity::isUntitled(track) ? Texts::tr("No title to look up") : Texts::tr("No lyrics");
     case LyricsState::Kind::failed:
         return Texts::tr("Lyrics offline");
     case LyricsState::Kind::idle:
@@ -56,8 +58,18 @@ FloaterContent floaterContent(const std::optional<TrackInfo>& track, PlaybackSta
     if (track && state != PlaybackState::notRunning && !needsPermission) {
         if (lyrics.isSynced())
             return {FloaterContent::Kind::lyrics, {}, {}};
-        if (QString reason = noLyricsReason(lyrics.kind); !reason.isEmpty())
+        if (QString reason = noLyricsReason(lyrics.kind, *track); !reason.isEmpty())
             return {FloaterContent::Kind::noLyrics, {}, reason};
     }
     return {FloaterContent::Kind::message, statusMessage(needsPermission, state, track, playerName), {}};
+}
+
+QString detailLine(const QStringList& parts)
+{
+    QStringList shown;
+    for (const QString& part : parts) {
+        if (!part.trimmed().isEmpty())
+            shown.append(part);
+    }
+    return shown.join(QStringLiteral(" · "));
 }

@@ -5,6 +5,7 @@
 #include <TrackInfo.h>
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -37,6 +38,11 @@ struct FloaterContent {
 };
 
 // Lyrics or their absence once a running player has a track and may be read; a status message
-// otherwise, and while the lyrics are not known yet.
+// otherwise, and while the lyrics are not known yet. A track with nothing to look up
+// (SongIdentity::isUntitled) says so as its reason.
 FloaterContent floaterContent(const std::optional<TrackInfo>& track, PlaybackState state, bool needsPermission,
                               const LyricsState& lyrics, const QString& playerName);
+
+// The parts of a detail line ("Artist · No lyrics · 0:27 left") joined by " · ", leaving out
+// empty ones, so an advert without an artist starts with its reason.
+QString detailLine(const QStringList& parts);

@@ -58,6 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ContentCase{"synced", track, S::playing, false, synced, {K::lyrics, {}, {}}},
                       ContentCase{"plain", track, S::stopped, false, LyricsState::plain(), noLyrics("Lyrics aren\u2019t synced")},
                       ContentCase{"instrumental", track, S::playing, false, LyricsState::instrumental(), noLyrics("Instrumental")},
+                      ContentCase{"nothing to look up", TrackInfo{.id = "/org/mpris/MediaPlayer2/TrackList/NoTrack"}, S::playing, false,
+                                  LyricsState::notFound(), noLyrics("No title to look up")},
                       ContentCase{"not found", track, S::paused, false, LyricsState::notFound(), noLyrics("No lyrics")},
                       ContentCase{"failed", track, S::playing, false, LyricsState::failed(QStringLiteral("HTTP 503")),
                                   noLyrics("Lyrics offline")}));
@@ -83,5 +85,18 @@ TEST(StatusMessage, NamesTheFollowedPlayer)
         EXPECT_EQ(statusMessage(false, S::notRunning, track, name).subtitle, QStringLiteral("Lyrics show up as soon as something plays"));
         EXPECT_EQ(statusMessage(false, S::stopped, std::nullopt, name).title, QString::fromUtf8(c.nothingTitle));
         EXPECT_EQ(statusMessage(false, S::stopped, std::nullopt, name).subtitle, QString::fromUtf8(c.nothingSubtitle));
+    }
+}
+
+TEST(DetailLine, LeavesOutEmptyParts)
+{
+    struct Case {
+        QStringList parts;
+        const char* line;
+    };
+    for (const Case& c : {Case{{"Artist", "No lyrics", "0:27 left"}, "Artist · No lyrics · 0:27 left"},
+                          Case{{"", "No lyrics", "0:27 left"}, "No lyrics · 0:27 left"},
+                          Case{{"Song", " "}, "Song"}, Case{{"", ""}, ""}}) {
+        EXPECT_EQ(detailLine(c.parts), QString::fromUtf8(c.line)) << c.line;
     }
 }
