@@ -131,6 +131,7 @@ bool AppDelegate::launch(RemoteControl& remote)
     connect(&remote, &RemoteControl::toggleRequested, this, &AppDelegate::toggleVisible);
     connect(&remote, &RemoteControl::quitRequested, qApp, &QCoreApplication::quit);
     connect(&remote, &RemoteControl::clickThroughRequested, this, &AppDelegate::requestClickThrough);
+    remote.answerFollowedPlayer([&bridge] { return bridge.followedName(); });
     return true;
 }
 

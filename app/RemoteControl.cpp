@@ -1,11 +1,13 @@
 #include "RemoteControl.h"
 
+#include "OverlayBus.h"
+
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
 
-const QString RemoteControl::serviceName = QStringLiteral("io.github.tunewisp.Overlay");
-const QString RemoteControl::objectPath = QStringLiteral("/io/github/tunewisp/Overlay");
+using OverlayBus::objectPath;
+using OverlayBus::serviceName;
 
 RemoteControl::RemoteControl(QObject* parent)
     : QObject(parent)
@@ -41,7 +43,7 @@ bool RemoteControl::claim(QDBusConnection bus, QString* error)
 
 std::optional<QString> RemoteControl::send(QDBusConnection bus, const QString& method, const QVariantList& arguments)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(serviceName, objectPath, QStringLiteral("io.github.tunewisp.Overlay"), method);
+    QDBusMessage call = QDBusMessage::createMethodCall(serviceName, objectPath, OverlayBus::interfaceName, method);
     call.setArguments(arguments);
     call.setAutoStartService(false);
     // The bus's own time-out (25 s): a busy machine may keep the overlay from answering for a while.

@@ -3,20 +3,22 @@
 #include <QDBusConnection>
 #include <QObject>
 
+#include <functional>
 #include <optional>
 
-// One overlay per session: the running one owns a well-known name on the session bus and takes
-// Show, Hide, Toggle, Quit and SetClickThrough there; a second start hands its requests over and
-// exits.
+// One overlay per session: the running one owns a well-known name on the session bus (OverlayBus)
+// and takes Show, Hide, Toggle, Quit and SetClickThrough there; a second start hands its requests
+// over and exits. It also says which player it follows (FollowedPlayer), so tunewisp-cli can
+// name the same one.
 class RemoteControl final : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "io.github.tunewisp.Overlay")
 
 public:
-    static const QString serviceName;
-    static const QString objectPath;
-
     explicit RemoteControl(QObject* parent = nullptr);
+
+    // What FollowedPlayer answers: the followed player's name as the bridge has it.
+    void answerFollowedPlayer(std::function<QString()> followed) { m_followedPlayer = std::move(followed); }
 
     // Takes the name for this process; false when another overlay has it (or there is no bus,
     // in which case the reason is in error).
@@ -32,6 +34,9 @@ public slots:
     Q_SCRIPTABLE void Toggle() { emit toggleRequested(); }
     Q_SCRIPTABLE void Quit() { emit quitRequested(); }
     Q_SCRIPTABLE void SetClickThrough(const QString& word) { emit clickThroughRequested(word); }
+    // The followed player's bus name without the MPRIS prefix ("mpv", "chromium.instance42"),
+    // empty when it follows none.
+    Q_SCRIPTABLE QString FollowedPlayer() const { return m_followedPlayer ? m_followedPlayer() : QString(); }
 
 signals:
     void showRequested();
@@ -39,4 +44,7 @@ signals:
     void toggleRequested();
     void quitRequested();
     void clickThroughRequested(const QString& word);
+
+private:
+    std::function<QString()> m_followedPlayer;
 };

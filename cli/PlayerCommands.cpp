@@ -6,12 +6,16 @@
 
 #include "DefaultServices.h"
 #include "FollowText.h"
+#include "OverlayBus.h"
 #include "PlayerBridgeFactory.h"
+#include "PlayerChoice.h"
 #include "QuitOnSignals.h"
 #include "Romanization.h"
 #include "SettingsStore.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QEventLoop>
 #include <QFile>
 #include <QTextStream>
@@ -47,6 +51,29 @@ bool parsePlayerCommand(QCommandLineParser& parser, const QStringList& args, int
 std::optional<QString> playerOverride(const QCommandLineParser& parser)
 {
     return parser.isSet(playerOption) ? std::optional<QString>(parser.value(playerOption)) : std::nullopt;
+}
+
+// The player the running overlay follows, so that `now` names the same one: when two play, the
+// overlay knows which started last, which one look at the bus cannot tell. Absent when no overlay
+// answers.
+std::optional<QString> overlaysPlayer()
+{
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(OverlayBus::serviceName, OverlayBus::objectPath, OverlayBus::interfaceName, QStringLiteral("FollowedPlayer"));
+    call.setAutoStartService(false);
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
+    const QString name = reply.type() == QDBusMessage::ReplyMessage ? reply.arguments().value(0).toString() : QString();
+    return name.isEmpty() ? std::nullopt : std::optional(name);
+}
+
+// --player, else the setting; where either leaves the choice open (automatic, any), the one the
+// overlay follows when it runs.
+QString playerToSample(const QCommandLineParser& parser)
+{
+    const QString choice = followedPlayer(QSettingsStore(), playerOverride(parser));
+    if (!choice.isEmpty() && choice != PlayerChoice::any)
+        return choice;
+    return overlaysPlayer().value_or(choice);
 }
 
 QByteArray trackJson(const std::optional<TrackInfo>& track)
@@ -88,7 +115,7 @@ int runNow(const QStringList& args)
     if (!parsePlayerCommand(parser, args, &code))
         return code;
 
-    const std::unique_ptr<PlayerBridge> bridge = createPlayerBridge(followedPlayer(QSettingsStore(), playerOverride(parser)));
+    const std::unique_ptr<PlayerBridge> bridge = createPlayerBridge(playerToSample(parser));
     QEventLoop loop;
     SpotifySnapshot snapshot;
     bridge->poll(std::nullopt, [&](const SpotifySnapshot& answer) {

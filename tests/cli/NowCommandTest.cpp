@@ -1,13 +1,35 @@
 // tunewisp-cli now against our test MPRIS player on a private session bus.
 #include "CliRunner.h"
+#include "OverlayBus.h"
 #include "SessionBusEnvironment.h"
 #include "SettingsStore.h"
 #include "TestPlayerProcess.h"
 
+#include <QDBusConnection>
 #include <QDir>
 #include <QFile>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+// Stands in for the running overlay on the bus: says which player it follows. It answers from a
+// thread of its own while the test waits for the command.
+class OverlayStandIn final : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "io.github.tunewisp.Overlay")
+
+public:
+    explicit OverlayStandIn(QString followed)
+        : m_followed(std::move(followed))
+    {
+    }
+
+public slots:
+    Q_SCRIPTABLE QString FollowedPlayer() const { return m_followed; }
+
+private:
+    QString m_followed;
+};
 
 namespace {
 
@@ -56,6 +78,37 @@ TEST(NowCommand, TwoPlayingPlayersGiveTheSameAnswerOnEveryCall)
         const CliResult result = runCli({"now", "--player", "any"});
         EXPECT_TRUE(result.out.contains(R"("player":"Chromium")")) << "call " << call << ": " << result.out.toStdString();
     }
+}
+
+// One look at the bus cannot tell which of two playing players started last; the overlay, which
+// saw them start, can: `now` names the one it follows, unless told which to sample.
+TEST(NowCommand, NamesThePlayerTheRunningOverlayFollows)
+{
+    TestPlayerProcess chromium("chromium", {"--identity", "Chromium"});
+    TestPlayerProcess firefox("firefox", {"--identity", "Mozilla Firefox"});
+    ASSERT_TRUE(chromium.isReady() && firefox.isReady());
+    for (TestPlayerProcess* player : {&chromium, &firefox}) {
+        ASSERT_TRUE(player->setMetadata(trackMetadata("/tab/1", "Song", QStringList{"A"}, "", qlonglong(100'000'000), "")));
+        ASSERT_TRUE(player->setPlaybackStatus("Playing"));
+    }
+    QThread thread;
+    thread.start();
+    OverlayStandIn overlay(QStringLiteral("firefox"));
+    overlay.moveToThread(&thread);
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    ASSERT_TRUE(bus.registerObject(OverlayBus::objectPath, &overlay, QDBusConnection::ExportScriptableSlots));
+    ASSERT_TRUE(bus.registerService(OverlayBus::serviceName));
+
+    for (int call = 0; call < 3; ++call) {
+        const CliResult result = runCli({"now"});
+        EXPECT_TRUE(result.out.contains(R"("player":"Mozilla Firefox")")) << "call " << call << ": " << result.out.toStdString();
+    }
+    EXPECT_TRUE(runCli({"now", "--player", "chromium"}).out.contains(R"("player":"Chromium")")) << "a player named is the one sampled";
+
+    bus.unregisterService(OverlayBus::serviceName);
+    bus.unregisterObject(OverlayBus::objectPath);
+    thread.quit();
+    thread.wait();
 }
 
 TEST(NowCommand, PrintsTheLocalPathOfAFileUrl)
@@ -136,3 +189,5 @@ TEST(NowCommand, RejectsBadArguments)
 }
 
 } // namespace
+
+#include "NowCommandTest.moc"

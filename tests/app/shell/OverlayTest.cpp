@@ -1,5 +1,6 @@
 // The overlay as a user meets it: the real program under Xvfb with a private session bus.
 #include "SessionBusEnvironment.h"
+#include "TestPlayerProcess.h"
 #include "TestTrayWatcher.h"
 
 #include <QDBusConnection>
@@ -511,6 +512,26 @@ TEST_F(Overlay, AHiddenPanelStaysHiddenHoweverTheOverlayEnds)
     EXPECT_EQ(m_overlay.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_overlay.exitCode(), 0);
     expectNameLetGo();
+}
+
+// tunewisp-cli now asks the running overlay which player it follows.
+TEST_F(Overlay, SaysOnTheBusWhichPlayerItFollows)
+{
+    TestPlayerProcess player("vlc", {"--identity", "VLC media player"});
+    ASSERT_TRUE(player.isReady());
+    ASSERT_TRUE(player.setMetadata(trackMetadata("/track/1", "Song", QStringList{"A"}, "", qlonglong(100'000'000), "")));
+    ASSERT_TRUE(player.setPlaybackStatus("Playing"));
+    start();
+    ASSERT_FALSE(panelWindow().isEmpty());
+    QString followed;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        const QDBusMessage reply = QDBusConnection::sessionBus().call(
+            QDBusMessage::createMethodCall(QStringLiteral("io.github.tunewisp.Overlay"), QStringLiteral("/io/github/tunewisp/Overlay"),
+                                           QStringLiteral("io.github.tunewisp.Overlay"), QStringLiteral("FollowedPlayer")));
+        followed = reply.arguments().value(0).toString();
+        return followed == u"vlc";
+    }, patience)) << followed.toStdString();
+    quit();
 }
 
 TEST_F(Overlay, AnEdgeDragKeepsTheOppositeEdgeAndStopsAtTheMinimum)
