@@ -21,7 +21,10 @@ Item {
             return
         if (live)
             live.leave()
-        live = slot.createObject(swap, { key: key, content: delegate, lift: lift }) as SwapSlot
+        // No `as SwapSlot`: Qt 6.8's compiled cast compares the slot's type with the module's own
+        // registration, which an object made from this file's component is not, and gives null:
+        // the old slot then never leaves.
+        live = slot.createObject(swap, { key: key, content: delegate, lift: lift })
     }
 
     Timer {
