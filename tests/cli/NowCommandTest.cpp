@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 // Stands in for the running overlay on the bus: says which player it follows. It answers from a
 // thread of its own while the test waits for the command.
 class OverlayStandIn final : public QObject {
@@ -34,6 +36,21 @@ private:
 namespace {
 
 const auto* const environment = testing::AddGlobalTestEnvironment(new SessionBusEnvironment);
+
+// Two browsers playing a song each, as one look at the bus finds them.
+struct TwoPlayingBrowsers {
+    TestPlayerProcess chromium{"chromium", {"--identity", "Chromium"}};
+    TestPlayerProcess firefox{"firefox", {"--identity", "Mozilla Firefox"}};
+
+    bool playing()
+    {
+        return std::ranges::all_of(std::initializer_list<TestPlayerProcess*>{&chromium, &firefox}, [](TestPlayerProcess* player) {
+            return player->isReady()
+                && player->setMetadata(trackMetadata("/tab/1", "Song", QStringList{"A"}, "", qlonglong(100'000'000), ""))
+                && player->setPlaybackStatus("Playing");
+        });
+    }
+};
 
 TEST(NowCommand, PrintsTheSnapshotOfThePlayingTrack)
 {
@@ -67,13 +84,8 @@ TEST(NowCommand, APlayerPlayingWithEmptyMetadataIsPlaying)
 
 TEST(NowCommand, TwoPlayingPlayersGiveTheSameAnswerOnEveryCall)
 {
-    TestPlayerProcess chromium("chromium", {"--identity", "Chromium"});
-    TestPlayerProcess firefox("firefox", {"--identity", "Mozilla Firefox"});
-    ASSERT_TRUE(chromium.isReady() && firefox.isReady());
-    for (TestPlayerProcess* player : {&chromium, &firefox}) {
-        ASSERT_TRUE(player->setMetadata(trackMetadata("/tab/1", "Song", QStringList{"A"}, "", qlonglong(100'000'000), "")));
-        ASSERT_TRUE(player->setPlaybackStatus("Playing"));
-    }
+    TwoPlayingBrowsers browsers;
+    ASSERT_TRUE(browsers.playing());
     for (int call = 0; call < 6; ++call) {
         const CliResult result = runCli({"now", "--player", "any"});
         EXPECT_TRUE(result.out.contains(R"("player":"Chromium")")) << "call " << call << ": " << result.out.toStdString();
@@ -84,13 +96,8 @@ TEST(NowCommand, TwoPlayingPlayersGiveTheSameAnswerOnEveryCall)
 // saw them start, can: `now` names the one it follows, unless told which to sample.
 TEST(NowCommand, NamesThePlayerTheRunningOverlayFollows)
 {
-    TestPlayerProcess chromium("chromium", {"--identity", "Chromium"});
-    TestPlayerProcess firefox("firefox", {"--identity", "Mozilla Firefox"});
-    ASSERT_TRUE(chromium.isReady() && firefox.isReady());
-    for (TestPlayerProcess* player : {&chromium, &firefox}) {
-        ASSERT_TRUE(player->setMetadata(trackMetadata("/tab/1", "Song", QStringList{"A"}, "", qlonglong(100'000'000), "")));
-        ASSERT_TRUE(player->setPlaybackStatus("Playing"));
-    }
+    TwoPlayingBrowsers browsers;
+    ASSERT_TRUE(browsers.playing());
     QThread thread;
     thread.start();
     OverlayStandIn overlay(QStringLiteral("firefox"));
