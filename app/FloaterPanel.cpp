@@ -1,6 +1,5 @@
 #include "FloaterPanel.h"
 
-#include "PanelSettings.h"
 #include "ResizeCursorImage.h"
 #include "ResizeHitTest.h"
 #include "X11Desktop.h"
@@ -23,8 +22,8 @@ FloaterPanel::FloaterPanel(bool ordinaryWindow, QWindow* parent)
     setTitle(QStringLiteral("Tunewisp"));
     setColor(Qt::transparent);
     QQuickView::setResizeMode(QQuickView::SizeRootObjectToView);
-    setMinimumSize(PanelSettings::minimumSize);
-    setMaximumSize(PanelSettings::maximumSize);
+    setMinimumSize(OverlaySettings::panelMinimumSize);
+    setMaximumSize(OverlaySettings::panelMaximumSize);
     if (ordinaryWindow)
         setFlags(Qt::Window | Qt::FramelessWindowHint);
     else

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ResizeDrag.h"
-#include "ResizeMode.h"
+#include "OverlaySettings.h"
 
 #include <QPropertyAnimation>
 #include <QQuickView>
@@ -20,8 +20,8 @@ public:
     explicit FloaterPanel(bool ordinaryWindow, QWindow* parent = nullptr);
 
     // Which edges the user may drag (QQuickView has a resizeMode of its own).
-    ResizeModes::ResizeMode panelResizeMode() const { return m_resizeMode; }
-    void setPanelResizeMode(ResizeModes::ResizeMode mode) { m_resizeMode = mode; }
+    ::ResizeMode panelResizeMode() const { return m_resizeMode; }
+    void setPanelResizeMode(::ResizeMode mode) { m_resizeMode = mode; }
 
     // Clicks pass through to the windows below.
     void setClickThrough(bool on);
@@ -60,7 +60,7 @@ private:
 
     const bool m_floating;
     bool m_clickThrough = false;
-    ResizeModes::ResizeMode m_resizeMode = ResizeModes::ResizeMode::both;
+    ::ResizeMode m_resizeMode = ::ResizeMode::both;
     // An edge resize, or a move the panel makes itself, from the press to the release. A release
     // that never arrives (the panel hidden mid-drag, a grab taken away) is caught by asking the
     // window system for the buttons every 0.2 s.

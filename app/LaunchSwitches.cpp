@@ -1,6 +1,5 @@
 #include "LaunchSwitches.h"
 
-#include "PlayerSettings.h"
 
 namespace LaunchSwitches {
 
@@ -37,11 +36,6 @@ bool waylandSession(const QProcessEnvironment& environment)
 bool runThroughXWayland(const QProcessEnvironment& environment)
 {
     return waylandSession(environment) && environment.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty();
-}
-
-bool showAtLaunch(const std::optional<QVariant>& storedVisible)
-{
-    return PlayerSettings::readFlag(storedVisible, true);
 }
 
 std::optional<bool> clickThroughAfter(const QString& word, bool current)

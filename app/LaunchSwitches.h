@@ -22,9 +22,6 @@ bool waylandSession(const QProcessEnvironment& environment);
 // XWayland unless the user chose a Qt platform.
 bool runThroughXWayland(const QProcessEnvironment& environment);
 
-// Whether to show the panel at launch from the stored "visible": only a stored false hides it.
-bool showAtLaunch(const std::optional<QVariant>& storedVisible);
-
 // Click-through after `tunewisp --click-through WORD` ("on", "off" or "toggle") when it was
 // `current`; nothing for any other word.
 std::optional<bool> clickThroughAfter(const QString& word, bool current);

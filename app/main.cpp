@@ -1,5 +1,5 @@
 // The overlay: one per session. A second start hands its request to the running overlay.
-#include "AppDelegate.h"
+#include "OverlayApp.h"
 #include "AppLog.h"
 #include "LaunchSwitches.h"
 #include "QuitOnSignals.h"
@@ -123,17 +123,17 @@ int main(int argc, char* argv[])
     if (method == u"Quit")
         return 0; // nothing was running
 
-    AppDelegate delegate(environment);
-    if (!delegate.launch(remote))
+    OverlayApp overlay(environment);
+    if (!overlay.launch(remote))
         return 1;
     // The end of a session (SIGTERM, or SIGHUP from a terminal that closes) and Ctrl+C quit as the
     // menu does, so the panel's place is written and the capture let go before the process ends.
     quitOnSignals({SIGTERM, SIGHUP, SIGINT});
     if (parser.isSet(clickThroughOption))
-        delegate.requestClickThrough(clickThrough);
+        overlay.requestClickThrough(clickThrough);
     if (method == u"Hide")
-        delegate.hide();
+        overlay.hide();
     const int code = QApplication::exec();
-    delegate.terminate();
+    overlay.terminate();
     return code;
 }

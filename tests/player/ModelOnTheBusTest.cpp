@@ -2,6 +2,7 @@
 // well-behaved player, and one acting out each quirk real players have.
 #include "ModelFakes.h"
 #include "MprisBridge.h"
+#include "OverlaySettings.h"
 #include "PlayerModel.h"
 #include "ServiceLoaders.h"
 #include "SessionBusEnvironment.h"
@@ -25,12 +26,13 @@ namespace {
 struct FollowingModel {
     FollowingModel(const QString& player, LyricsLoader& lyrics)
         : bridge(QDBusConnection::sessionBus(), player)
-        , model({.defaults = defaults, .bridge = bridge, .lyricsLoader = lyrics, .artworkLoader = artwork})
+        , model({.settings = settings, .bridge = bridge, .lyricsLoader = lyrics, .artworkLoader = &artwork})
     {
         model.start();
     }
 
     MemorySettingsStore defaults;
+    OverlaySettings settings{defaults};
     MprisBridge bridge;
     FakeArtworkLoader artwork;
     PlayerModel model;
@@ -96,10 +98,11 @@ TEST(ModelOnTheBus, APlayingPlayerIsPlayingFromTheFirstChangeOn)
     ASSERT_TRUE(player.setPlaybackStatus("Playing"));
 
     MemorySettingsStore defaults;
+    OverlaySettings settings{defaults};
     MprisBridge bridge(QDBusConnection::sessionBus(), QStringLiteral("mpv"));
     FakeLyricsLoader lyrics;
     FakeArtworkLoader artwork;
-    PlayerModel model({.defaults = defaults, .bridge = bridge, .lyricsLoader = lyrics, .artworkLoader = artwork});
+    PlayerModel model({.settings = settings, .bridge = bridge, .lyricsLoader = lyrics, .artworkLoader = &artwork});
 
     // What an observer sees at each change: every notification must find the whole sample in.
     QList<std::pair<PlaybackState, bool>> seen;
@@ -241,12 +244,12 @@ TEST(ModelOnTheBus, ThePlayerMenuSwitchesPlayersAtOnce)
     };
     EXPECT_TRUE(showing("Spotify Song", "Spotify")) << "automatic: Spotify while it is open";
 
-    model.setPlayer("VLC Media Player");
+    following.settings.setPlayer("VLC Media Player");
     EXPECT_TRUE(showing("VLC Song", "VLC media player"));
     EXPECT_EQ(following.defaults.value("player"), QVariant("VLC Media Player"));
     EXPECT_EQ(model.state(), PlaybackState::playing);
 
-    model.setPlayer("automatic");
+    following.settings.setPlayer("automatic");
     EXPECT_TRUE(showing("Spotify Song", "Spotify"));
     EXPECT_FALSE(following.defaults.value("player"));
     spotify.stop();
@@ -285,7 +288,7 @@ TEST(BrowsersOnTheBus, TheClockFollowsThePlayersSpeed)
     ASSERT_TRUE(player.setRate(1.5));
     EXPECT_TRUE(staysClose(following.model, player, 0.15, 3)) << "last error " << modelError(following.model, player);
     ASSERT_TRUE(player.setRate(0));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return following.model.playbackClock().rate == 0; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return following.model.syncedClock().rate() == 0; }, 10000));
     const double standing = following.model.rawPosition(wallClockNow());
     EXPECT_TRUE(staysClose(following.model, player, 0.15, 1));
     EXPECT_NEAR(following.model.rawPosition(wallClockNow()), standing, 0.15);

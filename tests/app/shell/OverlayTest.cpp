@@ -761,18 +761,20 @@ TEST_F(Overlay, TheMenuOpensTheLyricsChooserWhichEscapeCloses)
     const QString chooser = chooserWindows().constFirst();
     EXPECT_TRUE(QTest::qWaitFor([&] { return run(QStringLiteral("xdotool"), {"getwindowfocus"}).trimmed() == chooser; }, patience))
         << "the chooser has the focus";
+    run(QStringLiteral("xdotool"), {"windowsize", chooser, "700", "450"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return run(QStringLiteral("xdotool"), {"getwindowgeometry", chooser}).contains("700x450"); }, patience));
     run(QStringLiteral("xdotool"), {"key", "Escape"});
     EXPECT_TRUE(QTest::qWaitFor([&] { return chooserWindows().isEmpty(); }, patience)) << "Escape closes the chooser";
     EXPECT_TRUE(QTest::qWaitFor([] {
         QFile settings(settingsFile());
-        return settings.open(QIODevice::ReadOnly) && settings.readAll().contains("chooserSize=");
+        return settings.open(QIODevice::ReadOnly) && settings.readAll().contains("chooserSize=\"{700, 450}\"");
     }, patience)) << "its size is kept";
     EXPECT_EQ(actionsLogged("chooseLyrics"), 1);
     quit();
 }
 
-// Save Lyrics as .lrc… suggests the first lyrics folder, saves there, and never replaces a file
-// without asking.
+// Save Lyrics as .lrc… suggests the first lyrics folder (the demo's own), saves there, and never
+// replaces a file without asking.
 TEST_F(Overlay, TheMenuSavesTheLyricsAndAsksBeforeReplacingAFile)
 {
     start({}, demoEnvironment({}));
@@ -806,7 +808,7 @@ TEST_F(Overlay, TheMenuSavesTheLyricsAndAsksBeforeReplacingAFile)
         run(QStringLiteral("xdotool"), {"key", "Return"});
         return true;
     };
-    const QDir folder(QDir::homePath() + QStringLiteral("/.lyrics"));
+    const QDir folder(qEnvironmentVariable("XDG_CACHE_HOME") + QStringLiteral("/Tunewisp/demo/lyrics"));
     const auto savedFiles = [&folder] { return folder.entryList({QStringLiteral("*.lrc")}, QDir::Files); };
 
     ASSERT_TRUE(saveFromTheMenu()) << "no save dialog";
