@@ -64,6 +64,11 @@ fresh_root() {
   tar -C "$dir" --zstd -xf "$tarball"
   # The machine's name servers, for apt inside the root.
   cp /etc/resolv.conf "$dir/etc/resolv.conf" 2>/dev/null || true
+  # Packages installed in a root start no services in it (the tests start their own), and apt
+  # gives dpkg no terminal of its own, which needs a /dev/pts the package test's root lacks.
+  printf '#!/bin/sh\nexit 101\n' > "$dir/usr/sbin/policy-rc.d"
+  chmod +x "$dir/usr/sbin/policy-rc.d"
+  echo 'Dpkg::Use-Pty "false";' > "$dir/etc/apt/apt.conf.d/90no-pty"
 }
 
 # /proc, /dev and /sys inside the root, for compilers, X servers and sound servers there.
