@@ -109,6 +109,20 @@ void parseLrcOf5000Lines(benchmark::State& state)
 }
 BENCHMARK(parseLrcOf5000Lines)->Unit(benchmark::kMillisecond);
 
+// Bilingual: 2500 lines, each followed by its translation with the same time.
+void parseBilingualLrcOf5000Lines(benchmark::State& state)
+{
+    QString text = QStringLiteral("[ar:Someone]\n[offset:+120]\n");
+    for (int i = 0; i < 2500; ++i) {
+        const QString tag = QStringLiteral("[%1:%2.%3]").arg(i / 60, 2, 10, QChar(u'0')).arg(i % 60, 2, 10, QChar(u'0')).arg(i % 100, 2, 10, QChar(u'0'));
+        text += tag + QStringLiteral("Some words of line %1\n").arg(i) + tag + QStringLiteral("Quelques mots de la ligne %1\n").arg(i);
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LyricsParser::parseLRC(text));
+    state.SetItemsProcessed(state.iterations() * 5000);
+}
+BENCHMARK(parseBilingualLrcOf5000Lines)->Unit(benchmark::kMillisecond);
+
 void parseLyricsfileOf2000Lines(benchmark::State& state)
 {
     QString text = QStringLiteral("lines:\n");

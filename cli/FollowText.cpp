@@ -64,8 +64,10 @@ FollowText followText(PlaybackState state, const std::optional<TrackInfo>& track
     if (frame.isGap)
         return {key, u'[' + minutesAndSeconds(position) + QStringLiteral("] …")};
     const QString stamp = u'[' + minutesAndSeconds(lyrics.lines[frame.lineIndex].start) + QStringLiteral("] ");
-    const QString latin = romanized.value(frame.lineIndex);
-    if (latin.isEmpty())
-        return {key, stamp + frame.text};
-    return {key, stamp + frame.text + u'\n' + QString(stamp.size(), u' ') + latin};
+    QString shown = stamp + frame.text;
+    for (const QString& below : {romanized.value(frame.lineIndex), lyrics.lines[frame.lineIndex].translation}) {
+        if (!below.isEmpty())
+            shown += u'\n' + QString(stamp.size(), u' ') + below;
+    }
+    return {key, shown};
 }

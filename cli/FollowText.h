@@ -20,7 +20,8 @@ struct FollowText {
 
 // position is the playback position with the sync offset added. romanized holds a romanization
 // per lyric line (empty for a line that needs none, or no entries at all): a line that has one
-// is followed by it on a second line, under the line's text.
+// is followed by it on a line of its own, under the line's text, and then by its translation
+// where it has one.
 FollowText followText(PlaybackState state, const std::optional<TrackInfo>& track, const LyricsState& lyrics, double position,
                       const QStringList& romanized = {});
 

@@ -12,6 +12,7 @@ QByteArray lineJson(const LyricLine& line)
         .field("start", line.start)
         .field("end", Json::optionalNumber(line.end))
         .field("text", line.text)
+        .field("translation", Json::optionalString(line.translation.isEmpty() ? std::nullopt : std::optional(line.translation)))
         .field("words", Json::array(words))
         .finish();
 }

@@ -198,8 +198,11 @@ void printState(const LyricsState& state, bool json)
         return;
     }
     out << lyricsStateSummary(state) << (hasSource ? QStringLiteral(" from ") + sourceName(state.source) : QString()) << '\n';
-    for (const LyricLine& line : state.lines)
+    for (const LyricLine& line : state.lines) {
         out << lrcTime(line.start) << (line.text.isEmpty() ? QString() : u' ' + line.text) << '\n';
+        if (!line.translation.isEmpty())
+            out << lrcTime(line.start) << u' ' << line.translation << '\n';
+    }
 }
 
 } // namespace
@@ -241,7 +244,7 @@ int runLyrics(const QStringList& args)
         "Look up a track's lyrics as the overlay does: the lyrics chosen for the song in the overlay, else the .lrc beside the audio file (--file), the lyricsFolders setting's "
         "\"Artist - Title.lrc\", the file's tags, then memory, disk cache and the lyrics web service. Prints the state "
         "(synced(N), synced(N,words), plain, instrumental, notFound or failed) and where the lyrics came from (\"from file\", "
-        "folder, tags, cache or service), then one [mm:ss.xx] line per synced lyric line.\n"
+        "folder, tags, cache or service), then one [mm:ss.xx] line per synced lyric line, and its translation, where it has one, as a second line with the same time.\n"
         "Exit codes: 0 lyrics found (synced, plain or instrumental), 1 notFound, 2 failed, 64 usage error."));
     const QCommandLineOption title(QStringLiteral("title"), QStringLiteral("The track's title."), QStringLiteral("T"));
     const QCommandLineOption artist(QStringLiteral("artist"), QStringLiteral("The track's artist credit."), QStringLiteral("A"));

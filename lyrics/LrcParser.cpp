@@ -4,6 +4,7 @@
 #include "TextLines.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -76,6 +77,27 @@ std::optional<double> offsetTag(QStringView line)
     return readNumber(tag.capturedView(1)) / 1000;
 }
 
+// The entries of one time, in file order, as one line: the first text is the line's, the next
+// one its translation (the bilingual convention); a third and later texts join the translation
+// after " / " (a file with three texts to a time gives a romanization and a translation, or two
+// translations, and which is which cannot be told). Empty texts and repeats of a text add
+// nothing: a time with no text at all is one empty line, an instrumental pause.
+LyricLine lineOf(std::vector<Entry>::const_iterator first, std::vector<Entry>::const_iterator last)
+{
+    LyricLine line;
+    QStringList translations;
+    for (auto e = first; e != last; ++e) {
+        if (e->text.isEmpty() || e->text == line.text || translations.contains(e->text))
+            continue;
+        if (line.text.isEmpty())
+            line.text = e->text;
+        else
+            translations.append(e->text);
+    }
+    line.translation = translations.join(QStringLiteral(" / "));
+    return line;
+}
+
 } // namespace
 
 double lrcOffset(const QString& text)
@@ -119,12 +141,13 @@ LyricLines parseLRC(const QString& text)
 
     LyricLines lines;
     lines.reserve(qsizetype(entries.size()));
-    for (const Entry& entry : entries) {
-        LyricLine line;
+    for (auto first = entries.cbegin(); first != entries.cend();) {
+        const auto last = std::find_if(first, entries.cend(), [first](const Entry& e) { return e.time != first->time; });
+        LyricLine line = lineOf(first, last);
         line.index = int(lines.size());
-        line.start = std::max(0.0, entry.time - offset);
-        line.text = entry.text;
+        line.start = std::max(0.0, first->time - offset);
         lines.append(std::move(line));
+        first = last;
     }
     return lines;
 }

@@ -17,19 +17,22 @@ struct LyricWord {
 };
 
 // One timed line. An empty text marks an instrumental pause. Lists of lines are
-// sorted by start (ties in source order) and each index equals its position.
+// sorted by start (ties in source order) and each index equals its position. The translation
+// is the line in another language, as bilingual lyrics give it; empty when there is none.
 struct LyricLine {
     int index = 0;
     double start = 0;
     std::optional<double> end;
     QString text;
     QList<LyricWord> words;
+    QString translation;
 
     // Element by element: QList would call two shared copies equal even when they hold NaN.
     bool operator==(const LyricLine& other) const
     {
         return index == other.index && start == other.start && end == other.end && text == other.text
-            && std::equal(words.begin(), words.end(), other.words.begin(), other.words.end());
+            && std::equal(words.begin(), words.end(), other.words.begin(), other.words.end())
+            && translation == other.translation;
     }
 };
 

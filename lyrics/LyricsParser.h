@@ -7,8 +7,10 @@
 
 namespace LyricsParser {
 
-// LRC text with [mm:ss.xx] line tags and an optional [offset:±ms] tag.
-// Never fails: what cannot be read is skipped.
+// LRC text with [mm:ss.xx] line tags and an optional [offset:±ms] tag. The texts that share a
+// time are one line, as bilingual LRC writes a translation: the first is its text, the second
+// its translation, a third and later ones join the translation after " / "; empty texts and
+// repeats add nothing. Never fails: what cannot be read is skipped.
 LyricLines parseLRC(const QString& text);
 
 // The seconds parseLRC moves every line of text earlier: the value of its last [offset:±ms]

@@ -64,6 +64,11 @@ fresh_root() {
   tar -C "$dir" --zstd -xf "$tarball"
   # The machine's name servers, for apt inside the root.
   cp /etc/resolv.conf "$dir/etc/resolv.conf" 2>/dev/null || true
+  # Packages installed in a root start no services in it (the tests start their own), and apt
+  # gives dpkg no terminal of its own, which needs a /dev/pts the package test's root lacks.
+  printf '#!/bin/sh\nexit 101\n' > "$dir/usr/sbin/policy-rc.d"
+  chmod +x "$dir/usr/sbin/policy-rc.d"
+  echo 'Dpkg::Use-Pty "false";' > "$dir/etc/apt/apt.conf.d/90no-pty"
 }
 
 # /proc, /dev and /sys inside the root, for compilers, X servers and sound servers there.
@@ -82,9 +87,16 @@ unmount_root() {
   ! mountpoint -q "$dir/proc" && ! mountpoint -q "$dir/dev" && ! mountpoint -q "$dir/sys"
 }
 
+# What a build in a root takes from this machine's environment: CI (a -Werror build) and the
+# number of compile jobs, on a machine shared with other builds.
+root_build_env() {
+  echo ${CI:+CI=$CI} ${CMAKE_BUILD_PARALLEL_LEVEL:+CMAKE_BUILD_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL}
+}
+
 # Runs a command in the root with a clean environment.
 in_root() {
   local dir=$1; shift
+  # shellcheck disable=SC2046 # root_build_env's words are NAME=VALUE pairs without spaces
   chroot "$dir" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
-    DEBIAN_FRONTEND=noninteractive ${CI:+CI=$CI} "$@"
+    DEBIAN_FRONTEND=noninteractive $(root_build_env) "$@"
 }

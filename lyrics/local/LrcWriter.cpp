@@ -2,6 +2,7 @@
 
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <cmath>
 
 namespace LrcWriter {
@@ -41,9 +42,22 @@ bool wordsInOrder(const LyricLine& line, int characters)
     return true;
 }
 
-QString lineText(const LyricLine& line)
+// "mm:ss.xx" of a time in hundredths of a second.
+QString hundredthsText(qint64 hundredths)
 {
-    const QString tag = u'[' + time(line.start) + u']';
+    return QStringLiteral("%1:%2.%3")
+        .arg(hundredths / 6000, 2, 10, QChar(u'0'))
+        .arg(hundredths / 100 % 60, 2, 10, QChar(u'0'))
+        .arg(hundredths % 100, 2, 10, QChar(u'0'));
+}
+
+qint64 hundredthsOf(double seconds)
+{
+    return std::isfinite(seconds) && seconds > 0 ? std::llround(seconds * 100) : 0;
+}
+
+QString lineText(const LyricLine& line, const QString& tag)
+{
     const QString text = oneLine(line.text);
     const QList<qsizetype> at = characterStarts(text);
     const int characters = int(at.size()) - 1;
@@ -64,11 +78,7 @@ QString lineText(const LyricLine& line)
 
 QString time(double seconds)
 {
-    const qint64 hundredths = std::isfinite(seconds) && seconds > 0 ? std::llround(seconds * 100) : 0;
-    return QStringLiteral("%1:%2.%3")
-        .arg(hundredths / 6000, 2, 10, QChar(u'0'))
-        .arg(hundredths / 100 % 60, 2, 10, QChar(u'0'))
-        .arg(hundredths % 100, 2, 10, QChar(u'0'));
+    return hundredthsText(hundredthsOf(seconds));
 }
 
 QString text(const LyricLines& lines, const LrcTags& tags, double offset)
@@ -88,8 +98,15 @@ QString text(const LyricLines& lines, const LrcTags& tags, double offset)
     const qint64 milliseconds = std::isfinite(offset) ? std::llround(offset * 1000) : 0;
     if (milliseconds != 0)
         tag("offset", (milliseconds > 0 ? QStringLiteral("+") : QString()) + QString::number(milliseconds));
-    for (const LyricLine& line : lines)
-        out += lineText(line) + u'\n';
+    // A line written at the time of the one before would read back as its translation.
+    qint64 previous = -1;
+    for (const LyricLine& line : lines) {
+        previous = std::max(hundredthsOf(line.start), previous + 1);
+        const QString tag = u'[' + hundredthsText(previous) + u']';
+        out += lineText(line, tag) + u'\n';
+        if (!line.translation.isEmpty())
+            out += tag + oneLine(line.translation) + u'\n';
+    }
     return out;
 }
 

@@ -99,6 +99,14 @@ LyricLine withWords(LyricLine line, double offset, double nextStart)
     return line;
 }
 
+// A translation is not swept: its tags are taken out as a line's are, and its words not kept.
+QString untagged(const QString& translation)
+{
+    LyricLine line;
+    line.text = translation;
+    return withWords(std::move(line), 0, std::numeric_limits<double>::infinity()).text;
+}
+
 } // namespace
 
 LyricLines read(LyricLines lines, double offset)
@@ -106,6 +114,8 @@ LyricLines read(LyricLines lines, double offset)
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const double nextStart = i + 1 < lines.size() ? lines[i + 1].start : std::numeric_limits<double>::infinity();
         lines[i] = withWords(std::move(lines[i]), offset, nextStart);
+        const QString translation = untagged(lines[i].translation);
+        lines[i].translation = translation == lines[i].text ? QString() : translation;
     }
     return lines;
 }

@@ -13,7 +13,8 @@ namespace WordTags {
 // offset as its lines do (max(0, time − offset)). The tags are taken out of every line's text;
 // a line whose tags are out of order keeps no words: tags must not go back in time, and the first
 // must lie between a second before its line's start and the next line's start (a line given
-// several times, "[00:10.00][00:30.00]<00:10.00>…", keeps its words only where they fit).
+// several times, "[00:10.00][00:30.00]<00:10.00>…", keeps its words only where they fit). A
+// translation loses its tags the same way but keeps no words: it is not swept.
 LyricLines read(LyricLines lines, double offset);
 
 } // namespace WordTags

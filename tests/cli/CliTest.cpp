@@ -24,15 +24,43 @@ TEST(CliParse, PrintsLinesAsJsonFromStdinOrFile)
 {
     const CliResult r = runCli({"parse"}, "[00:12.50]Hello\n[00:14.00]");
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, QStringLiteral(R"([{"index":0,"start":12.5,"end":null,"text":"Hello","words":[]},)"
-                                    R"({"index":1,"start":14,"end":null,"text":"","words":[]}])" "\n"));
+    EXPECT_EQ(r.out, QStringLiteral(R"([{"index":0,"start":12.5,"end":null,"text":"Hello","translation":null,"words":[]},)"
+                                    R"({"index":1,"start":14,"end":null,"text":"","translation":null,"words":[]}])" "\n"));
 
     QTemporaryDir dir;
     const QString file = writeFile(dir, "song.yaml", "lines:\n  - start_ms: 1000\n    end_ms: 2500\n    words:\n"
                                                      "      - text: Hi\n        start_ms: 1000\n");
     const CliResult y = runCli({"parse", "--format", "lyricsfile", file});
     ASSERT_EQ(y.exitCode, 0) << y.err.toStdString();
-    EXPECT_EQ(y.out.trimmed(), QStringLiteral(R"([{"index":0,"start":1,"end":2.5,"text":"Hi","words":[{"start":1,"charStart":0,"charCount":2}]}])"));
+    EXPECT_EQ(y.out.trimmed(), QStringLiteral(R"([{"index":0,"start":1,"end":2.5,"text":"Hi","translation":null,"words":[{"start":1,"charStart":0,"charCount":2}]}])"));
+}
+
+// Bilingual LRC gives a translation as a second line with the same time; parse prints it with its line.
+TEST(CliParse, PrintsEachLinesTranslation)
+{
+    struct Case {
+        const char* name;
+        const char* lrc;
+        const char* json;
+    };
+    const Case cases[] = {
+        {"bilingual", "[00:01.00]君の名は\n[00:01.00]Your name\n[00:03.00]さよなら\n[00:03.00]Goodbye\n",
+         R"([{"index":0,"start":1,"end":null,"text":"君の名は","translation":"Your name","words":[]},)"
+         R"({"index":1,"start":3,"end":null,"text":"さよなら","translation":"Goodbye","words":[]}])"},
+        {"a line without a translation", "[00:01.00]a\n[00:01.00]A\n[00:02.00]b\n",
+         R"([{"index":0,"start":1,"end":null,"text":"a","translation":"A","words":[]},)"
+         R"({"index":1,"start":2,"end":null,"text":"b","translation":null,"words":[]}])"},
+        {"three lines sharing a time", "[00:01.00]君の名は\n[00:01.00]kimi no na wa\n[00:01.00]Your name\n",
+         R"([{"index":0,"start":1,"end":null,"text":"君の名は","translation":"kimi no na wa / Your name","words":[]}])"},
+        {"an empty second line", "[00:01.00]a\n[00:01.00]\n", R"([{"index":0,"start":1,"end":null,"text":"a","translation":null,"words":[]}])"},
+        {"an ordinary file", "[00:01.00]a\n[00:02.00]\n", R"([{"index":0,"start":1,"end":null,"text":"a","translation":null,"words":[]},)"
+                                                             R"({"index":1,"start":2,"end":null,"text":"","translation":null,"words":[]}])"},
+    };
+    for (const Case& c : cases) {
+        const CliResult r = runCli({"parse"}, c.lrc);
+        ASSERT_EQ(r.exitCode, 0) << c.name << ": " << r.err.toStdString();
+        EXPECT_EQ(r.out, QString::fromUtf8(c.json) + u'\n') << c.name;
+    }
 }
 
 TEST(CliFrames, PrintsOneFrameObjectPerInstantWithKeysInOrder)

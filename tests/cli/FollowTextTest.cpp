@@ -85,6 +85,22 @@ TEST(FollowText, ARomanizedLineFollowsItsLineUnderItsText)
     EXPECT_EQ(at(3).text, QStringLiteral("[00:03] …"));
 }
 
+TEST(FollowText, ATranslationFollowsItsLineAndItsRomanization)
+{
+    LyricLines lines;
+    lines.append({0, 10, std::nullopt, QStringLiteral("君の名は"), {}, QStringLiteral("Your name")});
+    lines.append({1, 14, std::nullopt, QStringLiteral("Second"), {}, QStringLiteral("Deuxième")});
+    lines.append({2, 18, std::nullopt, QStringLiteral("Untranslated"), {}});
+    const LyricsState lyrics = LyricsState::synced(lines, false);
+    const QStringList romanized{QStringLiteral("kimi no na wa"), QString(), QString()};
+    const auto at = [&](double position, const QStringList& latin) { return followText(PlaybackState::playing, song, lyrics, position, latin).text; };
+
+    EXPECT_EQ(at(11, romanized), QStringLiteral("[00:10] 君の名は\n        kimi no na wa\n        Your name"));
+    EXPECT_EQ(at(11, {}), QStringLiteral("[00:10] 君の名は\n        Your name"));
+    EXPECT_EQ(at(15, romanized), QStringLiteral("[00:14] Second\n        Deuxième"));
+    EXPECT_EQ(at(19, romanized), QStringLiteral("[00:18] Untranslated"));
+}
+
 TEST(FollowText, MinutesAndSeconds)
 {
     EXPECT_EQ(minutesAndSeconds(0), QStringLiteral("00:00"));

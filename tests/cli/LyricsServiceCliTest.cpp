@@ -98,8 +98,26 @@ TEST_F(LyricsCli, PrintsJsonWithWordTiming)
     const CliResult r = runCliServing(withoutCacheDir);
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(r.out.trimmed(), QStringLiteral(R"({"state":"synced","source":"service","wordSynced":true,"lines":[{"index":0,"start":1,"end":2.5,"text":"Hi",)"
-                                              R"("words":[{"start":1,"charStart":0,"charCount":2}]}]})"));
+                                              R"("translation":null,"words":[{"start":1,"charStart":0,"charCount":2}]}]})"));
     EXPECT_TRUE(QDir(cache.path()).isEmpty()) << "--no-cache writes nothing";
+}
+
+// The service's synced lyrics are LRC: a bilingual record's second lines are translations.
+TEST_F(LyricsCli, PrintsTheTranslationsOfBilingualLyrics)
+{
+    serveExact({200, R"({"trackName": "Shine", "artistName": "Take That", "duration": 212,
+                         "syncedLyrics": "[00:01.00]君の名は\n[00:01.00]Your name\n[00:03.00]Untranslated\n[00:05.00]さよなら\n[00:05.00]Sayonara\n[00:05.00]Goodbye"})"});
+    const CliResult text = runCliServing(args({}));
+    ASSERT_EQ(text.exitCode, 0) << text.err.toStdString();
+    EXPECT_EQ(text.out, QStringLiteral("synced(3) from service\n[00:01.00] 君の名は\n[00:01.00] Your name\n[00:03.00] Untranslated\n"
+                                       "[00:05.00] さよなら\n[00:05.00] Sayonara / Goodbye\n"));
+
+    const CliResult json = runCliServing(args({"--json"}));
+    ASSERT_EQ(json.exitCode, 0) << json.err.toStdString();
+    EXPECT_EQ(json.out, QStringLiteral(R"({"state":"synced","source":"cache","wordSynced":false,"lines":[)"
+                                       R"({"index":0,"start":1,"end":null,"text":"君の名は","translation":"Your name","words":[]},)"
+                                       R"({"index":1,"start":3,"end":null,"text":"Untranslated","translation":null,"words":[]},)"
+                                       R"({"index":2,"start":5,"end":null,"text":"さよなら","translation":"Sayonara / Goodbye","words":[]}]})" "\n"));
 }
 
 TEST_F(LyricsCli, ExitCodesFollowTheState)
@@ -179,7 +197,8 @@ TEST_F(LyricsCli, LooksAFileUpAsIfItWerePlaying)
     lrc.close();
     r = runCliServing(fileArgs + QStringList{"--json"});
     EXPECT_EQ(r.out, QStringLiteral(R"({"state":"synced","source":"file","wordSynced":false,"lines":[)"
-                                    R"({"index":0,"start":1,"end":null,"text":"Mine","words":[]},{"index":1,"start":2,"end":null,"text":"Too","words":[]}]})"
+                                    R"({"index":0,"start":1,"end":null,"text":"Mine","translation":null,"words":[]},)"
+                                    R"({"index":1,"start":2,"end":null,"text":"Too","translation":null,"words":[]}]})"
                                     "\n"));
     EXPECT_EQ(exactRequests().size(), 1) << "the service is not asked";
 

@@ -78,6 +78,20 @@ TEST_F(SettingsFile, IsTheDocumentedFileBothWays)
     EXPECT_FALSE(QFile::exists(legacyFile()));
 }
 
+// The overlay answers a request (tunewisp --hide) once it has set the value, and may be killed
+// right after: a change must be in the file when setValue or remove returns, not at some later
+// turn of an event loop (none runs here).
+TEST_F(SettingsFile, AChangeIsInTheFileWhenTheCallReturns)
+{
+    QSettingsStore store;
+    store.setValue("visible", false);
+    EXPECT_TRUE(read(documentedFile()).contains("visible=false")) << read(documentedFile()).toStdString();
+    store.setValue("visible", true);
+    EXPECT_TRUE(read(documentedFile()).contains("visible=true")) << read(documentedFile()).toStdString();
+    store.remove("visible");
+    EXPECT_FALSE(read(documentedFile()).contains("visible=")) << read(documentedFile()).toStdString();
+}
+
 TEST_F(SettingsFile, ReadsAnEarlierBuildsIniOnceWithoutOverwriting)
 {
     write(legacyFile(), "[General]\nstyle=glass\nplayer=vlc\nsize=\"{640, 120}\"\n");

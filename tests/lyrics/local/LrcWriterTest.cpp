@@ -14,6 +14,12 @@ LyricLine line(int index, double start, const char* text, QList<LyricWord> words
     return {index, start, end, QString::fromUtf8(text), std::move(words)};
 }
 
+LyricLine translated(LyricLine line, const char* translation)
+{
+    line.translation = QString::fromUtf8(translation);
+    return line;
+}
+
 } // namespace
 
 TEST(LrcWriter, TagsOffsetAndLines)
@@ -60,15 +66,51 @@ TEST(LrcWriter, WordTagsFollowTheCharactersOfTheText)
         EXPECT_EQ(LrcWriter::text({c.line}, {}, 0).toStdString(), std::string(c.written) + "\n") << c.name;
 }
 
+TEST(LrcWriter, ATranslationFollowsItsLineWithTheSameTime)
+{
+    const LyricLines lines{
+        translated(line(0, 12, "君の名は"), "Your name"),
+        translated(line(1, 15, "Hello world", {{15, 0, 6}, {15.4, 6, 5}}, 16), "Bonjour\nle monde"),
+        line(2, 18, "Untranslated"),
+    };
+    EXPECT_EQ(LrcWriter::text(lines, {}, 0).toStdString(),
+              "[00:12.00]君の名は\n"
+              "[00:12.00]Your name\n"
+              "[00:15.00]<00:15.00>Hello <00:15.40>world<00:16.00>\n"
+              "[00:15.00]Bonjour le monde\n"
+              "[00:18.00]Untranslated\n");
+}
+
+// Lines that would share a time tag are kept a hundredth apart: read back, the later one would
+// be the earlier one's translation.
+TEST(LrcWriter, LinesNeverShareATime)
+{
+    struct Case {
+        const char* name;
+        LyricLines lines;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"two at one time", {line(0, 12, "a"), line(1, 12, "b")}, "[00:12.00]a\n[00:12.01]b\n"},
+        {"three at one time, then one a hundredth later",
+         {line(0, 12, "a"), line(1, 12, "b"), line(2, 12, "c"), line(3, 12.01, "d")},
+         "[00:12.00]a\n[00:12.01]b\n[00:12.02]c\n[00:12.03]d\n"},
+        {"apart by less than a hundredth", {line(0, 12.001, "a"), line(1, 12.004, "b")}, "[00:12.00]a\n[00:12.01]b\n"},
+        {"a translated one and the next", {translated(line(0, 0, "a"), "A"), line(1, 0, "b")}, "[00:00.00]a\n[00:00.00]A\n[00:00.01]b\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LrcWriter::text(c.lines, {}, 0).toStdString(), c.written) << c.name;
+}
+
 TEST(LrcWriter, WhatItWritesReadsBack)
 {
     // Lyricsfile words ("Hello", " world"), and words written the other way round, at hundredths.
     const LyricLines lines{
         line(0, 12, "Hello world", {{12, 0, 5}, {13.2, 5, 6}}, 15.5),
-        line(1, 16, "Hello world", {{16, 0, 6}, {16.5, 6, 5}}),
+        translated(line(1, 16, "Hello world", {{16, 0, 6}, {16.5, 6, 5}}), "Bonjour le monde"),
         line(2, 20, "Plain timed line"),
         line(3, 30, ""),
-        line(4, 34.25, "Last"),
+        translated(line(4, 34.25, "Last"), "Dernier / Letzte"),
     };
     EXPECT_EQ(LyricsText::syncedLines(LrcWriter::text(lines, {}, 0)), lines);
 

@@ -87,6 +87,7 @@ struct WordTagCase {
     QList<Word> words;
     std::optional<double> end;
     int line = 0; // which line of the result
+    const char16_t* translation = u"";
 };
 
 class EnhancedWordTags : public testing::TestWithParam<WordTagCase> {};
@@ -106,6 +107,7 @@ TEST_P(EnhancedWordTags, ReadAsWordTiming)
         EXPECT_EQ(line.words[i].charCount, c.words[i].charCount) << "word " << i;
     }
     EXPECT_EQ(line.end, c.end);
+    EXPECT_EQ(line.translation, QString::fromUtf16(c.translation));
     EXPECT_EQ(LyricsText::hasWordTiming(lines), std::any_of(lines.cbegin(), lines.cend(), [](const LyricLine& l) { return !l.words.isEmpty(); }));
 }
 
@@ -131,7 +133,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, EnhancedWordTags, testing::Values(
     WordTagCase{"atTheNextLine", "[00:12.00]<00:15.00>Hello\n[00:15.00]Next", 12, u"Hello", {}, std::nullopt},
     WordTagCase{"textBeforeAnEarlierTag", "[00:12.00]Hello <00:11.80>world", 12, u"Hello world", {}, std::nullopt},
     WordTagCase{"aRepeatedLineKeepsItsWordsOnce", "[00:10.00][00:30.00]<00:10.00>Chorus <00:11.00>again", 10, u"Chorus again", {{10, 0, 7}, {11, 7, 5}}, std::nullopt},
-    WordTagCase{"andNotWhereItComesAgain", "[00:10.00][00:30.00]<00:10.00>Chorus <00:11.00>again", 30, u"Chorus again", {}, std::nullopt, 1}),
+    WordTagCase{"andNotWhereItComesAgain", "[00:10.00][00:30.00]<00:10.00>Chorus <00:11.00>again", 30, u"Chorus again", {}, std::nullopt, 1},
+    // Bilingual: the line keeps its words, its translation is text alone.
+    WordTagCase{"aTranslatedLineKeepsItsWords", "[00:12.00]<00:12.00>Hello <00:12.40>world\n[00:12.00]Bonjour le monde\n[00:14.00]Next",
+                12, u"Hello world", {{12, 0, 6}, {12.4, 6, 5}}, std::nullopt, 0, u"Bonjour le monde"},
+    WordTagCase{"aTranslationLosesItsTags", "[00:12.00]<00:12.00>Hello <00:12.40>world<00:13.10>\n[00:12.00]<00:12.00>Bonjour <00:12.40> le monde<00:13.10>",
+                12, u"Hello world", {{12, 0, 6}, {12.4, 6, 5}}, 13.1, 0, u"Bonjour le monde"},
+    WordTagCase{"aTranslationOfTagsAlone", "[00:12.00]<00:12.00>Hello\n[00:12.00]<00:12.00>", 12, u"Hello", {{12, 0, 5}}, std::nullopt, 0, u""},
+    WordTagCase{"aTranslationThatIsTheTextUntagged", "[00:12.00]<00:12.00>Hello\n[00:12.00]Hello", 12, u"Hello", {{12, 0, 5}}, std::nullopt, 0, u""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct TimedCase {

@@ -3,6 +3,7 @@
 #include "LrcSave.h"
 #include "LrcWriter.h"
 #include "LyricsParser.h"
+#include "LyricsText.h"
 #include "TestAudioFiles.h"
 
 #include <QDir>
@@ -37,6 +38,11 @@ const QString wordTimed = QStringLiteral(R"(lines:
 
 const QString lineTimed = QStringLiteral("[00:18.50]We're no strangers to love\n[00:22.80]You know the rules\n[00:27.00]\n[00:31.25]And so do I\n");
 
+// Bilingual LRC: a translation as a second line with the same time, word tags on the lines sung.
+const QString bilingual = QStringLiteral("[00:12.00]<00:12.00>君の <00:12.60>名は<00:13.50>\n[00:12.00]Your name\n"
+                                         "[00:14.00]<00:14.00>Untranslated <00:14.80>line\n"
+                                         "[00:16.00]<00:16.00>さよなら\n[00:16.00]Goodbye\n[00:16.00]Sayonara\n");
+
 LyricLines movedEarlier(LyricLines lines, double seconds)
 {
     for (LyricLine& line : lines) {
@@ -54,6 +60,7 @@ void expectSameLines(const LyricLines& read, const LyricLines& expected)
     ASSERT_EQ(read.size(), expected.size());
     for (qsizetype i = 0; i < read.size(); ++i) {
         EXPECT_EQ(read[i].text, expected[i].text) << i;
+        EXPECT_EQ(read[i].translation, expected[i].translation) << i;
         EXPECT_NEAR(read[i].start, expected[i].start, 1e-9) << i;
         EXPECT_EQ(read[i].end.has_value(), expected[i].end.has_value()) << i;
         if (read[i].end && expected[i].end) {
@@ -114,7 +121,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, SavedLyrics, testing::Values(
     RoundTripCase{"wordSyncedBesideTheSong", LyricsParser::parseLyricsfile(wordTimed), true, true, 0, Source::file},
     RoundTripCase{"wordSyncedWithTheSongsOffset", LyricsParser::parseLyricsfile(wordTimed), true, true, 0.3, Source::file},
     RoundTripCase{"lineSyncedInTheLyricsFolder", LyricsParser::parseLRC(lineTimed), false, false, 0, Source::folder},
-    RoundTripCase{"lineSyncedLater", LyricsParser::parseLRC(lineTimed), false, false, -1.25, Source::folder}),
+    RoundTripCase{"lineSyncedLater", LyricsParser::parseLRC(lineTimed), false, false, -1.25, Source::folder},
+    RoundTripCase{"bilingualBesideTheSong", LyricsText::syncedLines(bilingual), true, true, 0, Source::file},
+    RoundTripCase{"bilingualWithTheSongsOffset", LyricsText::syncedLines(bilingual), true, false, 0.5, Source::folder}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SavingLyrics, NeverReplacesAFileUnasked)
@@ -141,3 +150,13 @@ TEST(SavingLyrics, NeverReplacesAFileUnasked)
 }
 
 } // namespace
+
+TEST(SavingLyrics, TheBilingualCasesCarryTranslations)
+{
+    const LyricLines lines = LyricsText::syncedLines(bilingual);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0].translation, QStringLiteral("Your name"));
+    EXPECT_TRUE(lines[1].translation.isEmpty());
+    EXPECT_EQ(lines[2].translation, QStringLiteral("Goodbye / Sayonara"));
+    EXPECT_FALSE(lines[0].words.isEmpty());
+}

@@ -1,8 +1,13 @@
 #include "PanelFixture.h"
 #include "Pixels.h"
 
+#include "CardRowsModel.h"
+#include "LyricsParser.h"
+
 #include <QMetaProperty>
 #include <QSignalSpy>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -180,6 +185,62 @@ TEST(PanelView, CardShowsSungCurrentAndComingLines)
             .above("sung line above", pastBrightest, 30)
             .below("sung line above", pastBrightest, 90)
             .above("line to come below", nextBrightest, pastBrightest);
+    }));
+}
+
+// A bilingual song shows its lines as a song without translations does: the line sung sweeps,
+// the bar's second row is the next line and the card's rows are the lines; no translation takes
+// a line's place or a row of its own.
+TEST(PanelView, ABilingualSongShowsItsLinesAsWritten)
+{
+    const LyricLines lines = LyricsParser::parseLRC(QStringLiteral(
+        "[00:10.00]Morning on the quay\n[00:10.00]Le matin sur le quai\n[00:14.00]Nets are drying\n[00:14.00]Les filets sèchent\n"
+        "[00:18.00]Shine a little light\n[00:18.00]Une petite lumière\n[00:22.00]Across the water\n[00:26.00]Hold the rope\n"));
+    ASSERT_EQ(lines.size(), 5);
+    const QStringList translations{QStringLiteral("Le matin sur le quai"), QStringLiteral("Les filets sèchent"), QStringLiteral("Une petite lumière")};
+    const auto noTranslationShown = [&](const PanelFixture& panel) {
+        return std::none_of(translations.cbegin(), translations.cend(),
+                            [&](const QString& translation) { return findText(panel.view.rootObject(), translation) != nullptr; });
+    };
+
+    PanelFixture bar;
+    // "Shine a little light", 20 characters, is sung from 18 to 20.5.
+    bar.play(paused, 19.03, LyricsState::synced(lines, false));
+    EXPECT_EQ(bar.state().lineText(), QStringLiteral("Shine a little light"));
+    EXPECT_EQ(bar.state().secondRow(), QStringLiteral("Across the water"));
+    EXPECT_TRUE(bar.eventually(QStringLiteral("bar-bilingual"), [&](const QImage& image) {
+        const SweepLineItem* sweep = typesetSweep(bar);
+        if (!sweep)
+            return Checks().that(false, "a typeset sweep line");
+        const QQuickItem* next = findText(bar.view.rootObject(), QStringLiteral("Across the water"));
+        const QRect line = sceneRect(*sweep);
+        return Checks()
+            .that(sweep->config().text == QStringLiteral("Shine a little light"), "the line sung sweeps")
+            .that(next != nullptr, "the next line in the second row")
+            .that(noTranslationShown(bar), "no translation shown")
+            .above("lit start", Pixels::brightest(image, QRect(line.left(), line.top(), int(sweep->shape().natural * 0.3), line.height())), 140)
+            .above("the second row's text", next ? Pixels::countBrighterThan(image, sceneRect(*next), 60) : 0, 20);
+    }));
+
+    PanelFixture card({300, 400});
+    card.play(paused, 19.03, LyricsState::synced(lines, false));
+    ASSERT_TRUE(card.state().card());
+    QStringList rows;
+    const CardRowsModel& model = *card.state().cardRows();
+    for (int i = 0; i < model.rowCount(); ++i)
+        rows.append(model.data(model.index(i), CardRowsModel::text).toString());
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("Morning on the quay"), QStringLiteral("Nets are drying"), QStringLiteral("Shine a little light"),
+                                 QStringLiteral("Across the water"), QStringLiteral("Hold the rope")}));
+    EXPECT_TRUE(card.eventually(QStringLiteral("card-bilingual"), [&](const QImage& image) {
+        const SweepLineItem* sweep = typesetSweep(card);
+        if (!sweep)
+            return Checks().that(false, "a typeset sweep line");
+        const QRect current = sceneRect(*sweep);
+        return Checks()
+            .that(sweep->config().text == QStringLiteral("Shine a little light"), "the current row sweeps")
+            .that(noTranslationShown(card), "no translation shown")
+            .above("lit start", Pixels::brightest(image, QRect(current.left(), current.top(), int(sweep->shape().natural * 0.3), current.height())), 140)
+            .above("the line to come below", Pixels::brightest(image, QRect(current.left(), current.bottom() + 5, 200, 35)), 30);
     }));
 }
 
