@@ -399,8 +399,8 @@ void PlayerModel::trackChangedTo(const std::optional<TrackInfo>& t)
         return;
     }
 
-    if (!LyricsLookup::isLookedUp(*t)) {
-        setLyrics(LyricsState::notFound());
+    if (!LyricsLookup::isLookedUp(*t) || SongIdentity::isUntitled(*t)) {
+        setLyrics(LyricsState::notFound()); // nothing to look up: said at once, not "finding" for a while
     } else {
         setLyrics(LyricsState::loading());
         if (LyricsLookup::isSettled(*t))
@@ -427,11 +427,7 @@ void PlayerModel::trackDetailsChanged(const TrackInfo& t)
 
 void PlayerModel::lookUpSettledTrack()
 {
-    if (!m_track || m_lyricsTask)
-        return;
-    if (SongIdentity::isUntitled(*m_track))
-        setLyrics(LyricsState::notFound()); // nothing to look up: said at once, not "finding" forever
-    else
+    if (m_track && !m_lyricsTask)
         loadLyrics(*m_track);
 }
 
