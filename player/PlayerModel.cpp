@@ -189,6 +189,11 @@ double PlayerModel::trustedPosition(const SpotifySnapshot& snapshot, bool trackC
     const bool playing = snapshot.state == PlaybackState::playing;
     const double rate = usableRate(snapshot.rate);
     double measured = snapshot.position;
+    // Every read while playing teaches the estimator the player's steps, also while a seek wins.
+    const bool steppedBefore = m_steps.stepped();
+    const double estimated = playing ? m_steps.estimate(measured, snapshot.sampledAt, rate) : measured;
+    if (!steppedBefore && m_steps.stepped())
+        qCDebug(playerLog).noquote() << QStringLiteral("%1 reports its position in steps: estimating it from the step-ups").arg(m_playerName);
     const std::optional<double> sought =
         snapshot.trackID ? SeekTrust::overridden(m_lastSeek, measured, snapshot.sampledAt, playing, m_steps.stepped()) : std::nullopt;
     if (sought) {
@@ -199,12 +204,7 @@ double PlayerModel::trustedPosition(const SpotifySnapshot& snapshot, bool trackC
     }
     if (m_lastSeek && m_steps.stepped())
         m_lastSeek.reset(); // a stepped player left the seek's phase behind: it moved on its own
-    if (playing) {
-        const bool stepped = m_steps.stepped();
-        measured = m_steps.estimate(measured, snapshot.sampledAt, rate);
-        if (!stepped && m_steps.stepped())
-            qCDebug(playerLog).noquote() << QStringLiteral("%1 reports its position in steps: estimating it from the step-ups").arg(m_playerName);
-    }
+    measured = estimated;
 
     if (trackChanged && fromAnotherTrack && snapshot.track && !StartPosition::believedAtOnce(measured)) {
         qCDebug(playerLog).noquote() << QStringLiteral("%1 reads %2 s right after a track change: from the start until it says so again")

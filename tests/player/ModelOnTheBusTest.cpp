@@ -401,3 +401,28 @@ TEST(QuirkyPlayersOnTheBus, ALastSongsLatePositionShowsNoLineOfTheNextSong)
         ASSERT_TRUE(player.setPosition(qlonglong(196'000'000)));
     }
 }
+
+// Followed from its first play on, before anything shows it counts in whole seconds: once its
+// Seeked has told the true phase, the whole seconds ahead of it never pull the clock away.
+TEST(BrowsersOnTheBus, TheFirstSeekedOfAPlayerNotYetKnownAsSteppedKeepsTheClock)
+{
+    TestPlayerProcess player("firefox", {"--late-start", "600"});
+    ASSERT_TRUE(player.isReady());
+    ASSERT_TRUE(player.setMetadata(trackMetadata("/org/mpris/MediaPlayer2/firefox", "Song", QStringList{"Artist"}, "", qlonglong(200'000'000), "")));
+    ASSERT_TRUE(player.setPosition(qlonglong(30'000'000)));
+    ASSERT_TRUE(player.setRate(1.5));
+    ASSERT_TRUE(player.setPlaybackStatus("Paused"));
+    FakeLyricsLoader lyrics;
+    FollowingModel following("firefox", lyrics);
+    const PlayerModel& model = following.model;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.state() == PlaybackState::paused; }, 10000));
+    ASSERT_TRUE(player.setPlaybackStatus("Playing"));
+    // The sound begins, and its Seeked says so.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.truePosition() > 30 && std::abs(modelError(model, player)) < 0.05; }, 10000));
+    double worst = 0;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        worst = std::max(worst, std::abs(modelError(model, player)));
+        return player.truePosition() >= 36;
+    }, 20000));
+    EXPECT_LT(worst, 0.3);
+}
