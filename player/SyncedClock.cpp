@@ -32,6 +32,11 @@ double SyncedClock::trustedPosition(const PlayerSample& sample, const Change& ch
     const bool playing = sample.state == PlaybackState::playing;
     const double rate = usableRate(sample.rate);
     double measured = sample.position;
+    // Every read while playing teaches the estimator the player's steps, also while a seek wins.
+    const bool steppedBefore = m_steps.stepped();
+    const double estimated = playing ? m_steps.estimate(measured, sample.sampledAt, rate) : measured;
+    if (!steppedBefore && m_steps.stepped())
+        qCDebug(playerLog).noquote() << QStringLiteral("%1 reports its position in steps: estimating it from the step-ups").arg(sample.playerName);
     const std::optional<double> sought =
         sample.trackID ? SeekTrust::overridden(m_lastSeek, measured, sample.sampledAt, playing, m_steps.stepped()) : std::nullopt;
     if (sought) {
@@ -42,12 +47,7 @@ double SyncedClock::trustedPosition(const PlayerSample& sample, const Change& ch
     }
     if (m_lastSeek && m_steps.stepped())
         m_lastSeek.reset(); // a stepped player left the seek's phase behind: it moved on its own
-    if (playing) {
-        const bool stepped = m_steps.stepped();
-        measured = m_steps.estimate(measured, sample.sampledAt, rate);
-        if (!stepped && m_steps.stepped())
-            qCDebug(playerLog).noquote() << QStringLiteral("%1 reports its position in steps: estimating it from the step-ups").arg(sample.playerName);
-    }
+    measured = estimated;
 
     if (change.track && change.fromAnotherTrack && sample.track && !StartPosition::believedAtOnce(measured)) {
         qCDebug(playerLog).noquote() << QStringLiteral("%1 reads %2 s right after a track change: from the start until it says so again")

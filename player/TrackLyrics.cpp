@@ -31,8 +31,8 @@ void TrackLyrics::follow(const std::optional<TrackInfo>& track)
 
     if (!track) {
         set(LyricsState::idle());
-    } else if (!LyricsLookup::isLookedUp(*track)) {
-        set(LyricsState::notFound());
+    } else if (!LyricsLookup::isLookedUp(*track) || SongIdentity::isUntitled(*track)) {
+        set(LyricsState::notFound()); // nothing to look up: said at once, not "finding" for a while
     } else {
         set(LyricsState::loading());
         if (LyricsLookup::isSettled(*track))
@@ -53,11 +53,7 @@ void TrackLyrics::detailsChanged(const TrackInfo& track)
 
 void TrackLyrics::lookUpSettled()
 {
-    if (!m_track || m_task)
-        return;
-    if (SongIdentity::isUntitled(*m_track))
-        set(LyricsState::notFound()); // nothing to look up: said at once, not "finding" forever
-    else
+    if (m_track && !m_task)
         load(*m_track);
 }
 

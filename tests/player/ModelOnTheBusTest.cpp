@@ -1,5 +1,6 @@
 // The player model with the real MPRIS bridge, against our test player on a private bus: a
 // well-behaved player, and one acting out each quirk real players have.
+#include "../lyrics/LyricTestLines.h"
 #include "ModelFakes.h"
 #include "MprisBridge.h"
 #include "OverlaySettings.h"
@@ -359,4 +360,72 @@ TEST(BrowsersOnTheBus, WholeSecondsFromALateStartKeepToTheSeekedPhase)
     ASSERT_TRUE(player.setPlaybackStatus("Playing"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return model.state() == PlaybackState::playing; }, 10000));
     EXPECT_TRUE(staysClose(model, player, 0.3, 4)) << "last error " << modelError(model, player);
+}
+
+// Spotify announces the next song while its Position still reads where the last one was: no line
+// of the new song may show before its time, on any of the changes.
+TEST(QuirkyPlayersOnTheBus, ALastSongsLatePositionShowsNoLineOfTheNextSong)
+{
+    TestPlayerProcess player("spotify", {"--no-seeked", "--stale-after-change", "700"});
+    ASSERT_TRUE(playFrom(player, 196));
+    FakeLyricsLoader lyrics;
+    FollowingModel following("spotify", lyrics);
+    const PlayerModel& model = following.model;
+    const auto answerLookups = [&] {
+        while (!lyrics.requests.empty())
+            lyrics.answer(LyricsState::synced(linesAt({{0, "Start"}, {8, "Eight"}, {197, "Late"}}), false));
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        answerLookups();
+        return model.state() == PlaybackState::playing && model.lyrics().isSynced();
+    }, 10000));
+
+    for (int change = 1; change <= 5; ++change) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return player.truePosition() >= 197.2; }, 20000));
+        // Its reads go on within the last line of the next song for a while.
+        const QString title = QStringLiteral("Next %1").arg(change);
+        ASSERT_TRUE(player.setMetadata(trackMetadata(QStringLiteral("/t/%1").arg(change + 1), title, QStringList{"Artist"}, "Album",
+                                                     qlonglong(200'000'000), "")));
+        // Watch until the player is two seconds into the new song, well past its stale reads.
+        int latestLine = noLine;
+        double worstAhead = -1;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            answerLookups();
+            if (model.track() && model.track()->name == title && model.lyrics().isSynced()) {
+                latestLine = std::max(latestLine, model.expectedLine());
+                worstAhead = std::max(worstAhead, modelError(model, player));
+            }
+            return player.truePosition() >= 2;
+        }, 20000));
+        EXPECT_EQ(latestLine, 0) << "change " << change << ": only the first line, from the song's start";
+        EXPECT_LT(worstAhead, 1) << "change " << change << ": the clock never believed the last song's position";
+        EXPECT_TRUE(staysClose(model, player, 0.3, 1)) << "change " << change << ": last error " << modelError(model, player);
+        // The next change comes late in this song again.
+        ASSERT_TRUE(player.setPosition(qlonglong(196'000'000)));
+    }
+}
+
+// Followed from its first play on, before anything shows it counts in whole seconds: once its
+// Seeked has told the true phase, the whole seconds ahead of it never pull the clock away.
+TEST(BrowsersOnTheBus, TheFirstSeekedOfAPlayerNotYetKnownAsSteppedKeepsTheClock)
+{
+    TestPlayerProcess player("firefox", {"--late-start", "600"});
+    ASSERT_TRUE(player.isReady());
+    ASSERT_TRUE(player.setMetadata(trackMetadata("/org/mpris/MediaPlayer2/firefox", "Song", QStringList{"Artist"}, "", qlonglong(200'000'000), "")));
+    ASSERT_TRUE(player.setPosition(qlonglong(30'000'000)));
+    ASSERT_TRUE(player.setRate(1.5));
+    ASSERT_TRUE(player.setPlaybackStatus("Paused"));
+    FakeLyricsLoader lyrics;
+    FollowingModel following("firefox", lyrics);
+    const PlayerModel& model = following.model;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.state() == PlaybackState::paused; }, 10000));
+    ASSERT_TRUE(player.setPlaybackStatus("Playing"));
+    // The sound begins, and its Seeked says so.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.truePosition() > 30 && std::abs(modelError(model, player)) < 0.05; }, 10000));
+    double worst = 0;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        worst = std::max(worst, std::abs(modelError(model, player)));
+        return player.truePosition() >= 36;
+    }, 20000));
+    EXPECT_LT(worst, 0.3);
 }

@@ -846,20 +846,21 @@ TEST_F(PlayerModelTest, ASeekedPositionWinsOverAContradictingReadForAShortWhile)
     EXPECT_NEAR(model->rawPosition(clock.at), 20, 1e-6);
 }
 
-TEST_F(PlayerModelTest, ATrackWithoutTitleOrFileSaysSoOnceItsDetailsSettle)
+TEST_F(PlayerModelTest, ATrackWithoutTitleOrFileSaysSoAtOnce)
 {
     makeModel();
     const TrackInfo empty{QStringLiteral("/0"), {}, {}, {}, 0, {}};
     model->apply(snapshot(playing, 0, empty, true));
     EXPECT_EQ(model->track(), empty);
-    EXPECT_EQ(model->lyrics(), LyricsState::loading());
-    // Nothing comes: there is nothing to look up, and no lookup ever starts.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model->lyrics() == LyricsState::notFound(); }, 10000));
+    // There is nothing to look up: said from the first sample on, and no lookup ever starts.
+    EXPECT_EQ(model->lyrics(), LyricsState::notFound());
+    model->apply(snapshot(playing, 0.1, TrackInfo{QStringLiteral("/0#2"), {}, {}, {}, 200, {}}, true));
+    EXPECT_EQ(model->lyrics(), LyricsState::notFound()) << "a length alone is nothing to look up either";
     EXPECT_TRUE(lyrics.requests.empty());
 
     // Its details come as a new revision of the same id.
     TrackInfo named = song(1);
-    named.id = QStringLiteral("/0#2");
+    named.id = QStringLiteral("/0#3");
     model->apply(snapshot(playing, 0.3, named, true));
     ASSERT_EQ(lyrics.requests.size(), 1u);
     EXPECT_EQ(lyrics.requests[0].track.name, "Song 1");
