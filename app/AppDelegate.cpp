@@ -44,11 +44,20 @@ constexpr int menuProbeSliceMs = 1000;
 // Long enough to read how to leave click-through, and to copy the command.
 constexpr std::chrono::milliseconds clickThroughNoticeLifetime{10000};
 
+// The demo's panel is an ordinary window, so that a screen recorder sees it.
+FloaterPanel::Surface panelSurface(bool demo, DisplayPath::Path path)
+{
+    if (demo)
+        return FloaterPanel::Surface::ordinary;
+    return path == DisplayPath::Path::layerShell ? FloaterPanel::Surface::layer : FloaterPanel::Surface::floating;
+}
+
 } // namespace
 
-AppDelegate::AppDelegate(const QProcessEnvironment& environment, QObject* parent)
+AppDelegate::AppDelegate(const QProcessEnvironment& environment, DisplayPath::Choice display, QObject* parent)
     : QObject(parent)
     , m_environment(environment)
+    , m_display(std::move(display))
     , m_capture(AudioBeat::shared(), followedPlayer(m_settings).toStdString())
     , m_demoSettings(DemoSettings::read(environment))
     , m_demo(DemoServices::create(m_demoSettings, AudioBeat::shared()))
@@ -73,6 +82,7 @@ PlayerModel::Services AppDelegate::modelServices()
 bool AppDelegate::launch(RemoteControl& remote)
 {
     m_log.start(wallClockNow());
+    m_log.append(Diagnostics::displayLine(DisplayPath::describe(m_display)));
     // Nothing on Linux keeps a background process from being scheduled: no activity to begin. The
     // panel sets its own cursors (FloaterPanel), whether or not it is focused.
     if (!buildPanel())
@@ -182,7 +192,7 @@ QList<QRect> AppDelegate::screenAreas() const
 
 bool AppDelegate::buildPanel()
 {
-    m_panel = std::make_unique<FloaterPanel>(LaunchSwitches::demo(m_environment));
+    m_panel = std::make_unique<FloaterPanel>(panelSurface(LaunchSwitches::demo(m_environment), m_display.path));
     m_panel->setPanelResizeMode(ResizeModes::readResizeMode(m_settings.value(PanelSettings::resizeModeKey)));
     m_panel->setClickThrough(m_clickThrough);
     const QSize size = PanelSettings::savedSize(m_settings.value(PanelSettings::sizeKey)).value_or(PanelSettings::defaultSize);
@@ -190,7 +200,7 @@ bool AppDelegate::buildPanel()
     const std::optional<QPoint> layoutOrigin = ScreenLayouts::originFor(layouts, screenLayout());
     const QPoint origin =
         PanelPlacement::initialOrigin(layoutOrigin ? layoutOrigin : PanelSettings::savedOrigin(m_settings.value(PanelSettings::originKey)), size, screenAreas());
-    m_panel->setGeometry(QRect(origin, size));
+    m_panel->setFrame(QRect(origin, size));
     // A layout met for the first time keeps the place the panel starts at on it.
     if (!layoutOrigin)
         m_settings.setValue(ScreenLayouts::originsKey, ScreenLayouts::remembered(layouts, screenLayout(), origin));
@@ -284,7 +294,7 @@ void AppDelegate::runMenuProbe()
 
 void AppDelegate::storeFrame()
 {
-    const QRect frame = m_panel->geometry();
+    const QRect frame = m_panel->frame();
     m_settings.setValue(PanelSettings::sizeKey, GeometryText::fromSize(frame.size()));
     m_settings.setValue(PanelSettings::originKey, GeometryText::fromPoint(frame.topLeft()));
     const QStringList layouts = m_settings.value(ScreenLayouts::originsKey).value_or(QVariant()).toStringList();
@@ -314,7 +324,7 @@ void AppDelegate::watchScreens()
 // stays where it is as far as the screens allow.
 void AppDelegate::placeForScreens()
 {
-    const QRect frame = m_panel->geometry();
+    const QRect frame = m_panel->frame();
     const QList<QRect> areas = screenAreas();
     const std::optional<QPoint> saved =
         ScreenLayouts::originFor(m_settings.value(ScreenLayouts::originsKey).value_or(QVariant()).toStringList(), screenLayout());
@@ -323,7 +333,7 @@ void AppDelegate::placeForScreens()
         return;
     qCInfo(appLog).noquote() << "the screens changed: the panel moves from" << GeometryText::fromPoint(frame.topLeft()) << "to"
                              << GeometryText::fromPoint(origin);
-    m_panel->setPosition(origin);
+    m_panel->setFrame(QRect(origin, frame.size()));
     storeFrame();
 }
 
@@ -544,9 +554,9 @@ void AppDelegate::animateFrame(const QRect& target, int milliseconds)
     auto* animation = new QVariantAnimation(m_panel.get());
     animation->setDuration(milliseconds);
     animation->setEasingCurve(QEasingCurve::InOutQuad);
-    animation->setStartValue(m_panel->geometry());
+    animation->setStartValue(m_panel->frame());
     animation->setEndValue(target);
-    connect(animation, &QVariantAnimation::valueChanged, m_panel.get(), [this](const QVariant& frame) { m_panel->setGeometry(frame.toRect()); });
+    connect(animation, &QVariantAnimation::valueChanged, m_panel.get(), [this](const QVariant& frame) { m_panel->setFrame(frame.toRect()); });
     connect(animation, &QVariantAnimation::finished, this, &AppDelegate::storeFrame);
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
@@ -559,7 +569,7 @@ void AppDelegate::moveToBottomCenter()
 void AppDelegate::resetSize()
 {
     // The horizontal centre and the bottom edge stay; the size becomes the default.
-    const QRect frame = m_panel->geometry();
+    const QRect frame = m_panel->frame();
     const QSize size = PanelSettings::defaultSize;
     animateFrame(QRect(frame.center().x() + 1 - size.width() / 2, frame.bottom() + 1 - size.height(), size.width(), size.height()), 250);
 }

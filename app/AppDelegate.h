@@ -5,6 +5,7 @@
 #include "DemoServices.h"
 #include "DemoSettings.h"
 #include "DiagnosticsLog.h"
+#include "DisplayPath.h"
 #include "FloaterPanel.h"
 #include "LyricsChooserWindow.h"
 #include "LyricsCorrections.h"
@@ -30,7 +31,8 @@ class AppDelegate final : public QObject {
     Q_OBJECT
 
 public:
-    explicit AppDelegate(const QProcessEnvironment& environment, QObject* parent = nullptr);
+    // display: which way the panel reaches the screen (main chose it before the platform started).
+    AppDelegate(const QProcessEnvironment& environment, DisplayPath::Choice display, QObject* parent = nullptr);
     ~AppDelegate() override;
 
     // After the event loop exists and before it runs. remote must outlive the delegate. False
@@ -77,6 +79,7 @@ private:
     void placeForScreens();
 
     QProcessEnvironment m_environment;
+    DisplayPath::Choice m_display;
     QSettingsStore m_settings;
     DefaultServices m_services;
     PulseBeatCapture m_capture;

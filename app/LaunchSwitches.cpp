@@ -34,11 +34,6 @@ bool waylandSession(const QProcessEnvironment& environment)
     return !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty();
 }
 
-bool runThroughXWayland(const QProcessEnvironment& environment)
-{
-    return waylandSession(environment) && environment.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty();
-}
-
 bool showAtLaunch(const std::optional<QVariant>& storedVisible)
 {
     return PlayerSettings::readFlag(storedVisible, true);
