@@ -38,6 +38,8 @@ FloaterPanel::FloaterPanel(Surface surface, QWindow* parent)
         if (auto done = std::exchange(m_fadeDone, {}))
             done();
     });
+    if (m_layer)
+        connect(this, &QQuickWindow::frameSwapped, this, [this] { m_shownFrame = m_layerFrame; });
     m_dragWatch.setInterval(dragWatchMs);
     connect(&m_dragWatch, &QTimer::timeout, this, [this] {
         if (!X11Desktop::pointerButtonDown().value_or(true))
@@ -88,8 +90,14 @@ QRect FloaterPanel::frame() const
 
 QPointF FloaterPanel::globalPointer(const QMouseEvent* event) const
 {
-    // Qt's Wayland platform puts every window at its screen's top-left corner.
-    return m_layer ? m_layerFrame.topLeft() + event->position() : event->globalPosition();
+    if (!m_layer)
+        return event->globalPosition();
+    // Qt's Wayland platform puts every window at its screen's top-left corner: the place is ours.
+    if (!m_drag)
+        return m_shownFrame.topLeft() + event->position();
+    // Where the pointer would be had it gone on as it went between the last two events.
+    const QPointF predicted = m_pointer + (m_pointer - m_pointerBefore);
+    return LayerPlacement::pointerInDrag(event->position(), m_shownFrame.topLeft(), m_dragOrigin, predicted);
 }
 
 void FloaterPanel::setClickThrough(bool on)
@@ -149,7 +157,8 @@ void FloaterPanel::showCursorFor(QPointF windowPoint)
 // Qt Quick sees them.
 bool FloaterPanel::takeMouse(QMouseEvent* event)
 {
-    m_pointer = globalPointer(event);
+    const QPointF pointer = globalPointer(event);
+    m_pointerBefore = std::exchange(m_pointer, pointer);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         if (event->button() == Qt::LeftButton) {
@@ -196,6 +205,8 @@ bool FloaterPanel::takeMouse(QMouseEvent* event)
 
 void FloaterPanel::beginDrag(QPointF pointer, ResizeEdges edges)
 {
+    m_dragOrigin = m_shownFrame.topLeft();
+    m_pointerBefore = m_pointer = pointer;
     m_drag = ResizeDrag{frame(), pointer, edges, minimumSize(), maximumSize()};
     m_dragMoves = edges.isEmpty();
     m_dragWatch.start();

@@ -75,8 +75,14 @@ private:
     const bool m_floating;
     std::unique_ptr<LayerSurface> m_layer; // only for a layer surface
     QRect m_layerFrame;
-    // The pointer at the last mouse event, for a move the QML content asks for on a press.
+    // Where the compositor shows the layer surface: the frame of its last commit. The pointer's
+    // positions come relative to that place, also while a newer frame waits for its commit.
+    QRect m_shownFrame;
+    // The pointer at the last mouse event, for a move the QML content asks for on a press, and at
+    // the one before.
     QPointF m_pointer;
+    QPointF m_pointerBefore;
+    QPoint m_dragOrigin; // where the compositor showed the layer surface at the drag's press
     bool m_clickThrough = false;
     ResizeModes::ResizeMode m_resizeMode = ResizeModes::ResizeMode::both;
     // An edge resize, or a move the panel makes itself, from the press to the release. A release

@@ -29,4 +29,12 @@ Placement of(QRect frame, QRect output)
     return {bottom | left, QMargins(placed.x() - output.x(), 0, 0, bottomMargin), placed};
 }
 
+QPointF pointerInDrag(QPointF onSurface, QPoint shownOrigin, QPoint pressOrigin, QPointF predicted)
+{
+    const QPointF fromShown = onSurface + shownOrigin;
+    const QPointF fromPress = onSurface + pressOrigin;
+    const auto distance = [&predicted](QPointF p) { return (p - predicted).manhattanLength(); };
+    return distance(fromPress) < distance(fromShown) ? fromPress : fromShown;
+}
+
 } // namespace LayerPlacement

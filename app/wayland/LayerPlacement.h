@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QMargins>
+#include <QPointF>
 #include <QRect>
 
 // Where a layer surface goes: a layer-shell client cannot set its position, only the output it is
@@ -31,5 +32,12 @@ qsizetype outputFor(QRect frame, const QList<QRect>& outputs);
 // place is (PanelPlacement::bottomCenter) is anchored to the bottom edge alone, so the compositor
 // keeps it centred; any other is anchored bottom and left.
 Placement of(QRect frame, QRect output);
+
+// Where the pointer is, in global coordinates, while a press on the surface drags it: compositors
+// give its position on the surface either from where the surface is shown now or, as Sway does
+// until the release, from where it was at the press. Of the two readings the one nearer where the
+// pointer was heading (its last place plus its last step) is taken: the two differ by all the
+// surface has moved since the press, the pointer's course by far less from one event to the next.
+QPointF pointerInDrag(QPointF onSurface, QPoint shownOrigin, QPoint pressOrigin, QPointF predicted);
 
 } // namespace LayerPlacement

@@ -60,3 +60,17 @@ TEST(LayerPlacement, TheOutputIsTheOneTheFrameOverlapsMostElseThePrimary)
     }
     EXPECT_EQ(LayerPlacement::outputFor({0, 0, 10, 10}, {}), 0);
 }
+
+// The pointer going 25 px up and left per event from (640, 604), the panel shown 50 px up and left
+// of where it was at the press: whether the compositor counts from the surface's place now or from
+// its place at the press, the pointer is read where it went, (565, 529).
+TEST(LayerPlacement, APointerInADragIsReadFromTheSurfacesPlaceNowOrAtThePress)
+{
+    const QPoint pressOrigin(340, 558);
+    const QPoint shownOrigin(290, 508);
+    const QPointF predicted(565, 529);
+    EXPECT_EQ(LayerPlacement::pointerInDrag({275, 21}, shownOrigin, pressOrigin, predicted), QPointF(565, 529));
+    EXPECT_EQ(LayerPlacement::pointerInDrag({225, -29}, shownOrigin, pressOrigin, predicted), QPointF(565, 529)) << "as Sway counts";
+    // Before the surface has moved both readings agree.
+    EXPECT_EQ(LayerPlacement::pointerInDrag({275, 21}, pressOrigin, pressOrigin, {640, 604}), QPointF(615, 579));
+}

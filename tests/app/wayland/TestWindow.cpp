@@ -12,7 +12,7 @@ namespace {
 
 class Window final : public QRasterWindow {
 protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(0x3a, 0x6e, 0x3a)); }
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(QRect(QPoint(), size()), QColor(0x3a, 0x6e, 0x3a)); }
 
     void mousePressEvent(QMouseEvent* event) override
     {

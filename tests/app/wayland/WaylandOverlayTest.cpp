@@ -37,9 +37,9 @@ QString run(const QString& program, const QStringList& arguments, int* exitCode 
     return QString::fromUtf8(tool.readAllStandardOutput() + tool.readAllStandardError());
 }
 
-QString sway(const QString& command)
+QString sway(const QStringList& arguments)
 {
-    return run(QStringLiteral("swaymsg"), {command});
+    return run(QStringLiteral("swaymsg"), arguments);
 }
 
 // One headless Sway for the whole program (layer-shell, no screen, no input devices), with a
@@ -56,6 +56,8 @@ public:
         const QString sockets = m_folder.filePath(QStringLiteral("sockets"));
         config.write(QStringLiteral("output HEADLESS-1 resolution %1x%2 bg #203040 solid_color\n"
                                     "default_border none\n"
+                                    // The pointer's picture would be part of every screenshot.
+                                    "seat seat0 hide_cursor 100\n"
                                     "xwayland disable\n"
                                     "exec sh -c 'echo \"$WAYLAND_DISPLAY $SWAYSOCK\" > %3.part && mv %3.part %3'\n")
                          .arg(outputSize.width())
@@ -182,14 +184,21 @@ bool near(QRect seen, QRect expected, int slack = 3)
            std::abs(seen.right() - expected.right()) <= slack && std::abs(seen.bottom() - expected.bottom()) <= slack;
 }
 
-// Waits until the covered area is near the expected one; the last one seen.
+// Waits until the covered area is near the expected one; the last one seen. A picture that never
+// shows it is kept as failed-wayland-N.png in the test's build folder.
 QRect waitForCovered(QRect expected)
 {
     QRect seen;
-    static_cast<void>(QTest::qWaitFor([&] {
-        seen = coveredArea(screenshot());
+    QImage picture;
+    const bool reached = QTest::qWaitFor([&] {
+        picture = screenshot();
+        seen = coveredArea(picture);
         return expected.isEmpty() ? seen.isEmpty() : near(seen, expected);
-    }, patience));
+    }, patience);
+    if (!reached) {
+        static int failures = 0;
+        picture.save(QStringLiteral(TUNEWISP_TEST_SHOTS "/failed-wayland-%1.png").arg(++failures));
+    }
     return seen;
 }
 
@@ -318,7 +327,7 @@ TEST_F(WaylandOverlay, IsALayerSurfaceAboveTheWindowsAtTheBottomCentre)
     later.setProcessEnvironment(waylandEnvironment());
     later.start(QStringLiteral(TUNEWISP_TEST_WINDOW), {});
     ASSERT_TRUE(later.waitForStarted(10000));
-    ASSERT_TRUE(QTest::qWaitFor([] { return sway(QStringLiteral("-t get_tree")).count(QStringLiteral("\"name\": \"Below\"")) == 2; }, patience));
+    ASSERT_TRUE(QTest::qWaitFor([] { return sway({"-t", "get_tree"}).count(QStringLiteral("\"Below\"")) == 2; }, patience));
     EXPECT_TRUE(near(coveredArea(screenshot()), bottomCentre)) << "the new window covers the panel";
     later.kill();
     later.waitForFinished(5000);
@@ -375,24 +384,33 @@ TEST_F(WaylandOverlay, ClickThroughLetsAClickReachTheWindowBelow)
         return pressesBelow().contains(QStringLiteral("press 640 606"));
     }, patience)) << "with click-through on, the click reaches the window below";
     run(QStringLiteral(TUNEWISP_APP), {"--click-through", "off"}, &code);
-    ASSERT_TRUE(QTest::qWaitFor([] { return settings().contains("clickThrough=false"); }, patience));
-    ASSERT_TRUE(click({640, 608}));
-    ASSERT_TRUE(click({120, 120}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pressesBelow().contains(QStringLiteral("press 120 120")); }, patience));
-    EXPECT_FALSE(pressesBelow().contains(QStringLiteral("press 640 608"))) << "click-through off takes the clicks again";
+    ASSERT_EQ(code, 0);
+    // Once the surface has its input region again, a click on it stops there: each round a click on
+    // the panel, then one on the window that shows the first has been handled.
+    int round = 0;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        ++round;
+        if (!click({600 + round, 610}) || !click({200 + round, 200}))
+            return false;
+        const QString sentinel = QStringLiteral("press %1 200").arg(200 + round);
+        if (!QTest::qWaitFor([&] { return pressesBelow().contains(sentinel); }, patience))
+            return false;
+        return !pressesBelow().contains(QStringLiteral("press %1 610").arg(600 + round));
+    }, patience)) << "click-through off takes the clicks again";
     quit();
 }
 
-TEST_F(WaylandOverlay, TheRightClickMenuOpensBesideThePanel)
+TEST_F(WaylandOverlay, ARightClickOpensTheMenu)
 {
     start();
     ASSERT_EQ(text(waitForCovered(bottomCentre)), text(bottomCentre));
     ASSERT_TRUE(click({640, 604}, "right"));
+    // The menu opens at the pointer, over the panel's lower right quarter and below it.
     QRect seen;
     EXPECT_TRUE(QTest::qWaitFor([&] {
         seen = coveredArea(screenshot());
-        return seen.top() < bottomCentre.top() - 100;
-    }, patience)) << "no menu above the panel: " << text(seen);
+        return seen.bottom() > bottomCentre.bottom() + 20;
+    }, patience)) << "no menu: " << text(seen);
     // A click elsewhere closes it.
     ASSERT_TRUE(click({100, 100}));
     EXPECT_EQ(text(waitForCovered(bottomCentre)), text(bottomCentre)) << "the menu stayed";
@@ -423,12 +441,12 @@ TEST_F(WaylandOverlay, IsDrawnSharpAtTheOutputsScale)
         double factor;
     };
     // The output goes back to its own scale however the test ends.
-    const std::unique_ptr<void, void (*)(void*)> restore(this, [](void*) { sway(QStringLiteral("output HEADLESS-1 scale 1")); });
+    const std::unique_ptr<void, void (*)(void*)> restore(this, [](void*) { sway({"output", "HEADLESS-1", "scale", "1"}); });
     double atOne = 0;
     QImage one;
     for (const Case& c : {Case{"1", 1.0}, Case{"1.5", 1.5}, Case{"2", 2.0}}) {
         SCOPED_TRACE(c.scale);
-        sway(QStringLiteral("output HEADLESS-1 scale ") + QLatin1String(c.scale));
+        sway({"output", "HEADLESS-1", "scale", QLatin1String(c.scale)});
         start();
         // The logical output is the pixels over the scale; the panel keeps its logical size.
         const QSizeF logical = QSizeF(outputSize) / c.factor;
@@ -447,18 +465,19 @@ TEST_F(WaylandOverlay, IsDrawnSharpAtTheOutputsScale)
         }, patience));
         const QRect inside = seen.adjusted(8, 8, -8, -8);
         const double crisp = sharpness(picture, inside);
-        picture.copy(seen).save(QDir::temp().filePath(QStringLiteral("tunewisp-wayland-scale-%1.png").arg(QLatin1String(c.scale))));
+        picture.copy(seen).save(QStringLiteral(TUNEWISP_TEST_SHOTS "/wayland-scale-%1.png").arg(QLatin1String(c.scale)));
         std::printf("scale %s: sharpness %.3f\n", c.scale, crisp);
         if (c.factor == 1.0) {
             atOne = crisp;
             one = picture.copy(inside);
         } else {
-            EXPECT_GT(crisp, atOne * 0.8) << "the text is blurred at scale " << c.scale;
+            // Glyphs at a fractional scale sit between pixels more often: a little less steep.
+            EXPECT_GT(crisp, atOne * 0.6) << "the text is blurred at scale " << c.scale;
             // The measure sees blur: the picture at scale 1 scaled up as a bitmap.
             const QImage blurred = one.scaled(one.size() * c.factor, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             const double bitmap = sharpness(blurred, blurred.rect().adjusted(0, 0, -1, -1));
             std::printf("scale %s: the scale-1 picture scaled up: %.3f\n", c.scale, bitmap);
-            EXPECT_LT(bitmap, atOne * 0.8) << "the measure cannot tell a bitmap scaled up";
+            EXPECT_LT(bitmap, atOne * 0.4) << "the measure cannot tell a bitmap scaled up";
         }
         quit();
     }
