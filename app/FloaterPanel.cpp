@@ -56,8 +56,8 @@ void FloaterPanel::setFrame(const QRect& frame)
     }
     // The primary output first: a frame on no output goes there.
     QList<QScreen*> outputs = QGuiApplication::screens();
-    if (QScreen* primary = QGuiApplication::primaryScreen())
-        outputs.move(outputs.indexOf(primary), 0);
+    if (const qsizetype primary = outputs.indexOf(QGuiApplication::primaryScreen()); primary > 0)
+        outputs.move(primary, 0);
     QList<QRect> areas;
     for (const QScreen* output : outputs)
         areas.append(output->geometry());
