@@ -1,6 +1,5 @@
 #include "LaunchSwitches.h"
 
-
 namespace LaunchSwitches {
 
 bool demo(const QProcessEnvironment& environment)
@@ -31,11 +30,6 @@ bool frameProbe(const QProcessEnvironment& environment)
 bool waylandSession(const QProcessEnvironment& environment)
 {
     return !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty();
-}
-
-bool runThroughXWayland(const QProcessEnvironment& environment)
-{
-    return waylandSession(environment) && environment.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty();
 }
 
 std::optional<bool> clickThroughAfter(const QString& word, bool current)

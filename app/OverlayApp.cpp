@@ -17,11 +17,20 @@ namespace {
 // When the menu-open probe begins after launch.
 constexpr int menuProbeDelayMs = 3000;
 
+// The demo's panel is an ordinary window, so that a screen recorder sees it.
+FloaterPanel::Surface panelSurface(bool demo, DisplayPath::Path path)
+{
+    if (demo)
+        return FloaterPanel::Surface::ordinary;
+    return path == DisplayPath::Path::layerShell ? FloaterPanel::Surface::layer : FloaterPanel::Surface::floating;
+}
+
 } // namespace
 
-OverlayApp::OverlayApp(const QProcessEnvironment& environment, QObject* parent)
+OverlayApp::OverlayApp(const QProcessEnvironment& environment, DisplayPath::Choice display, QObject* parent)
     : QObject(parent)
     , m_environment(environment)
+    , m_display(std::move(display))
     , m_settings(OverlaySettings::user())
     , m_services(m_settings)
     , m_capture(AudioBeat::shared(), m_settings.player().toStdString())
@@ -52,6 +61,7 @@ PlayerModel::Services OverlayApp::modelServices()
 bool OverlayApp::launch(RemoteControl& remote)
 {
     m_recorder.begin();
+    m_recorder.append(Diagnostics::displayLine(DisplayPath::describe(m_display)));
     // Nothing on Linux keeps a background process from being scheduled: no activity to begin. The
     // panel sets its own cursors (FloaterPanel), whether or not it is focused.
     if (!buildPanel())
@@ -118,7 +128,7 @@ void OverlayApp::terminate()
 
 bool OverlayApp::buildPanel()
 {
-    m_panel = std::make_unique<FloaterPanel>(LaunchSwitches::demo(m_environment));
+    m_panel = std::make_unique<FloaterPanel>(panelSurface(LaunchSwitches::demo(m_environment), m_display.path));
     m_controller = std::make_unique<PanelController>(*m_panel, m_model, m_settings);
     m_geometry = std::make_unique<PanelGeometry>(*m_panel, m_settings);
     m_geometry->place();

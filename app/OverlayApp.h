@@ -5,6 +5,7 @@
 #include "DemoServices.h"
 #include "DemoSettings.h"
 #include "DiagnosticsRecorder.h"
+#include "DisplayPath.h"
 #include "FloaterPanel.h"
 #include "GlobalShortcut.h"
 #include "LyricsCorrections.h"
@@ -31,7 +32,8 @@ class OverlayApp final : public QObject {
     Q_OBJECT
 
 public:
-    explicit OverlayApp(const QProcessEnvironment& environment, QObject* parent = nullptr);
+    // display: which way the panel reaches the screen (main chose it before the platform started).
+    OverlayApp(const QProcessEnvironment& environment, DisplayPath::Choice display, QObject* parent = nullptr);
     ~OverlayApp() override;
 
     // After the event loop exists and before it runs. remote must outlive the application. False
@@ -54,6 +56,7 @@ private:
     void openAutomationSettings();
 
     QProcessEnvironment m_environment;
+    DisplayPath::Choice m_display;
     OverlaySettings& m_settings;
     DefaultServices m_services;
     PulseBeatCapture m_capture;

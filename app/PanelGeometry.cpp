@@ -49,7 +49,7 @@ void PanelGeometry::place()
     const std::optional<QPoint> layoutOrigin = ScreenLayouts::originFor(layouts, screenLayout());
     const std::optional<QPoint> saved = m_settings.hasOrigin() ? std::optional(m_settings.origin()) : std::nullopt;
     const QPoint origin = PanelPlacement::initialOrigin(layoutOrigin ? layoutOrigin : saved, size, screenAreas());
-    m_panel.setGeometry(QRect(origin, size));
+    m_panel.setFrame(QRect(origin, size));
     // A layout met for the first time keeps the place the panel starts at on it.
     if (!layoutOrigin)
         m_settings.setOriginByScreens(ScreenLayouts::remembered(layouts, screenLayout(), origin));
@@ -66,7 +66,7 @@ void PanelGeometry::flush()
 
 void PanelGeometry::storeFrame()
 {
-    const QRect frame = m_panel.geometry();
+    const QRect frame = m_panel.frame();
     m_settings.setSize(frame.size());
     m_settings.setOrigin(frame.topLeft());
     m_settings.setOriginByScreens(ScreenLayouts::remembered(m_settings.originByScreens(), screenLayout(), frame.topLeft()));
@@ -95,7 +95,7 @@ void PanelGeometry::watchScreens()
 // stays where it is as far as the screens allow.
 void PanelGeometry::placeForScreens()
 {
-    const QRect frame = m_panel.geometry();
+    const QRect frame = m_panel.frame();
     const QList<QRect> areas = screenAreas();
     const std::optional<QPoint> saved = ScreenLayouts::originFor(m_settings.originByScreens(), screenLayout());
     const QPoint origin = saved ? PanelPlacement::initialOrigin(saved, frame.size(), areas) : PanelPlacement::keptInView(frame, areas);
@@ -103,7 +103,7 @@ void PanelGeometry::placeForScreens()
         return;
     qCInfo(appLog).noquote() << "the screens changed: the panel moves from" << GeometryText::fromPoint(frame.topLeft()) << "to"
                              << GeometryText::fromPoint(origin);
-    m_panel.setPosition(origin);
+    m_panel.setFrame(QRect(origin, frame.size()));
     storeFrame();
 }
 
@@ -113,9 +113,9 @@ void PanelGeometry::animateFrame(const QRect& target, int milliseconds)
     auto* animation = new QVariantAnimation(&m_panel);
     animation->setDuration(milliseconds);
     animation->setEasingCurve(QEasingCurve::InOutQuad);
-    animation->setStartValue(m_panel.geometry());
+    animation->setStartValue(m_panel.frame());
     animation->setEndValue(target);
-    connect(animation, &QVariantAnimation::valueChanged, &m_panel, [this](const QVariant& frame) { m_panel.setGeometry(frame.toRect()); });
+    connect(animation, &QVariantAnimation::valueChanged, &m_panel, [this](const QVariant& frame) { m_panel.setFrame(frame.toRect()); });
     connect(animation, &QVariantAnimation::finished, this, &PanelGeometry::storeFrame);
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
@@ -128,7 +128,7 @@ void PanelGeometry::moveToBottomCenter()
 void PanelGeometry::resetSize()
 {
     // The horizontal centre and the bottom edge stay; the size becomes the default.
-    const QRect frame = m_panel.geometry();
+    const QRect frame = m_panel.frame();
     const QSize size = OverlaySettings::panelDefaultSize;
     animateFrame(QRect(frame.center().x() + 1 - size.width() / 2, frame.bottom() + 1 - size.height(), size.width(), size.height()), 250);
 }
