@@ -1,12 +1,13 @@
 #include "FloaterPanel.h"
 
-#include "PanelSettings.h"
 #include "ResizeCursorImage.h"
 #include "ResizeHitTest.h"
 #include "X11Desktop.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QToolTip>
 
 namespace {
@@ -15,24 +16,29 @@ constexpr int dragWatchMs = 200;
 
 } // namespace
 
-FloaterPanel::FloaterPanel(bool ordinaryWindow, QWindow* parent)
+FloaterPanel::FloaterPanel(Surface surface, QWindow* parent)
     : QQuickView(parent)
-    , m_floating(!ordinaryWindow)
+    , m_floating(surface == Surface::floating)
+    , m_layer(surface == Surface::layer ? LayerSurface::attach(*this) : nullptr)
     , m_fade(this, "opacity")
 {
     setTitle(QStringLiteral("Tunewisp"));
     setColor(Qt::transparent);
     QQuickView::setResizeMode(QQuickView::SizeRootObjectToView);
-    setMinimumSize(PanelSettings::minimumSize);
-    setMaximumSize(PanelSettings::maximumSize);
-    if (ordinaryWindow)
+    setMinimumSize(OverlaySettings::panelMinimumSize);
+    setMaximumSize(OverlaySettings::panelMaximumSize);
+    if (surface == Surface::ordinary)
         setFlags(Qt::Window | Qt::FramelessWindowHint);
+    else if (m_layer)
+        setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
     else
         setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
     connect(&m_fade, &QPropertyAnimation::finished, this, [this] {
         if (auto done = std::exchange(m_fadeDone, {}))
             done();
     });
+    if (m_layer)
+        connect(this, &QQuickWindow::frameSwapped, this, [this] { m_shownFrame = m_layerFrame; });
     m_dragWatch.setInterval(dragWatchMs);
     connect(&m_dragWatch, &QTimer::timeout, this, [this] {
         if (!X11Desktop::pointerButtonDown().value_or(true))
@@ -41,11 +47,65 @@ FloaterPanel::FloaterPanel(bool ordinaryWindow, QWindow* parent)
     create();
 }
 
+void FloaterPanel::setFrame(const QRect& frame)
+{
+    if (!m_layer) {
+        setGeometry(frame);
+        return;
+    }
+    // The primary output first: a frame on no output goes there.
+    QList<QScreen*> outputs = QGuiApplication::screens();
+    if (const qsizetype primary = outputs.indexOf(QGuiApplication::primaryScreen()); primary > 0)
+        outputs.move(primary, 0);
+    QList<QRect> areas;
+    for (const QScreen* output : outputs)
+        areas.append(output->geometry());
+    QScreen* output = outputs.isEmpty() ? screen() : outputs.at(LayerPlacement::outputFor(frame, areas));
+    const LayerPlacement::Placement placement = LayerPlacement::of(frame, output->geometry());
+    m_layerFrame = placement.frame;
+    m_layer->place(placement);
+    resize(placement.frame.size());
+    if (output != screen())
+        showOn(output);
+    // The margins take effect with the surface's next commit, which a still panel would not make.
+    update();
+}
+
+// A layer surface stays on the output it was made for: it is made anew on another.
+void FloaterPanel::showOn(QScreen* output)
+{
+    const bool shown = isVisible();
+    if (shown)
+        hide();
+    setScreen(output);
+    if (shown)
+        show();
+}
+
+QRect FloaterPanel::frame() const
+{
+    return m_layer ? m_layerFrame : geometry();
+}
+
+QPointF FloaterPanel::globalPointer(const QMouseEvent* event) const
+{
+    if (!m_layer)
+        return event->globalPosition();
+    // Qt's Wayland platform puts every window at its screen's top-left corner: the place is ours.
+    if (!m_drag)
+        return m_shownFrame.topLeft() + event->position();
+    // Where the pointer would be had it gone on as it went between the last two events.
+    const QPointF predicted = m_pointer + (m_pointer - m_pointerBefore);
+    return LayerPlacement::pointerInDrag(event->position(), m_shownFrame.topLeft(), m_dragOrigin, predicted);
+}
+
 void FloaterPanel::setClickThrough(bool on)
 {
     m_clickThrough = on;
+    // On Wayland the flag empties the surface's input region, from its next commit on.
     setFlag(Qt::WindowTransparentForInput, on);
     X11Desktop::passPointerThroughFrame(X11Desktop::Window(winId()), on);
+    update();
 }
 
 void FloaterPanel::fadeTo(bool shown, std::function<void()> done)
@@ -63,7 +123,7 @@ void FloaterPanel::fadeTo(bool shown, std::function<void()> done)
 void FloaterPanel::startMove()
 {
     if (!startSystemMove())
-        beginDrag(QCursor::pos(), {});
+        beginDrag(m_layer ? m_pointer : QCursor::pos(), {});
 }
 
 void FloaterPanel::showHint(const QString& text)
@@ -96,13 +156,15 @@ void FloaterPanel::showCursorFor(QPointF windowPoint)
 // Qt Quick sees them.
 bool FloaterPanel::takeMouse(QMouseEvent* event)
 {
+    const QPointF pointer = globalPointer(event);
+    m_pointerBefore = std::exchange(m_pointer, pointer);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         if (event->button() == Qt::LeftButton) {
             const ResizeEdges edges = ResizeHitTest::edgesAt(event->position(), size(), m_resizeMode);
             if (edges.isEmpty())
                 return false;
-            beginDrag(event->globalPosition(), edges);
+            beginDrag(m_pointer, edges);
             return true;
         }
         if (event->button() == Qt::RightButton) {
@@ -122,9 +184,9 @@ bool FloaterPanel::takeMouse(QMouseEvent* event)
             return false;
         }
         if (m_dragMoves) {
-            setPosition(m_drag->movedFrameAt(event->globalPosition()).topLeft());
+            setFrame(m_drag->movedFrameAt(m_pointer));
         } else {
-            setGeometry(m_drag->frameAt(event->globalPosition()));
+            setFrame(m_drag->frameAt(m_pointer));
             setCursor(ResizeCursorImage::cursor(m_drag->edges.cursor(size(), minimumSize(), maximumSize())));
         }
         return true;
@@ -142,7 +204,9 @@ bool FloaterPanel::takeMouse(QMouseEvent* event)
 
 void FloaterPanel::beginDrag(QPointF pointer, ResizeEdges edges)
 {
-    m_drag = ResizeDrag{geometry(), pointer, edges, minimumSize(), maximumSize()};
+    m_dragOrigin = m_shownFrame.topLeft();
+    m_pointerBefore = m_pointer = pointer;
+    m_drag = ResizeDrag{frame(), pointer, edges, minimumSize(), maximumSize()};
     m_dragMoves = edges.isEmpty();
     m_dragWatch.start();
 }
@@ -170,6 +234,20 @@ bool FloaterPanel::event(QEvent* event)
         if (m_clickThrough && isExposed())
             X11Desktop::passPointerThroughFrame(X11Desktop::Window(winId()), true);
         break;
+    // Only the compositor closes a layer surface, when its output goes away: the panel is made
+    // anew on an output that is there, once the screens have settled.
+    case QEvent::Close:
+        if (!m_layer)
+            break;
+        event->ignore();
+        QTimer::singleShot(0, this, [this] {
+            if (!isVisible())
+                return;
+            hide();
+            setFrame(m_layerFrame);
+            show();
+        });
+        return true;
     case QEvent::Enter: emit hoverChanged(true); break;
     case QEvent::Leave:
         emit hoverChanged(false);
@@ -178,8 +256,9 @@ bool FloaterPanel::event(QEvent* event)
             m_resizeCursorShown = false;
         }
         break;
+    // A window manager moved the panel. Qt's own moves of a layer surface are none of the user's.
     case QEvent::Move:
-        if (!m_drag && isVisible())
+        if (!m_drag && isVisible() && !m_layer)
             emit frameChangedByUser();
         break;
     case QEvent::MouseButtonPress:

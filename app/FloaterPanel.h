@@ -1,7 +1,8 @@
 #pragma once
 
+#include "LayerSurface.h"
 #include "ResizeDrag.h"
-#include "ResizeMode.h"
+#include "OverlaySettings.h"
 
 #include <QPropertyAnimation>
 #include <QQuickView>
@@ -11,17 +12,28 @@
 
 // The overlay's window: frameless, translucent, above other windows, on every desktop, never
 // taking the keyboard focus, with no taskbar or pager entry. Its outer pixels resize it within
-// the chosen ResizeMode; everything else goes to the QML content.
+// the chosen ResizeMode; everything else goes to the QML content. On X11 (and XWayland) it is a
+// floating window; on a Wayland compositor with layer-shell, a layer surface.
 class FloaterPanel final : public QQuickView {
     Q_OBJECT
 
 public:
-    // ordinaryWindow: an ordinary window instead (the demo records it with the desktop).
-    explicit FloaterPanel(bool ordinaryWindow, QWindow* parent = nullptr);
+    enum class Surface {
+        floating,
+        ordinary, // an ordinary window (the demo records it with the desktop)
+        layer,    // a layer surface; Qt's platform must be Wayland
+    };
+    explicit FloaterPanel(Surface surface, QWindow* parent = nullptr);
+
+    // The panel's place and size in global coordinates (y down), whichever way it is shown. Every
+    // change of its place goes through here: a layer surface is placed by its output, anchors and
+    // margins, which Qt's own geometry does not know, and is kept inside its output.
+    void setFrame(const QRect& frame);
+    QRect frame() const;
 
     // Which edges the user may drag (QQuickView has a resizeMode of its own).
-    ResizeModes::ResizeMode panelResizeMode() const { return m_resizeMode; }
-    void setPanelResizeMode(ResizeModes::ResizeMode mode) { m_resizeMode = mode; }
+    ::ResizeMode panelResizeMode() const { return m_resizeMode; }
+    void setPanelResizeMode(::ResizeMode mode) { m_resizeMode = mode; }
 
     // Clicks pass through to the windows below.
     void setClickThrough(bool on);
@@ -54,13 +66,25 @@ protected:
 
 private:
     bool takeMouse(QMouseEvent* event);
+    QPointF globalPointer(const QMouseEvent* event) const;
+    void showOn(QScreen* output);
     void beginDrag(QPointF pointer, ResizeEdges edges);
     void endDrag(QPointF windowPoint);
     void showCursorFor(QPointF windowPoint);
 
     const bool m_floating;
+    std::unique_ptr<LayerSurface> m_layer; // only for a layer surface
+    QRect m_layerFrame;
+    // Where the compositor shows the layer surface: the frame of its last commit. The pointer's
+    // positions come relative to that place, also while a newer frame waits for its commit.
+    QRect m_shownFrame;
+    // The pointer at the last mouse event, for a move the QML content asks for on a press, and at
+    // the one before.
+    QPointF m_pointer;
+    QPointF m_pointerBefore;
+    QPoint m_dragOrigin; // where the compositor showed the layer surface at the drag's press
     bool m_clickThrough = false;
-    ResizeModes::ResizeMode m_resizeMode = ResizeModes::ResizeMode::both;
+    ::ResizeMode m_resizeMode = ::ResizeMode::both;
     // An edge resize, or a move the panel makes itself, from the press to the release. A release
     // that never arrives (the panel hidden mid-drag, a grab taken away) is caught by asking the
     // window system for the buttons every 0.2 s.

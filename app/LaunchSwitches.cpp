@@ -1,7 +1,5 @@
 #include "LaunchSwitches.h"
 
-#include "PlayerSettings.h"
-
 namespace LaunchSwitches {
 
 bool demo(const QProcessEnvironment& environment)
@@ -32,16 +30,6 @@ bool frameProbe(const QProcessEnvironment& environment)
 bool waylandSession(const QProcessEnvironment& environment)
 {
     return !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty();
-}
-
-bool runThroughXWayland(const QProcessEnvironment& environment)
-{
-    return waylandSession(environment) && environment.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty();
-}
-
-bool showAtLaunch(const std::optional<QVariant>& storedVisible)
-{
-    return PlayerSettings::readFlag(storedVisible, true);
 }
 
 std::optional<bool> clickThroughAfter(const QString& word, bool current)

@@ -18,13 +18,6 @@ bool frameProbe(const QProcessEnvironment& environment); // TUNEWISP_PROBE=1
 // A Wayland session: global keys come from the desktop portal there.
 bool waylandSession(const QProcessEnvironment& environment);
 
-// A Wayland client can neither keep itself on top nor place itself, so the overlay runs through
-// XWayland unless the user chose a Qt platform.
-bool runThroughXWayland(const QProcessEnvironment& environment);
-
-// Whether to show the panel at launch from the stored "visible": only a stored false hides it.
-bool showAtLaunch(const std::optional<QVariant>& storedVisible);
-
 // Click-through after `tunewisp --click-through WORD` ("on", "off" or "toggle") when it was
 // `current`; nothing for any other word.
 std::optional<bool> clickThroughAfter(const QString& word, bool current);

@@ -2,18 +2,16 @@
 
 #include "AppLog.h"
 #include "ChooserView.h"
-#include "GeometryText.h"
 
 #include <QCoreApplication>
 
 namespace {
 
-constexpr QSize defaultSize{640, 420};
 constexpr QSize smallestSize{420, 260};
 
 } // namespace
 
-LyricsChooserWindow::LyricsChooserWindow(PlayerModel& model, LyricsCorrections& corrections, SettingsStore& settings)
+LyricsChooserWindow::LyricsChooserWindow(PlayerModel& model, LyricsCorrections& corrections, OverlaySettings& settings)
     : m_chooser(model, corrections)
     , m_settings(settings)
 {
@@ -40,8 +38,7 @@ bool LyricsChooserWindow::open()
         m_loaded = true;
     }
     if (!isVisible()) {
-        const QSize saved = GeometryText::toSize(m_settings.value(sizeKey).value_or(QVariant()).toString()).toSize();
-        resize(saved.isEmpty() ? defaultSize : saved.expandedTo(smallestSize));
+        resize(m_settings.chooserSize().expandedTo(smallestSize));
         m_chooser.start();
     }
     show();
@@ -56,7 +53,7 @@ bool LyricsChooserWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::Close) {
         m_chooser.stop();
-        m_settings.setValue(sizeKey, GeometryText::fromSize(size()));
+        m_settings.setChooserSize(size());
     }
     return QQuickView::event(event);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LyricsChooser.h"
-#include "SettingsStore.h"
+#include "OverlaySettings.h"
 
 #include <QQuickView>
 
@@ -16,20 +16,18 @@ class LyricsChooserWindow final : public QQuickView {
 
 public:
     // Keep model, corrections and settings alive as long as the window.
-    LyricsChooserWindow(PlayerModel& model, LyricsCorrections& corrections, SettingsStore& settings);
+    LyricsChooserWindow(PlayerModel& model, LyricsCorrections& corrections, OverlaySettings& settings);
     ~LyricsChooserWindow() override;
 
     // Shows the window for the playing song, or raises it when it is open. False when its view
     // could not be made: the errors are on standard error.
     bool open();
 
-    static inline const QString sizeKey = QStringLiteral("chooserSize");
-
 protected:
     bool event(QEvent* event) override;
 
 private:
     LyricsChooser m_chooser;
-    SettingsStore& m_settings;
+    OverlaySettings& m_settings;
     bool m_loaded = false;
 };

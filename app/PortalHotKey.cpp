@@ -89,7 +89,7 @@ void PortalHotKey::sessionResponse(uint response, const QVariantMap& results)
     m_bus.connect(portalService, portalPath, shortcutsInterface, QStringLiteral("Activated"), this,
                   SLOT(activated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
     const QList<Shortcut> shortcuts{{QString::fromLatin1(shortcutId),
-                                     {{QStringLiteral("description"), tr("Show or hide the lyrics")},
+                                     {{QStringLiteral("description"), tr("Show or Hide Lyrics")},
                                       {QStringLiteral("preferred_trigger"), QStringLiteral("ALT+LOGO+l")}}}};
     request(QStringLiteral("BindShortcuts"),
             {QVariant::fromValue(m_session), QVariant::fromValue(shortcuts), QString()}, {},

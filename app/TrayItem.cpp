@@ -5,11 +5,10 @@
 #include <QApplication>
 #include <QPalette>
 
-TrayItem::TrayItem(std::function<void(QMenu&)> fill, QObject* parent)
+TrayItem::TrayItem(const std::function<void(QMenu&)>& build, QObject* parent)
     : QObject(parent)
-    , m_fill(std::move(fill))
 {
-    connect(&m_menu, &QMenu::aboutToShow, this, [this] { m_fill(m_menu); });
+    build(m_menu);
     m_icon.setContextMenu(&m_menu);
     m_icon.setToolTip(QStringLiteral("Tunewisp"));
     // A left click opens the same menu, as the right click does.

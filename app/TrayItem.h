@@ -6,14 +6,14 @@
 
 #include <functional>
 
-// The tray icon with the settings menu, rebuilt each time it opens. Where the desktop has no
-// tray, nothing shows: the panel's right-click menu and the hot key reach everything.
+// The tray icon with the overlay's menu. Where the desktop has no tray, nothing shows: the
+// panel's right-click menu and the hot key reach everything.
 class TrayItem final : public QObject {
     Q_OBJECT
 
 public:
-    // fill: empties the menu and adds the current items.
-    explicit TrayItem(std::function<void(QMenu&)> fill, QObject* parent = nullptr);
+    // build: adds the menu's items, once.
+    explicit TrayItem(const std::function<void(QMenu&)>& build, QObject* parent = nullptr);
 
     bool isShown() const { return m_icon.isVisible(); }
     QMenu& menu() { return m_menu; }
@@ -22,7 +22,6 @@ private:
     void updateIcon();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    std::function<void(QMenu&)> m_fill;
     QMenu m_menu;
     QSystemTrayIcon m_icon;
 };

@@ -1,7 +1,10 @@
 // The overlay: one per session. A second start hands its request to the running overlay.
-#include "AppDelegate.h"
+#include "OverlayApp.h"
 #include "AppLog.h"
+#include "CompositorProbe.h"
+#include "DisplayPath.h"
 #include "LaunchSwitches.h"
+#include "LayerSurface.h"
 #include "QuitOnSignals.h"
 #include "RemoteControl.h"
 #include "Translations.h"
@@ -81,9 +84,9 @@ int main(int argc, char* argv[])
     }
 
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    const bool throughXWayland = LaunchSwitches::runThroughXWayland(environment);
-    if (throughXWayland)
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    DisplayPath::Choice display = DisplayPath::choose(environment, LayerSurface::built(), CompositorProbe::layerShell);
+    if (!display.platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", display.platform);
 
     // The panel's content draws nothing the software scene graph cannot, which on a machine without
     // a GPU (llvmpipe) costs half the processor time and a third of the memory of OpenGL.
@@ -101,8 +104,8 @@ int main(int argc, char* argv[])
     const QString method = requestedMethod(parser);
     const QString clickThrough = parser.value(clickThroughOption);
 
-    if (throughXWayland)
-        qCInfo(appLog) << "running through XWayland: a Wayland window cannot keep itself above others or choose its place";
+    display = DisplayPath::settled(display, QGuiApplication::platformName());
+    qCInfo(appLog).noquote() << DisplayPath::describe(display);
 
     RemoteControl remote;
     QString reason;
@@ -123,17 +126,17 @@ int main(int argc, char* argv[])
     if (method == u"Quit")
         return 0; // nothing was running
 
-    AppDelegate delegate(environment);
-    if (!delegate.launch(remote))
+    OverlayApp overlay(environment, display);
+    if (!overlay.launch(remote))
         return 1;
     // The end of a session (SIGTERM, or SIGHUP from a terminal that closes) and Ctrl+C quit as the
     // menu does, so the panel's place is written and the capture let go before the process ends.
     quitOnSignals({SIGTERM, SIGHUP, SIGINT});
     if (parser.isSet(clickThroughOption))
-        delegate.requestClickThrough(clickThrough);
+        overlay.requestClickThrough(clickThrough);
     if (method == u"Hide")
-        delegate.hide();
+        overlay.hide();
     const int code = QApplication::exec();
-    delegate.terminate();
+    overlay.terminate();
     return code;
 }

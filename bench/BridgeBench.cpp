@@ -37,7 +37,7 @@ void quickQueryRoundTrip(benchmark::State& state)
     for (auto _ : state) {
         QEventLoop loop;
         const auto start = std::chrono::steady_clock::now();
-        bridge.poll(knownID, [&](const SpotifySnapshot& snapshot) {
+        bridge.poll(knownID, [&](const PlayerSample& snapshot) {
             double position = snapshot.position;
             benchmark::DoNotOptimize(position);
             loop.quit();
@@ -65,7 +65,7 @@ void pollingEverySixTenths(benchmark::State& state)
             if (inFlight)
                 return;
             inFlight = true;
-            bridge.poll(playingID, [&](const SpotifySnapshot&) {
+            bridge.poll(playingID, [&](const PlayerSample&) {
                 inFlight = false;
                 ++polls;
             });

@@ -39,7 +39,7 @@ BENCHMARK(lrcBeside300Lines)->Unit(benchmark::kMicrosecond);
 void noLocalFile(benchmark::State& state)
 {
     const TrackInfo streamed = track(std::nullopt);
-    const QStringList folders = LyricsFolders::fromSetting(std::nullopt, QDir::homePath());
+    const QStringList folders = LyricsFolders::fromSetting({QStringLiteral("~/.lyrics")}, QDir::homePath());
     for (auto _ : state) {
         if (localLyrics(streamed, folders).kind != LyricsState::Kind::notFound)
             state.SkipWithError("found lyrics");
@@ -59,7 +59,7 @@ void localFileWithoutLyrics(benchmark::State& state)
         return;
     }
     const TrackInfo playing = track(QFile::encodeName(music.filePath("song.flac")));
-    const QStringList folders = LyricsFolders::fromSetting(std::nullopt, QDir::homePath());
+    const QStringList folders = LyricsFolders::fromSetting({QStringLiteral("~/.lyrics")}, QDir::homePath());
     for (auto _ : state) {
         if (localLyrics(playing, folders).kind != LyricsState::Kind::notFound)
             state.SkipWithError("found lyrics");

@@ -9,8 +9,8 @@ namespace {
 
 class IdleBridge final : public PlayerBridge {
 public:
-    void poll(const std::optional<QString>&, SnapshotCompletion) override {}
-    void run(const QString&, Completion) override {}
+    void poll(const std::optional<QString>&, SampleCompletion) override {}
+    void run(PlayerCommand::Command, Completion) override {}
     bool isRunning() const override { return true; }
 };
 
@@ -29,16 +29,17 @@ struct PlayingModel {
     PlayingModel()
     {
         const Instant start = wallClockNow();
-        model.apply(SpotifySnapshot::active(PlaybackState::playing, 10, "spotify:track:1",
+        model.apply(PlayerSample::active(PlaybackState::playing, 10, "spotify:track:1",
                                             TrackInfo{.id = "spotify:track:1", .duration = 200}, start));
-        model.apply(SpotifySnapshot::active(PlaybackState::playing, 10.5, "spotify:track:1", std::nullopt, start));
+        model.apply(PlayerSample::active(PlaybackState::playing, 10.5, "spotify:track:1", std::nullopt, start));
     }
 
     MemorySettingsStore defaults;
+    OverlaySettings settings{defaults};
     IdleBridge bridge;
     IdleLyrics lyrics;
     IdleArtwork artwork;
-    PlayerModel model{{.defaults = defaults, .bridge = bridge, .lyricsLoader = lyrics, .artworkLoader = artwork}};
+    PlayerModel model{{.settings = settings, .bridge = bridge, .lyricsLoader = lyrics, .artworkLoader = &artwork}};
 };
 
 void rawPosition(benchmark::State& state)
@@ -60,7 +61,7 @@ void noteFrame(benchmark::State& state)
         frame += Seconds{1 / 120.0};
         playing.model.noteFrame(frame);
     }
-    benchmark::DoNotOptimize(playing.model.maxClockJump());
+    benchmark::DoNotOptimize(playing.model.clockJumps().largest());
 }
 BENCHMARK(noteFrame);
 

@@ -285,7 +285,7 @@ int runLyrics(const QStringList& args)
             return CommandLine::fail(exitUsage, QStringLiteral("--base-url '%1' is not usable: give an https:// URL, or http:// to a loopback address").arg(parser.value(baseUrl)));
         url = *usable;
     } else {
-        url = ServiceURL::configured(QSettingsStore());
+        url = ServiceURL::configured(OverlaySettings::user());
     }
     const QString folder = parser.isSet(noCache) ? QString() : parser.isSet(cacheDir) ? parser.value(cacheDir) : LyricsService::defaultCacheFolder();
 
@@ -308,7 +308,7 @@ int runLyrics(const QStringList& args)
         state = answer;
         loop.quit();
     };
-    const QStringList folders = LyricsFolders::configured(QSettingsStore());
+    const QStringList folders = LyricsFolders::configured(OverlaySettings::user());
     if (const std::optional<LyricsChoice> chosen = LyricsChoices().choice(track))
         chosenLyrics(service, folders, *chosen, track, &loop, answered);
     else

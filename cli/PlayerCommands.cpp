@@ -11,7 +11,7 @@
 #include "PlayerChoice.h"
 #include "QuitOnSignals.h"
 #include "Romanization.h"
-#include "SettingsStore.h"
+#include "OverlaySettings.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -70,7 +70,7 @@ std::optional<QString> overlaysPlayer()
 // overlay follows when it runs.
 QString playerToSample(const QCommandLineParser& parser)
 {
-    const QString choice = followedPlayer(QSettingsStore(), playerOverride(parser));
+    const QString choice = followedPlayer(OverlaySettings::user(), playerOverride(parser));
     if (!choice.isEmpty() && choice != PlayerChoice::any)
         return choice;
     return overlaysPlayer().value_or(choice);
@@ -91,7 +91,7 @@ QByteArray trackJson(const std::optional<TrackInfo>& track)
         .finish();
 }
 
-QByteArray snapshotJson(const SpotifySnapshot& snapshot)
+QByteArray snapshotJson(const PlayerSample& snapshot)
 {
     return Json::ObjectWriter()
         .field("state", playbackStateName(snapshot.state))
@@ -117,8 +117,8 @@ int runNow(const QStringList& args)
 
     const std::unique_ptr<PlayerBridge> bridge = createPlayerBridge(playerToSample(parser));
     QEventLoop loop;
-    SpotifySnapshot snapshot;
-    bridge->poll(std::nullopt, [&](const SpotifySnapshot& answer) {
+    PlayerSample snapshot;
+    bridge->poll(std::nullopt, [&](const PlayerSample& answer) {
         snapshot = answer;
         loop.quit();
     });
@@ -141,7 +141,7 @@ int runFollow(const QStringList& args)
         return code;
     const bool romanize = parser.isSet(romanizeOption);
 
-    DefaultServices services(playerOverride(parser));
+    DefaultServices services(OverlaySettings::user(), playerOverride(parser));
     PlayerModel model(services.services());
     QTextStream out(stdout);
     // Romanized once per song, before the first of its lines is shown.

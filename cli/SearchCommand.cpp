@@ -70,7 +70,7 @@ int runSearch(const QStringList& args)
     const std::optional<double> seconds = CommandLine::number(parser.value(duration));
     if (!seconds || *seconds < 0)
         return CommandLine::fail(exitUsage, QStringLiteral("--duration needs a number of seconds, 0 or more"));
-    const std::optional<QUrl> url = parser.isSet(baseUrl) ? ServiceURL::usable(parser.value(baseUrl)) : ServiceURL::configured(QSettingsStore());
+    const std::optional<QUrl> url = parser.isSet(baseUrl) ? ServiceURL::usable(parser.value(baseUrl)) : ServiceURL::configured(OverlaySettings::user());
     if (!url)
         return CommandLine::fail(exitUsage, QStringLiteral("--base-url '%1' is not usable: give an https:// URL, or http:// to a loopback address").arg(parser.value(baseUrl)));
 
@@ -87,7 +87,7 @@ int runSearch(const QStringList& args)
     LyricsService service(*url, QString());
     QEventLoop loop;
     LyricsCandidates::Answer answer;
-    LyricsCandidates::find(service, LyricsFolders::configured(QSettingsStore()), track, query, &loop, [&answer, &loop](const LyricsCandidates::Answer& a) {
+    LyricsCandidates::find(service, LyricsFolders::configured(OverlaySettings::user()), track, query, &loop, [&answer, &loop](const LyricsCandidates::Answer& a) {
         answer = a;
         if (a.finished)
             loop.quit();

@@ -1,17 +1,20 @@
 include(GoogleTest)
 
-# tunewisp_add_test(NAME [GUI] SOURCES ... LIBS ... [LABEL unit|integration] [PROPERTIES ...])
+# tunewisp_add_test(NAME [GUI|WIDGETS] SOURCES ... LIBS ... [LABEL unit|integration] [PROPERTIES ...])
 # Builds a GoogleTest program on the shared test entry point and registers each of its
 # tests with CTest. Unit tests also run under the sanitizer preset, which builds only them
-# (the unit_tests target). GUI programs run in a QGuiApplication on the offscreen platform.
+# (the unit_tests target). GUI programs run in a QGuiApplication on the offscreen platform, WIDGETS
+# programs in a QApplication there.
 function(tunewisp_add_test name)
-  cmake_parse_arguments(ARG "GUI" "LABEL" "SOURCES;LIBS;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;WIDGETS" "LABEL" "SOURCES;LIBS;PROPERTIES" ${ARGN})
   if(NOT ARG_LABEL)
     set(ARG_LABEL unit)
   endif()
   set(main tunewisp_test_main)
   if(ARG_GUI)
     set(main tunewisp_gui_test_main)
+  elseif(ARG_WIDGETS)
+    set(main tunewisp_widgets_test_main)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${main} ${ARG_LIBS})

@@ -89,21 +89,19 @@ void DemoPlayer::shutdown()
     }
 }
 
-void DemoPlayer::poll(const std::optional<QString>&, SnapshotCompletion completion)
+void DemoPlayer::poll(const std::optional<QString>&, SampleCompletion completion)
 {
-    const SpotifySnapshot snapshot = SpotifySnapshot::active(m_playing ? PlaybackState::playing : PlaybackState::paused, position(),
+    const PlayerSample snapshot = PlayerSample::active(m_playing ? PlaybackState::playing : PlaybackState::paused, position(),
                                                              m_track.id, m_track, wallClockNow());
     QTimer::singleShot(0, this, [snapshot, completion = std::move(completion)] { completion(snapshot); });
 }
 
-void DemoPlayer::run(const QString& commandWord, Completion completion)
+void DemoPlayer::run(PlayerCommand::Command command, Completion completion)
 {
-    if (const std::optional<PlayerCommand::Command> command = PlayerCommand::commandNamed(commandWord)) {
-        if (*command == PlayerCommand::Command::playPause)
-            playPause();
-        else if (const std::optional<double> target = DemoTimeline::commandTarget(*command, position(), m_track.duration))
-            seek(*target);
-    }
+    if (command == PlayerCommand::Command::playPause)
+        playPause();
+    else if (const std::optional<double> target = DemoTimeline::commandTarget(command, position(), m_track.duration))
+        seek(*target);
     QTimer::singleShot(0, this, std::move(completion));
 }
 

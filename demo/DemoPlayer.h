@@ -40,8 +40,8 @@ public:
     ~DemoPlayer() override;
 
     // The bridge: a sample of the player as it is when asked, and the transport commands.
-    void poll(const std::optional<QString>& knownID, SnapshotCompletion completion) override;
-    void run(const QString& commandWord, Completion completion) override;
+    void poll(const std::optional<QString>& knownID, SampleCompletion completion) override;
+    void run(PlayerCommand::Command command, Completion completion) override;
     bool isRunning() const override { return true; }
 
     bool isPlaying() const { return m_playing; }

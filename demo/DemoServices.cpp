@@ -1,5 +1,7 @@
 #include "DemoServices.h"
 
+#include <QStandardPaths>
+
 std::unique_ptr<DemoServices> DemoServices::create(const DemoSettings& settings, AudioBeat& beat)
 {
     if (!settings.audio)
@@ -22,10 +24,15 @@ DemoServices::DemoServices(std::unique_ptr<DemoPlayer> player, std::optional<Dem
 
 PlayerModel::Services DemoServices::services(const PlayerModel::Services& defaults)
 {
-    return {.defaults = defaults.defaults,
+    return {.settings = defaults.settings,
             .bridge = *m_player,
             .lyricsLoader = m_song ? static_cast<LyricsLoader&>(*m_song) : defaults.lyricsLoader,
             .artworkLoader = defaults.artworkLoader,
             .beat = defaults.beat,
             .clock = defaults.clock};
+}
+
+QStringList DemoServices::lyricsFolders()
+{
+    return {QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/Tunewisp/demo/lyrics")};
 }

@@ -4,7 +4,10 @@
 #include "DemoSettings.h"
 #include "DemoSong.h"
 
-#include <PlayerModel.h>
+#include "LyricsChoices.h"
+#include "LyricsService.h"
+#include "PlayerModel.h"
+
 
 #include <memory>
 #include <optional>
@@ -12,7 +15,8 @@
 // Demo mode's collaborators of the player model, built beside the default ones: the demo player
 // answers in place of the music player's bridge and the demo song in place of the lyrics lookups.
 // The settings, artwork and beat levels stay the default ones; nothing is captured and no wake
-// is followed, as no real player plays. Keep it alive as long as the model.
+// is followed, as no real player plays. What the user corrects in the demo (lyrics chosen or
+// saved) stays in the demo: its own choices, kept for the run, and a lyrics folder of its own (~/.cache/Tunewisp/demo/lyrics), and a lyrics service that is never reached. Keep it alive as long as the model.
 class DemoServices {
 public:
     // Demo mode as TUNEWISP_DEMO_AUDIO asks for it: absent without that variable or when its file
@@ -24,9 +28,17 @@ public:
 
     DemoPlayer& player() { return *m_player; }
 
+    // What the lyrics corrections work with in the demo.
+    LyricsService& lyricsService() { return m_lyricsService; }
+    LyricsChoices& lyricsChoices() { return m_lyricsChoices; }
+    static QStringList lyricsFolders();
+
 private:
     DemoServices(std::unique_ptr<DemoPlayer> player, std::optional<DemoSong> song);
 
     std::unique_ptr<DemoPlayer> m_player;
     std::optional<DemoSong> m_song;
+    LyricsChoices m_lyricsChoices{QString()};
+    // A closed port of this machine: a search says at once that the service cannot be reached.
+    LyricsService m_lyricsService{QUrl(QStringLiteral("http://127.0.0.1:0")), QString()};
 };

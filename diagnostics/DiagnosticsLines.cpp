@@ -32,4 +32,9 @@ QString viewsErrorLine(const QString& error)
     return QStringLiteral("views error ") + QString(error).replace(u'\n', u' ') + u'\n';
 }
 
+QString displayLine(const QString& path)
+{
+    return QStringLiteral("display ") + QString(path).replace(u'\n', u' ') + u'\n';
+}
+
 } // namespace Diagnostics

@@ -22,4 +22,7 @@ QString loginItemErrorLine(const QString& description);
 // "views error " and one error of the panel's views, which then could not be made.
 QString viewsErrorLine(const QString& error);
 
+// "display " and which way the panel reaches the screen, and why (the launch's first line).
+QString displayLine(const QString& path);
+
 } // namespace Diagnostics

@@ -1,7 +1,8 @@
 #include "SelfTest.h"
 
-#include <DecimalText.h>
-#include <PlayerModel.h>
+#include "DecimalText.h"
+#include "OverlaySettings.h"
+#include "SettingsTable.h"
 
 namespace SelfTest {
 
@@ -25,25 +26,25 @@ TextSize nextTextSize(TextSize size)
 
 } // namespace
 
-QString step(PlayerModel& model, int s)
+QString step(OverlaySettings& settings, int s)
 {
     QString change;
     switch (((s % 4) + 4) % 4) {
     case 0:
-        model.setStyle(model.style() == FloaterStyle::album ? FloaterStyle::glass : FloaterStyle::album);
-        change = QStringLiteral("style=") + PlayerSettings::name(model.style());
+        settings.setStyle(settings.style() == FloaterStyle::album ? FloaterStyle::glass : FloaterStyle::album);
+        change = QStringLiteral("style=") + SettingsTable::caseName(settings.style());
         break;
     case 1:
-        model.setTextSize(nextTextSize(model.textSize()));
-        change = QStringLiteral("textSize=") + PlayerSettings::name(model.textSize());
+        settings.setTextSize(nextTextSize(settings.textSize()));
+        change = QStringLiteral("textSize=") + SettingsTable::caseName(settings.textSize());
         break;
     case 2:
-        model.setKaraoke(!model.karaoke());
-        change = QStringLiteral("karaoke=") + flag(model.karaoke());
+        settings.setKaraoke(!settings.karaoke());
+        change = QStringLiteral("karaoke=") + flag(settings.karaoke());
         break;
     default:
-        model.setBeats(!model.beats());
-        change = QStringLiteral("beats=") + flag(model.beats());
+        settings.setBeats(!settings.beats());
+        change = QStringLiteral("beats=") + flag(settings.beats());
         break;
     }
     return QStringLiteral("SELFTEST ") + change + u'\n';

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class PlayerModel;
+class OverlaySettings;
 
 // The unattended exercise of live setting changes, and the lines of the menu-open probe.
 namespace SelfTest {
@@ -12,9 +12,9 @@ constexpr int stepIntervalMs = 1500;
 
 // Step s of the settings cycle: by s mod 4 it flips the style, moves the text size on one place
 // (window, small, medium, large, then window again), inverts karaoke or inverts beats, through the
-// model's setters (which store the value, as a menu choice would). Returns the line to log:
+// settings (which store the value, as a menu choice would). Returns the line to log:
 // "SELFTEST style=glass\n", "SELFTEST textSize=small\n", "SELFTEST karaoke=false\n", ...
-QString step(PlayerModel& model, int s);
+QString step(OverlaySettings& settings, int s);
 
 // The probe's lines: start, one per slice with the age of the last animation frame, end.
 QString probeStartLine();

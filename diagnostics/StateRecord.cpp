@@ -1,6 +1,7 @@
 #include "StateRecord.h"
 
 #include "DecimalText.h"
+#include "SettingsTable.h"
 
 #include <QDateTime>
 
@@ -45,8 +46,8 @@ QString formatted(const StateFields& f, const QDateTime& time)
     field("beat"_L1, decimalText(f.beat, 2));
     field("signal"_L1, flag(f.signal));
     field("lyrics"_L1, f.lyrics);
-    field("style"_L1, PlayerSettings::name(f.style));
-    field("text"_L1, PlayerSettings::name(f.text));
+    field("style"_L1, SettingsTable::caseName(f.style));
+    field("text"_L1, SettingsTable::caseName(f.text));
     field("resize"_L1, f.resize);
     field("beats"_L1, flag(f.beats));
     field("clickThrough"_L1, flag(f.clickThrough));

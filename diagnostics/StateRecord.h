@@ -3,7 +3,7 @@
 #include "Instant.h"
 #include "LyricStep.h"
 #include "PlaybackState.h"
-#include "PlayerSettings.h"
+#include "OverlaySettings.h"
 
 #include <QSizeF>
 #include <QString>

@@ -22,7 +22,8 @@ double retryDelay(int attempts);
 bool isLookedUp(const TrackInfo& track);
 
 // A track with neither a title nor a file (SongIdentity::isUntitled) has nothing a lookup could
-// go by: once its details have settled it has no lyrics, and no lookup is made.
+// go by: it has no lyrics from the moment it shows, and no lookup is made. Details that come
+// later make it another song, which is looked up.
 
 // Players send a new track's details in steps (the title before the artist or the length, mpv a
 // file's name before its tags). A track with a title, an artist and a length is looked up at

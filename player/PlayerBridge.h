@@ -1,7 +1,8 @@
 #pragma once
 
 #include "AvailablePlayer.h"
-#include "SpotifySnapshot.h"
+#include "PlayerCommand.h"
+#include "PlayerSample.h"
 
 #include <QList>
 #include <QObject>
@@ -16,12 +17,12 @@ class PlayerBridge : public QObject {
     Q_OBJECT
 
 public:
-    using SnapshotCompletion = std::function<void(const SpotifySnapshot&)>;
+    using SampleCompletion = std::function<void(const PlayerSample&)>;
     using Completion = std::function<void()>;
 
     using QObject::QObject;
 
-    // Follows another player from now on: player as PlayerChoice::read gives it.
+    // Follows another player from now on: player as SettingReading::playerChoice gives it.
     virtual void follow(const QString& player) { Q_UNUSED(player); }
     // The player setting followed now (see follow).
     virtual QString player() const { return {}; }
@@ -30,9 +31,9 @@ public:
     virtual QList<AvailablePlayer> players() const { return {}; }
 
     // Samples state and position; fetches track details only when the id differs from knownID.
-    virtual void poll(const std::optional<QString>& knownID, SnapshotCompletion completion) = 0;
-    // Sends a transport command word ("playpause", "next track", "previous track").
-    virtual void run(const QString& commandWord, Completion completion) = 0;
+    virtual void poll(const std::optional<QString>& knownID, SampleCompletion completion) = 0;
+    // Sends a transport command.
+    virtual void run(PlayerCommand::Command command, Completion completion) = 0;
     virtual bool isRunning() const = 0;
     // The player followed now, as its sound streams name it ("vlc"); empty when none is known.
     virtual QString followedName() const { return {}; }

@@ -1,7 +1,6 @@
 #include "PlayerBridge.h"
 #include "PlayerBridgeFactory.h"
-#include "PlayerChoice.h"
-#include "SettingsStore.h"
+#include "SettingReading.h"
 
 #include "applescript/OsascriptBridge.h"
 #include "mpris/MprisBridge.h"
@@ -18,7 +17,7 @@ std::unique_ptr<PlayerBridge> createPlayerBridge(const QString& player)
 #endif
 }
 
-QString followedPlayer(const SettingsStore& settings, const std::optional<QString>& chosen)
+QString followedPlayer(const OverlaySettings& settings, const std::optional<QString>& chosen)
 {
-    return PlayerChoice::read(chosen ? std::optional<QVariant>(*chosen) : settings.value(PlayerChoice::settingKey));
+    return chosen ? SettingReading::playerChoice(*chosen) : settings.player();
 }

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <QString>
-#include <QVariant>
+#include <QStringView>
 
-#include <optional>
-
-// The "player" setting: which MPRIS player Tunewisp follows.
+// The words of the "player" setting (OverlaySettings::player): which MPRIS player Tunewisp follows.
 //
 // - Automatic (the setting missing, empty or "automatic"): Spotify while it is on the bus,
 //   otherwise whichever player played most recently.
@@ -15,15 +13,10 @@
 //   desktop entry, so "vlc", "VLC media player" and "lollypop" all find their player.
 namespace PlayerChoice {
 
-inline const QString settingKey = QStringLiteral("player");
 // The setting's text for automatic, as the menu passes it; stored as no setting at all.
 inline const QString automatic = QStringLiteral("automatic");
 inline const QString any = QStringLiteral("any");
 inline constexpr QStringView mprisBusPrefix = u"org.mpris.MediaPlayer2.";
-
-// The setting as the bridges follow it: empty for automatic, "any" (in any case), else the
-// name trimmed, without the org.mpris.MediaPlayer2. prefix of a full bus name.
-QString read(const std::optional<QVariant>& stored);
 
 // The player that automatic prefers when it is on the bus.
 inline const QString preferred = QStringLiteral("spotify");

@@ -18,9 +18,7 @@ std::optional<double> overridden(const std::optional<Seek>& seek, double measure
     const bool fresh = (sampledAt - seek->at).count() < trustSeconds;
     const double expected = positionAfter(*seek, sampledAt, playing);
     const double difference = std::abs(measured - expected);
-    if (stepped && difference <= steppedAgreement)
-        return expected;
-    if (fresh && difference > agreement)
+    if (fresh || (stepped && difference <= steppedAgreement))
         return expected;
     return std::nullopt;
 }

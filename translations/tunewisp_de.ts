@@ -2,57 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>AppDelegate</name>
-    <message>
-        <source>To click the panel again, run: %1</source>
-        <translation>Um den Liedtext wieder anklicken zu können, führen Sie aus: %1</translation>
-    </message>
-    <message>
-        <source>Clicks now go through the lyrics</source>
-        <translation>Klicks gehen jetzt durch den Liedtext hindurch</translation>
-    </message>
-    <message>
-        <source>The music player refused to answer Tunewisp over the session bus.
-
-When Tunewisp runs in a sandbox such as Flatpak, allow it to talk to the player, for example with:
-
-%1</source>
-        <translation>Der Musikplayer hat Tunewisp über den Sitzungsbus die Antwort verweigert.
-
-Wenn Tunewisp in einer Sandbox wie Flatpak läuft, erlauben Sie ihm, mit dem Player zu sprechen, zum Beispiel mit:
-
-%1</translation>
-    </message>
-    <message>
-        <source>The lyrics chooser could not be opened. The reason is in the log.</source>
-        <translation>Die Liedtextauswahl konnte nicht geöffnet werden. Der Grund steht im Protokoll.</translation>
-    </message>
-    <message>
-        <source>Save Lyrics as .lrc</source>
-        <translation>Liedtext als .lrc speichern</translation>
-    </message>
-    <message>
-        <source>LRC lyrics (*.lrc)</source>
-        <translation>LRC-Liedtexte (*.lrc)</translation>
-    </message>
-    <message>
-        <source>The song changed while the dialog was open, so nothing was saved.</source>
-        <translation>Das Lied hat gewechselt, während der Dialog offen war; es wurde nichts gespeichert.</translation>
-    </message>
-    <message>
-        <source>“%1” already exists. Replace it?</source>
-        <translation>„%1“ existiert bereits. Ersetzen?</translation>
-    </message>
-    <message>
-        <source>Lyrics saved as %1</source>
-        <translation>Liedtext gespeichert als %1</translation>
-    </message>
-    <message>
-        <source>The lyrics could not be saved as %1: %2</source>
-        <translation>Der Liedtext konnte nicht als %1 gespeichert werden: %2</translation>
-    </message>
-</context>
-<context>
     <name>ChooserRules</name>
     <message>
         <source>same length</source>
@@ -145,12 +94,12 @@ Wenn Tunewisp in einer Sandbox wie Flatpak läuft, erlauben Sie ihm, mit dem Pla
 <context>
     <name>CloseButton</name>
     <message>
-        <source>Hide lyrics. Press Alt+Super+L or use the tray icon to bring them back.</source>
-        <translation>Liedtext ausblenden. Mit Alt+Super+L oder über das Symbol im Systembereich wieder einblenden.</translation>
-    </message>
-    <message>
         <source>Hide lyrics</source>
         <translation>Liedtext ausblenden</translation>
+    </message>
+    <message>
+        <source>Hide lyrics. Press Alt+Super+L, or run “tunewisp --show”, to bring them back.</source>
+        <translation>Liedtext ausblenden. Mit Alt+Super+L oder dem Befehl „tunewisp --show“ wieder einblenden.</translation>
     </message>
 </context>
 <context>
@@ -243,10 +192,67 @@ Wenn Tunewisp in einer Sandbox wie Flatpak läuft, erlauben Sie ihm, mit dem Pla
     </message>
 </context>
 <context>
+    <name>LrcSave</name>
+    <message>
+        <source>the file name is not UTF-8</source>
+        <translation>der Dateiname ist kein UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation>%1 ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>LyricsChooser</name>
     <message>
         <source>Choose Lyrics</source>
         <translation>Liedtext wählen</translation>
+    </message>
+</context>
+<context>
+    <name>LyricsCorrections</name>
+    <message>
+        <source>The lyrics chosen for this song could not be kept (%1): the choice lasts until Tunewisp quits.</source>
+        <translation>Der für dieses Lied gewählte Liedtext konnte nicht gespeichert werden (%1): Die Wahl gilt nur, bis Tunewisp beendet wird.</translation>
+    </message>
+</context>
+<context>
+    <name>LyricsDialogs</name>
+    <message>
+        <source>The lyrics chooser could not be opened. The reason is in the log.</source>
+        <translation>Die Liedtextauswahl konnte nicht geöffnet werden. Der Grund steht im Protokoll.</translation>
+    </message>
+    <message>
+        <source>Save Lyrics as .lrc</source>
+        <translation>Liedtext als .lrc speichern</translation>
+    </message>
+    <message>
+        <source>LRC lyrics (*.lrc)</source>
+        <translation>LRC-Liedtexte (*.lrc)</translation>
+    </message>
+    <message>
+        <source>The song changed while the dialog was open, so nothing was saved.</source>
+        <translation>Das Lied hat gewechselt, während der Dialog offen war; es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Replace it?</source>
+        <translation>„%1“ existiert bereits. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Lyrics saved as %1</source>
+        <translation>Liedtext gespeichert als %1</translation>
+    </message>
+    <message>
+        <source>The lyrics could not be saved as %1: %2</source>
+        <translation>Der Liedtext konnte nicht als %1 gespeichert werden: %2</translation>
     </message>
 </context>
 <context>
@@ -261,76 +267,42 @@ Wenn Tunewisp in einer Sandbox wie Flatpak läuft, erlauben Sie ihm, mit dem Pla
     </message>
 </context>
 <context>
-    <name>PortalHotKey</name>
+    <name>OverlayActions</name>
     <message>
-        <source>Show or hide the lyrics</source>
-        <translation>Liedtext ein- oder ausblenden</translation>
-    </message>
-</context>
-<context>
-    <name>SkipChip</name>
-    <message>
-        <source>Skip</source>
-        <translation>Überspringen</translation>
-    </message>
-</context>
-<context>
-    <name>StatusMenu</name>
-    <message>
-        <source>Scale with Window</source>
-        <translation>Mit dem Fenster skalieren</translation>
+        <source>Choose Lyrics…</source>
+        <translation>Liedtext wählen …</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>Klein</translation>
+        <source>Save Lyrics as .lrc…</source>
+        <translation>Liedtext als .lrc speichern …</translation>
     </message>
     <message>
-        <source>Medium</source>
-        <translation>Mittel</translation>
+        <source>Move to Bottom Center</source>
+        <translation>Unten mittig platzieren</translation>
     </message>
     <message>
-        <source>Large</source>
-        <translation>Groß</translation>
+        <source>Reset Size</source>
+        <translation>Größe zurücksetzen</translation>
     </message>
     <message>
-        <source>Album Colors</source>
-        <translation>Albumfarben</translation>
+        <source>Open Automation Settings…</source>
+        <translation>Automatisierungseinstellungen öffnen …</translation>
     </message>
     <message>
-        <source>Frosted Glass</source>
-        <translation>Milchglas</translation>
+        <source>Open at Login</source>
+        <translation>Bei Anmeldung starten</translation>
     </message>
     <message>
-        <source>Width &amp; Height</source>
-        <translation>Breite und Höhe</translation>
+        <source>Quit Tunewisp</source>
+        <translation>Tunewisp beenden</translation>
     </message>
     <message>
-        <source>Width Only</source>
-        <translation>Nur Breite</translation>
+        <source>Hide Lyrics</source>
+        <translation>Liedtext ausblenden</translation>
     </message>
     <message>
-        <source>Height Only</source>
-        <translation>Nur Höhe</translation>
-    </message>
-    <message>
-        <source>Locked</source>
-        <translation>Gesperrt</translation>
-    </message>
-    <message>
-        <source>Show Lyrics Earlier (+0.25s)</source>
-        <translation>Liedtext früher zeigen (+0.25 s)</translation>
-    </message>
-    <message>
-        <source>Show Lyrics Later (−0.25s)</source>
-        <translation>Liedtext später zeigen (−0.25 s)</translation>
-    </message>
-    <message>
-        <source>This Song Earlier (+0.1s)</source>
-        <translation>Dieses Lied früher (+0.1 s)</translation>
-    </message>
-    <message>
-        <source>This Song Later (−0.1s)</source>
-        <translation>Dieses Lied später (−0.1 s)</translation>
+        <source>Show Lyrics</source>
+        <translation>Liedtext einblenden</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -345,16 +317,42 @@ Wenn Tunewisp in einer Sandbox wie Flatpak läuft, erlauben Sie ihm, mit dem Pla
         <translation>Beliebiger Player</translation>
     </message>
     <message>
+        <source>Reset (now %1s)</source>
+        <translation>Zurücksetzen (jetzt %1 s)</translation>
+    </message>
+    <message>
+        <source>Reset This Song (now %1s)</source>
+        <translation>Dieses Lied zurücksetzen (jetzt %1 s)</translation>
+    </message>
+    <message>
+        <source>Show Lyrics Earlier (%1s)</source>
+        <translation>Liedtext früher zeigen (%1 s)</translation>
+    </message>
+    <message>
+        <source>Show Lyrics Later (%1s)</source>
+        <translation>Liedtext später zeigen (%1 s)</translation>
+    </message>
+    <message>
+        <source>This Song Earlier (%1s)</source>
+        <translation>Dieses Lied früher (%1 s)</translation>
+    </message>
+    <message>
+        <source>This Song Later (%1s)</source>
+        <translation>Dieses Lied später (%1 s)</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayApp</name>
+    <message>
+        <source>Tunewisp may not control the music player. Allow it in System Settings › Privacy &amp; Security › Automation.</source>
+        <translation>Tunewisp darf den Musikplayer nicht steuern. Erlauben Sie es unter Systemeinstellungen › Datenschutz &amp; Sicherheit › Automation.</translation>
+    </message>
+</context>
+<context>
+    <name>OverlaySettings</name>
+    <message>
         <source>Player</source>
         <translation>Player</translation>
-    </message>
-    <message>
-        <source>Hide Lyrics</source>
-        <translation>Liedtext ausblenden</translation>
-    </message>
-    <message>
-        <source>Show Lyrics</source>
-        <translation>Liedtext einblenden</translation>
     </message>
     <message>
         <source>Click-Through</source>
@@ -381,36 +379,52 @@ Wenn Tunewisp in einer Sandbox wie Flatpak läuft, erlauben Sie ihm, mit dem Pla
         <translation>Stil</translation>
     </message>
     <message>
+        <source>Romanization</source>
+        <translation>Umschrift</translation>
+    </message>
+    <message>
         <source>Sync Offset</source>
         <translation>Zeitversatz</translation>
     </message>
     <message>
-        <source>Move to Bottom Center</source>
-        <translation>Unten mittig platzieren</translation>
+        <source>Scale with Window</source>
+        <translation>Mit dem Fenster skalieren</translation>
     </message>
     <message>
-        <source>Reset Size</source>
-        <translation>Größe zurücksetzen</translation>
+        <source>Small</source>
+        <translation>Klein</translation>
     </message>
     <message>
-        <source>Open Automation Settings…</source>
-        <translation>Automatisierungseinstellungen öffnen …</translation>
+        <source>Medium</source>
+        <translation>Mittel</translation>
     </message>
     <message>
-        <source>Open at Login</source>
-        <translation>Bei Anmeldung starten</translation>
+        <source>Large</source>
+        <translation>Groß</translation>
     </message>
     <message>
-        <source>Quit Tunewisp</source>
-        <translation>Tunewisp beenden</translation>
+        <source>Width &amp; Height</source>
+        <translation>Breite und Höhe</translation>
     </message>
     <message>
-        <source>Reset (now %1s)</source>
-        <translation>Zurücksetzen (jetzt %1 s)</translation>
+        <source>Width Only</source>
+        <translation>Nur Breite</translation>
     </message>
     <message>
-        <source>Reset This Song (now %1s)</source>
-        <translation>Dieses Lied zurücksetzen (jetzt %1 s)</translation>
+        <source>Height Only</source>
+        <translation>Nur Höhe</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Gesperrt</translation>
+    </message>
+    <message>
+        <source>Album Colors</source>
+        <translation>Albumfarben</translation>
+    </message>
+    <message>
+        <source>Frosted Glass</source>
+        <translation>Milchglas</translation>
     </message>
     <message>
         <source>Off</source>
@@ -425,16 +439,44 @@ Wenn Tunewisp in einer Sandbox wie Flatpak läuft, erlauben Sie ihm, mit dem Pla
         <translation>Anstelle des Liedtexts</translation>
     </message>
     <message>
-        <source>Romanization</source>
-        <translation>Umschrift</translation>
+        <source>Lyrics Service</source>
+        <translation>Liedtext-Dienst</translation>
     </message>
     <message>
-        <source>Choose Lyrics…</source>
-        <translation>Liedtext wählen …</translation>
+        <source>Lyrics Folders</source>
+        <translation>Liedtext-Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>PanelController</name>
+    <message>
+        <source>To click the panel again, run: %1</source>
+        <translation>Um den Liedtext wieder anklicken zu können, führen Sie aus: %1</translation>
     </message>
     <message>
-        <source>Save Lyrics as .lrc…</source>
-        <translation>Liedtext als .lrc speichern …</translation>
+        <source>Clicks now go through the lyrics</source>
+        <translation>Klicks gehen jetzt durch den Liedtext hindurch</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerModel</name>
+    <message>
+        <source>This song&apos;s offset could not be saved (%1): it lasts until Tunewisp quits.</source>
+        <translation>Der Versatz dieses Lieds konnte nicht gespeichert werden (%1): Er gilt nur, bis Tunewisp beendet wird.</translation>
+    </message>
+</context>
+<context>
+    <name>PortalHotKey</name>
+    <message>
+        <source>Show or Hide Lyrics</source>
+        <translation>Liedtext ein- oder ausblenden</translation>
+    </message>
+</context>
+<context>
+    <name>SkipChip</name>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
     </message>
 </context>
 </TS>

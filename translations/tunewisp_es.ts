@@ -2,57 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
-    <name>AppDelegate</name>
-    <message>
-        <source>To click the panel again, run: %1</source>
-        <translation>Para volver a hacer clic en la letra, ejecute: %1</translation>
-    </message>
-    <message>
-        <source>Clicks now go through the lyrics</source>
-        <translation>Ahora los clics atraviesan la letra</translation>
-    </message>
-    <message>
-        <source>The music player refused to answer Tunewisp over the session bus.
-
-When Tunewisp runs in a sandbox such as Flatpak, allow it to talk to the player, for example with:
-
-%1</source>
-        <translation>El reproductor de música se negó a responder a Tunewisp a través del bus de sesión.
-
-Si Tunewisp se ejecuta en un entorno aislado como Flatpak, permítale comunicarse con el reproductor, por ejemplo con:
-
-%1</translation>
-    </message>
-    <message>
-        <source>The lyrics chooser could not be opened. The reason is in the log.</source>
-        <translation>No se pudo abrir el selector de letras. El motivo está en el registro.</translation>
-    </message>
-    <message>
-        <source>Save Lyrics as .lrc</source>
-        <translation>Guardar la letra como .lrc</translation>
-    </message>
-    <message>
-        <source>LRC lyrics (*.lrc)</source>
-        <translation>Letras LRC (*.lrc)</translation>
-    </message>
-    <message>
-        <source>The song changed while the dialog was open, so nothing was saved.</source>
-        <translation>La canción cambió mientras el diálogo estaba abierto, así que no se guardó nada.</translation>
-    </message>
-    <message>
-        <source>“%1” already exists. Replace it?</source>
-        <translation>«%1» ya existe. ¿Reemplazarlo?</translation>
-    </message>
-    <message>
-        <source>Lyrics saved as %1</source>
-        <translation>Letra guardada como %1</translation>
-    </message>
-    <message>
-        <source>The lyrics could not be saved as %1: %2</source>
-        <translation>No se pudo guardar la letra como %1: %2</translation>
-    </message>
-</context>
-<context>
     <name>ChooserRules</name>
     <message>
         <source>same length</source>
@@ -145,12 +94,12 @@ Si Tunewisp se ejecuta en un entorno aislado como Flatpak, permítale comunicars
 <context>
     <name>CloseButton</name>
     <message>
-        <source>Hide lyrics. Press Alt+Super+L or use the tray icon to bring them back.</source>
-        <translation>Ocultar la letra. Pulse Alt+Super+L o use el icono de la bandeja para volver a mostrarla.</translation>
-    </message>
-    <message>
         <source>Hide lyrics</source>
         <translation>Ocultar la letra</translation>
+    </message>
+    <message>
+        <source>Hide lyrics. Press Alt+Super+L, or run “tunewisp --show”, to bring them back.</source>
+        <translation>Ocultar la letra. Pulse Alt+Super+L o ejecute «tunewisp --show» para volver a mostrarla.</translation>
     </message>
 </context>
 <context>
@@ -243,10 +192,67 @@ Si Tunewisp se ejecuta en un entorno aislado como Flatpak, permítale comunicars
     </message>
 </context>
 <context>
+    <name>LrcSave</name>
+    <message>
+        <source>the file name is not UTF-8</source>
+        <translation>el nombre del archivo no está en UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation>%1 es una carpeta</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>LyricsChooser</name>
     <message>
         <source>Choose Lyrics</source>
         <translation>Elegir letra</translation>
+    </message>
+</context>
+<context>
+    <name>LyricsCorrections</name>
+    <message>
+        <source>The lyrics chosen for this song could not be kept (%1): the choice lasts until Tunewisp quits.</source>
+        <translation>No se pudo guardar la letra elegida para esta canción (%1): la elección durará hasta que se cierre Tunewisp.</translation>
+    </message>
+</context>
+<context>
+    <name>LyricsDialogs</name>
+    <message>
+        <source>The lyrics chooser could not be opened. The reason is in the log.</source>
+        <translation>No se pudo abrir el selector de letras. El motivo está en el registro.</translation>
+    </message>
+    <message>
+        <source>Save Lyrics as .lrc</source>
+        <translation>Guardar la letra como .lrc</translation>
+    </message>
+    <message>
+        <source>LRC lyrics (*.lrc)</source>
+        <translation>Letras LRC (*.lrc)</translation>
+    </message>
+    <message>
+        <source>The song changed while the dialog was open, so nothing was saved.</source>
+        <translation>La canción cambió mientras el diálogo estaba abierto, así que no se guardó nada.</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Replace it?</source>
+        <translation>«%1» ya existe. ¿Reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Lyrics saved as %1</source>
+        <translation>Letra guardada como %1</translation>
+    </message>
+    <message>
+        <source>The lyrics could not be saved as %1: %2</source>
+        <translation>No se pudo guardar la letra como %1: %2</translation>
     </message>
 </context>
 <context>
@@ -261,76 +267,42 @@ Si Tunewisp se ejecuta en un entorno aislado como Flatpak, permítale comunicars
     </message>
 </context>
 <context>
-    <name>PortalHotKey</name>
+    <name>OverlayActions</name>
     <message>
-        <source>Show or hide the lyrics</source>
-        <translation>Mostrar u ocultar la letra</translation>
-    </message>
-</context>
-<context>
-    <name>SkipChip</name>
-    <message>
-        <source>Skip</source>
-        <translation>Saltar</translation>
-    </message>
-</context>
-<context>
-    <name>StatusMenu</name>
-    <message>
-        <source>Scale with Window</source>
-        <translation>Escalar con la ventana</translation>
+        <source>Choose Lyrics…</source>
+        <translation>Elegir letra…</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>Pequeño</translation>
+        <source>Save Lyrics as .lrc…</source>
+        <translation>Guardar la letra como .lrc…</translation>
     </message>
     <message>
-        <source>Medium</source>
-        <translation>Mediano</translation>
+        <source>Move to Bottom Center</source>
+        <translation>Mover abajo al centro</translation>
     </message>
     <message>
-        <source>Large</source>
-        <translation>Grande</translation>
+        <source>Reset Size</source>
+        <translation>Restablecer tamaño</translation>
     </message>
     <message>
-        <source>Album Colors</source>
-        <translation>Colores del álbum</translation>
+        <source>Open Automation Settings…</source>
+        <translation>Abrir configuración de automatización…</translation>
     </message>
     <message>
-        <source>Frosted Glass</source>
-        <translation>Vidrio esmerilado</translation>
+        <source>Open at Login</source>
+        <translation>Abrir al iniciar sesión</translation>
     </message>
     <message>
-        <source>Width &amp; Height</source>
-        <translation>Ancho y alto</translation>
+        <source>Quit Tunewisp</source>
+        <translation>Salir de Tunewisp</translation>
     </message>
     <message>
-        <source>Width Only</source>
-        <translation>Solo ancho</translation>
+        <source>Hide Lyrics</source>
+        <translation>Ocultar letra</translation>
     </message>
     <message>
-        <source>Height Only</source>
-        <translation>Solo alto</translation>
-    </message>
-    <message>
-        <source>Locked</source>
-        <translation>Bloqueado</translation>
-    </message>
-    <message>
-        <source>Show Lyrics Earlier (+0.25s)</source>
-        <translation>Mostrar la letra antes (+0.25 s)</translation>
-    </message>
-    <message>
-        <source>Show Lyrics Later (−0.25s)</source>
-        <translation>Mostrar la letra después (−0.25 s)</translation>
-    </message>
-    <message>
-        <source>This Song Earlier (+0.1s)</source>
-        <translation>Esta canción antes (+0.1 s)</translation>
-    </message>
-    <message>
-        <source>This Song Later (−0.1s)</source>
-        <translation>Esta canción después (−0.1 s)</translation>
+        <source>Show Lyrics</source>
+        <translation>Mostrar letra</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -345,16 +317,42 @@ Si Tunewisp se ejecuta en un entorno aislado como Flatpak, permítale comunicars
         <translation>Cualquier reproductor</translation>
     </message>
     <message>
+        <source>Reset (now %1s)</source>
+        <translation>Restablecer (ahora %1 s)</translation>
+    </message>
+    <message>
+        <source>Reset This Song (now %1s)</source>
+        <translation>Restablecer esta canción (ahora %1 s)</translation>
+    </message>
+    <message>
+        <source>Show Lyrics Earlier (%1s)</source>
+        <translation>Mostrar la letra antes (%1 s)</translation>
+    </message>
+    <message>
+        <source>Show Lyrics Later (%1s)</source>
+        <translation>Mostrar la letra después (%1 s)</translation>
+    </message>
+    <message>
+        <source>This Song Earlier (%1s)</source>
+        <translation>Esta canción antes (%1 s)</translation>
+    </message>
+    <message>
+        <source>This Song Later (%1s)</source>
+        <translation>Esta canción después (%1 s)</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayApp</name>
+    <message>
+        <source>Tunewisp may not control the music player. Allow it in System Settings › Privacy &amp; Security › Automation.</source>
+        <translation>Tunewisp no tiene permiso para controlar el reproductor. Permítalo en Ajustes del Sistema › Privacidad y seguridad › Automatización.</translation>
+    </message>
+</context>
+<context>
+    <name>OverlaySettings</name>
+    <message>
         <source>Player</source>
         <translation>Reproductor</translation>
-    </message>
-    <message>
-        <source>Hide Lyrics</source>
-        <translation>Ocultar letra</translation>
-    </message>
-    <message>
-        <source>Show Lyrics</source>
-        <translation>Mostrar letra</translation>
     </message>
     <message>
         <source>Click-Through</source>
@@ -381,36 +379,52 @@ Si Tunewisp se ejecuta en un entorno aislado como Flatpak, permítale comunicars
         <translation>Estilo</translation>
     </message>
     <message>
+        <source>Romanization</source>
+        <translation>Romanización</translation>
+    </message>
+    <message>
         <source>Sync Offset</source>
         <translation>Desfase de sincronización</translation>
     </message>
     <message>
-        <source>Move to Bottom Center</source>
-        <translation>Mover abajo al centro</translation>
+        <source>Scale with Window</source>
+        <translation>Escalar con la ventana</translation>
     </message>
     <message>
-        <source>Reset Size</source>
-        <translation>Restablecer tamaño</translation>
+        <source>Small</source>
+        <translation>Pequeño</translation>
     </message>
     <message>
-        <source>Open Automation Settings…</source>
-        <translation>Abrir configuración de automatización…</translation>
+        <source>Medium</source>
+        <translation>Mediano</translation>
     </message>
     <message>
-        <source>Open at Login</source>
-        <translation>Abrir al iniciar sesión</translation>
+        <source>Large</source>
+        <translation>Grande</translation>
     </message>
     <message>
-        <source>Quit Tunewisp</source>
-        <translation>Salir de Tunewisp</translation>
+        <source>Width &amp; Height</source>
+        <translation>Ancho y alto</translation>
     </message>
     <message>
-        <source>Reset (now %1s)</source>
-        <translation>Restablecer (ahora %1 s)</translation>
+        <source>Width Only</source>
+        <translation>Solo ancho</translation>
     </message>
     <message>
-        <source>Reset This Song (now %1s)</source>
-        <translation>Restablecer esta canción (ahora %1 s)</translation>
+        <source>Height Only</source>
+        <translation>Solo alto</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Bloqueado</translation>
+    </message>
+    <message>
+        <source>Album Colors</source>
+        <translation>Colores del álbum</translation>
+    </message>
+    <message>
+        <source>Frosted Glass</source>
+        <translation>Vidrio esmerilado</translation>
     </message>
     <message>
         <source>Off</source>
@@ -425,16 +439,44 @@ Si Tunewisp se ejecuta en un entorno aislado como Flatpak, permítale comunicars
         <translation>En lugar de la letra</translation>
     </message>
     <message>
-        <source>Romanization</source>
-        <translation>Romanización</translation>
+        <source>Lyrics Service</source>
+        <translation>Servicio de letras</translation>
     </message>
     <message>
-        <source>Choose Lyrics…</source>
-        <translation>Elegir letra…</translation>
+        <source>Lyrics Folders</source>
+        <translation>Carpetas de letras</translation>
+    </message>
+</context>
+<context>
+    <name>PanelController</name>
+    <message>
+        <source>To click the panel again, run: %1</source>
+        <translation>Para volver a hacer clic en la letra, ejecute: %1</translation>
     </message>
     <message>
-        <source>Save Lyrics as .lrc…</source>
-        <translation>Guardar la letra como .lrc…</translation>
+        <source>Clicks now go through the lyrics</source>
+        <translation>Ahora los clics atraviesan la letra</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerModel</name>
+    <message>
+        <source>This song&apos;s offset could not be saved (%1): it lasts until Tunewisp quits.</source>
+        <translation>No se pudo guardar el desfase de esta canción (%1): durará hasta que se cierre Tunewisp.</translation>
+    </message>
+</context>
+<context>
+    <name>PortalHotKey</name>
+    <message>
+        <source>Show or Hide Lyrics</source>
+        <translation>Mostrar u ocultar la letra</translation>
+    </message>
+</context>
+<context>
+    <name>SkipChip</name>
+    <message>
+        <source>Skip</source>
+        <translation>Saltar</translation>
     </message>
 </context>
 </TS>

@@ -2,57 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
-    <name>AppDelegate</name>
-    <message>
-        <source>To click the panel again, run: %1</source>
-        <translation>Pour cliquer à nouveau sur les paroles, exécutez : %1</translation>
-    </message>
-    <message>
-        <source>Clicks now go through the lyrics</source>
-        <translation>Les clics traversent désormais les paroles</translation>
-    </message>
-    <message>
-        <source>The music player refused to answer Tunewisp over the session bus.
-
-When Tunewisp runs in a sandbox such as Flatpak, allow it to talk to the player, for example with:
-
-%1</source>
-        <translation>Le lecteur de musique a refusé de répondre à Tunewisp sur le bus de session.
-
-Si Tunewisp s’exécute dans un bac à sable comme Flatpak, autorisez-le à communiquer avec le lecteur, par exemple avec :
-
-%1</translation>
-    </message>
-    <message>
-        <source>The lyrics chooser could not be opened. The reason is in the log.</source>
-        <translation>Impossible d’ouvrir le choix des paroles. La raison figure dans le journal.</translation>
-    </message>
-    <message>
-        <source>Save Lyrics as .lrc</source>
-        <translation>Enregistrer les paroles en .lrc</translation>
-    </message>
-    <message>
-        <source>LRC lyrics (*.lrc)</source>
-        <translation>Paroles LRC (*.lrc)</translation>
-    </message>
-    <message>
-        <source>The song changed while the dialog was open, so nothing was saved.</source>
-        <translation>Le morceau a changé pendant que la boîte de dialogue était ouverte : rien n’a été enregistré.</translation>
-    </message>
-    <message>
-        <source>“%1” already exists. Replace it?</source>
-        <translation>« %1 » existe déjà. Le remplacer ?</translation>
-    </message>
-    <message>
-        <source>Lyrics saved as %1</source>
-        <translation>Paroles enregistrées sous %1</translation>
-    </message>
-    <message>
-        <source>The lyrics could not be saved as %1: %2</source>
-        <translation>Impossible d’enregistrer les paroles sous %1 : %2</translation>
-    </message>
-</context>
-<context>
     <name>ChooserRules</name>
     <message>
         <source>same length</source>
@@ -145,12 +94,12 @@ Si Tunewisp s’exécute dans un bac à sable comme Flatpak, autorisez-le à com
 <context>
     <name>CloseButton</name>
     <message>
-        <source>Hide lyrics. Press Alt+Super+L or use the tray icon to bring them back.</source>
-        <translation>Masquer les paroles. Appuyez sur Alt+Super+L ou utilisez l’icône de la zone de notification pour les réafficher.</translation>
-    </message>
-    <message>
         <source>Hide lyrics</source>
         <translation>Masquer les paroles</translation>
+    </message>
+    <message>
+        <source>Hide lyrics. Press Alt+Super+L, or run “tunewisp --show”, to bring them back.</source>
+        <translation>Masquer les paroles. Appuyez sur Alt+Super+L ou lancez « tunewisp --show » pour les réafficher.</translation>
     </message>
 </context>
 <context>
@@ -243,10 +192,67 @@ Si Tunewisp s’exécute dans un bac à sable comme Flatpak, autorisez-le à com
     </message>
 </context>
 <context>
+    <name>LrcSave</name>
+    <message>
+        <source>the file name is not UTF-8</source>
+        <translation>le nom du fichier n’est pas en UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation>%1 est un dossier</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>LyricsChooser</name>
     <message>
         <source>Choose Lyrics</source>
         <translation>Choisir les paroles</translation>
+    </message>
+</context>
+<context>
+    <name>LyricsCorrections</name>
+    <message>
+        <source>The lyrics chosen for this song could not be kept (%1): the choice lasts until Tunewisp quits.</source>
+        <translation>Les paroles choisies pour ce morceau n’ont pas pu être conservées (%1) : ce choix ne vaut que jusqu’à la fermeture de Tunewisp.</translation>
+    </message>
+</context>
+<context>
+    <name>LyricsDialogs</name>
+    <message>
+        <source>The lyrics chooser could not be opened. The reason is in the log.</source>
+        <translation>Impossible d’ouvrir le choix des paroles. La raison figure dans le journal.</translation>
+    </message>
+    <message>
+        <source>Save Lyrics as .lrc</source>
+        <translation>Enregistrer les paroles en .lrc</translation>
+    </message>
+    <message>
+        <source>LRC lyrics (*.lrc)</source>
+        <translation>Paroles LRC (*.lrc)</translation>
+    </message>
+    <message>
+        <source>The song changed while the dialog was open, so nothing was saved.</source>
+        <translation>Le morceau a changé pendant que la boîte de dialogue était ouverte : rien n’a été enregistré.</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Replace it?</source>
+        <translation>« %1 » existe déjà. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Lyrics saved as %1</source>
+        <translation>Paroles enregistrées sous %1</translation>
+    </message>
+    <message>
+        <source>The lyrics could not be saved as %1: %2</source>
+        <translation>Impossible d’enregistrer les paroles sous %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -261,76 +267,42 @@ Si Tunewisp s’exécute dans un bac à sable comme Flatpak, autorisez-le à com
     </message>
 </context>
 <context>
-    <name>PortalHotKey</name>
+    <name>OverlayActions</name>
     <message>
-        <source>Show or hide the lyrics</source>
-        <translation>Afficher ou masquer les paroles</translation>
-    </message>
-</context>
-<context>
-    <name>SkipChip</name>
-    <message>
-        <source>Skip</source>
-        <translation>Passer</translation>
-    </message>
-</context>
-<context>
-    <name>StatusMenu</name>
-    <message>
-        <source>Scale with Window</source>
-        <translation>Suivre la fenêtre</translation>
+        <source>Choose Lyrics…</source>
+        <translation>Choisir les paroles…</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>Petite</translation>
+        <source>Save Lyrics as .lrc…</source>
+        <translation>Enregistrer les paroles en .lrc…</translation>
     </message>
     <message>
-        <source>Medium</source>
-        <translation>Moyenne</translation>
+        <source>Move to Bottom Center</source>
+        <translation>Placer en bas au centre</translation>
     </message>
     <message>
-        <source>Large</source>
-        <translation>Grande</translation>
+        <source>Reset Size</source>
+        <translation>Réinitialiser la taille</translation>
     </message>
     <message>
-        <source>Album Colors</source>
-        <translation>Couleurs de l’album</translation>
+        <source>Open Automation Settings…</source>
+        <translation>Ouvrir les réglages d’automatisation…</translation>
     </message>
     <message>
-        <source>Frosted Glass</source>
-        <translation>Verre dépoli</translation>
+        <source>Open at Login</source>
+        <translation>Ouvrir à la connexion</translation>
     </message>
     <message>
-        <source>Width &amp; Height</source>
-        <translation>Largeur et hauteur</translation>
+        <source>Quit Tunewisp</source>
+        <translation>Quitter Tunewisp</translation>
     </message>
     <message>
-        <source>Width Only</source>
-        <translation>Largeur seulement</translation>
+        <source>Hide Lyrics</source>
+        <translation>Masquer les paroles</translation>
     </message>
     <message>
-        <source>Height Only</source>
-        <translation>Hauteur seulement</translation>
-    </message>
-    <message>
-        <source>Locked</source>
-        <translation>Verrouillé</translation>
-    </message>
-    <message>
-        <source>Show Lyrics Earlier (+0.25s)</source>
-        <translation>Paroles plus tôt (+0.25 s)</translation>
-    </message>
-    <message>
-        <source>Show Lyrics Later (−0.25s)</source>
-        <translation>Paroles plus tard (−0.25 s)</translation>
-    </message>
-    <message>
-        <source>This Song Earlier (+0.1s)</source>
-        <translation>Ce morceau plus tôt (+0.1 s)</translation>
-    </message>
-    <message>
-        <source>This Song Later (−0.1s)</source>
-        <translation>Ce morceau plus tard (−0.1 s)</translation>
+        <source>Show Lyrics</source>
+        <translation>Afficher les paroles</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -345,16 +317,42 @@ Si Tunewisp s’exécute dans un bac à sable comme Flatpak, autorisez-le à com
         <translation>N’importe quel lecteur</translation>
     </message>
     <message>
+        <source>Reset (now %1s)</source>
+        <translation>Réinitialiser (actuellement %1 s)</translation>
+    </message>
+    <message>
+        <source>Reset This Song (now %1s)</source>
+        <translation>Réinitialiser ce morceau (actuellement %1 s)</translation>
+    </message>
+    <message>
+        <source>Show Lyrics Earlier (%1s)</source>
+        <translation>Paroles plus tôt (%1 s)</translation>
+    </message>
+    <message>
+        <source>Show Lyrics Later (%1s)</source>
+        <translation>Paroles plus tard (%1 s)</translation>
+    </message>
+    <message>
+        <source>This Song Earlier (%1s)</source>
+        <translation>Ce morceau plus tôt (%1 s)</translation>
+    </message>
+    <message>
+        <source>This Song Later (%1s)</source>
+        <translation>Ce morceau plus tard (%1 s)</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayApp</name>
+    <message>
+        <source>Tunewisp may not control the music player. Allow it in System Settings › Privacy &amp; Security › Automation.</source>
+        <translation>Tunewisp n’a pas le droit de contrôler le lecteur. Autorisez-le dans Réglages Système › Confidentialité et sécurité › Automatisation.</translation>
+    </message>
+</context>
+<context>
+    <name>OverlaySettings</name>
+    <message>
         <source>Player</source>
         <translation>Lecteur</translation>
-    </message>
-    <message>
-        <source>Hide Lyrics</source>
-        <translation>Masquer les paroles</translation>
-    </message>
-    <message>
-        <source>Show Lyrics</source>
-        <translation>Afficher les paroles</translation>
     </message>
     <message>
         <source>Click-Through</source>
@@ -381,36 +379,52 @@ Si Tunewisp s’exécute dans un bac à sable comme Flatpak, autorisez-le à com
         <translation>Style</translation>
     </message>
     <message>
+        <source>Romanization</source>
+        <translation>Romanisation</translation>
+    </message>
+    <message>
         <source>Sync Offset</source>
         <translation>Décalage de synchronisation</translation>
     </message>
     <message>
-        <source>Move to Bottom Center</source>
-        <translation>Placer en bas au centre</translation>
+        <source>Scale with Window</source>
+        <translation>Suivre la fenêtre</translation>
     </message>
     <message>
-        <source>Reset Size</source>
-        <translation>Réinitialiser la taille</translation>
+        <source>Small</source>
+        <translation>Petite</translation>
     </message>
     <message>
-        <source>Open Automation Settings…</source>
-        <translation>Ouvrir les réglages d’automatisation…</translation>
+        <source>Medium</source>
+        <translation>Moyenne</translation>
     </message>
     <message>
-        <source>Open at Login</source>
-        <translation>Ouvrir à la connexion</translation>
+        <source>Large</source>
+        <translation>Grande</translation>
     </message>
     <message>
-        <source>Quit Tunewisp</source>
-        <translation>Quitter Tunewisp</translation>
+        <source>Width &amp; Height</source>
+        <translation>Largeur et hauteur</translation>
     </message>
     <message>
-        <source>Reset (now %1s)</source>
-        <translation>Réinitialiser (actuellement %1 s)</translation>
+        <source>Width Only</source>
+        <translation>Largeur seulement</translation>
     </message>
     <message>
-        <source>Reset This Song (now %1s)</source>
-        <translation>Réinitialiser ce morceau (actuellement %1 s)</translation>
+        <source>Height Only</source>
+        <translation>Hauteur seulement</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Verrouillé</translation>
+    </message>
+    <message>
+        <source>Album Colors</source>
+        <translation>Couleurs de l’album</translation>
+    </message>
+    <message>
+        <source>Frosted Glass</source>
+        <translation>Verre dépoli</translation>
     </message>
     <message>
         <source>Off</source>
@@ -425,16 +439,44 @@ Si Tunewisp s’exécute dans un bac à sable comme Flatpak, autorisez-le à com
         <translation>À la place des paroles</translation>
     </message>
     <message>
-        <source>Romanization</source>
-        <translation>Romanisation</translation>
+        <source>Lyrics Service</source>
+        <translation>Service de paroles</translation>
     </message>
     <message>
-        <source>Choose Lyrics…</source>
-        <translation>Choisir les paroles…</translation>
+        <source>Lyrics Folders</source>
+        <translation>Dossiers de paroles</translation>
+    </message>
+</context>
+<context>
+    <name>PanelController</name>
+    <message>
+        <source>To click the panel again, run: %1</source>
+        <translation>Pour cliquer à nouveau sur les paroles, exécutez : %1</translation>
     </message>
     <message>
-        <source>Save Lyrics as .lrc…</source>
-        <translation>Enregistrer les paroles en .lrc…</translation>
+        <source>Clicks now go through the lyrics</source>
+        <translation>Les clics traversent désormais les paroles</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerModel</name>
+    <message>
+        <source>This song&apos;s offset could not be saved (%1): it lasts until Tunewisp quits.</source>
+        <translation>Le décalage de ce morceau n’a pas pu être enregistré (%1) : il ne vaut que jusqu’à la fermeture de Tunewisp.</translation>
+    </message>
+</context>
+<context>
+    <name>PortalHotKey</name>
+    <message>
+        <source>Show or Hide Lyrics</source>
+        <translation>Afficher ou masquer les paroles</translation>
+    </message>
+</context>
+<context>
+    <name>SkipChip</name>
+    <message>
+        <source>Skip</source>
+        <translation>Passer</translation>
     </message>
 </context>
 </TS>

@@ -2,57 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
-    <name>AppDelegate</name>
-    <message>
-        <source>To click the panel again, run: %1</source>
-        <translation>パネルを再びクリックできるようにするには、次を実行します: %1</translation>
-    </message>
-    <message>
-        <source>Clicks now go through the lyrics</source>
-        <translation>クリックが歌詞を通り抜けるようになりました</translation>
-    </message>
-    <message>
-        <source>The music player refused to answer Tunewisp over the session bus.
-
-When Tunewisp runs in a sandbox such as Flatpak, allow it to talk to the player, for example with:
-
-%1</source>
-        <translation>音楽プレーヤーがセッションバス経由での Tunewisp への応答を拒否しました。
-
-Tunewisp が Flatpak などのサンドボックスで動作している場合は、プレーヤーとの通信を許可してください。例:
-
-%1</translation>
-    </message>
-    <message>
-        <source>The lyrics chooser could not be opened. The reason is in the log.</source>
-        <translation>歌詞の選択画面を開けませんでした。理由はログにあります。</translation>
-    </message>
-    <message>
-        <source>Save Lyrics as .lrc</source>
-        <translation>歌詞を .lrc として保存</translation>
-    </message>
-    <message>
-        <source>LRC lyrics (*.lrc)</source>
-        <translation>LRC 歌詞 (*.lrc)</translation>
-    </message>
-    <message>
-        <source>The song changed while the dialog was open, so nothing was saved.</source>
-        <translation>ダイアログを開いている間に曲が変わったため、保存しませんでした。</translation>
-    </message>
-    <message>
-        <source>“%1” already exists. Replace it?</source>
-        <translation>「%1」は既に存在します。置き換えますか?</translation>
-    </message>
-    <message>
-        <source>Lyrics saved as %1</source>
-        <translation>歌詞を %1 として保存しました</translation>
-    </message>
-    <message>
-        <source>The lyrics could not be saved as %1: %2</source>
-        <translation>歌詞を %1 として保存できませんでした: %2</translation>
-    </message>
-</context>
-<context>
     <name>ChooserRules</name>
     <message>
         <source>same length</source>
@@ -145,12 +94,12 @@ Tunewisp が Flatpak などのサンドボックスで動作している場合�
 <context>
     <name>CloseButton</name>
     <message>
-        <source>Hide lyrics. Press Alt+Super+L or use the tray icon to bring them back.</source>
-        <translation>歌詞を隠します。Alt+Super+L を押すか、トレイアイコンから再表示できます。</translation>
-    </message>
-    <message>
         <source>Hide lyrics</source>
         <translation>歌詞を隠す</translation>
+    </message>
+    <message>
+        <source>Hide lyrics. Press Alt+Super+L, or run “tunewisp --show”, to bring them back.</source>
+        <translation>歌詞を隠します。Alt+Super+L を押すか「tunewisp --show」を実行すると再表示します。</translation>
     </message>
 </context>
 <context>
@@ -243,10 +192,67 @@ Tunewisp が Flatpak などのサンドボックスで動作している場合�
     </message>
 </context>
 <context>
+    <name>LrcSave</name>
+    <message>
+        <source>the file name is not UTF-8</source>
+        <translation>ファイル名が UTF-8 ではありません</translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation>%1 はフォルダです</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>フォルダ %1 を作成できません</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 を書き込めません: %2</translation>
+    </message>
+</context>
+<context>
     <name>LyricsChooser</name>
     <message>
         <source>Choose Lyrics</source>
         <translation>歌詞を選ぶ</translation>
+    </message>
+</context>
+<context>
+    <name>LyricsCorrections</name>
+    <message>
+        <source>The lyrics chosen for this song could not be kept (%1): the choice lasts until Tunewisp quits.</source>
+        <translation>この曲に選んだ歌詞を保存できませんでした（%1）。選択は Tunewisp を終了するまで有効です。</translation>
+    </message>
+</context>
+<context>
+    <name>LyricsDialogs</name>
+    <message>
+        <source>The lyrics chooser could not be opened. The reason is in the log.</source>
+        <translation>歌詞の選択画面を開けませんでした。理由はログにあります。</translation>
+    </message>
+    <message>
+        <source>Save Lyrics as .lrc</source>
+        <translation>歌詞を .lrc として保存</translation>
+    </message>
+    <message>
+        <source>LRC lyrics (*.lrc)</source>
+        <translation>LRC 歌詞 (*.lrc)</translation>
+    </message>
+    <message>
+        <source>The song changed while the dialog was open, so nothing was saved.</source>
+        <translation>ダイアログを開いている間に曲が変わったため、保存しませんでした。</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Replace it?</source>
+        <translation>「%1」は既に存在します。置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Lyrics saved as %1</source>
+        <translation>歌詞を %1 として保存しました</translation>
+    </message>
+    <message>
+        <source>The lyrics could not be saved as %1: %2</source>
+        <translation>歌詞を %1 として保存できませんでした: %2</translation>
     </message>
 </context>
 <context>
@@ -261,76 +267,42 @@ Tunewisp が Flatpak などのサンドボックスで動作している場合�
     </message>
 </context>
 <context>
-    <name>PortalHotKey</name>
+    <name>OverlayActions</name>
     <message>
-        <source>Show or hide the lyrics</source>
-        <translation>歌詞の表示/非表示</translation>
-    </message>
-</context>
-<context>
-    <name>SkipChip</name>
-    <message>
-        <source>Skip</source>
-        <translation>スキップ</translation>
-    </message>
-</context>
-<context>
-    <name>StatusMenu</name>
-    <message>
-        <source>Scale with Window</source>
-        <translation>ウィンドウに合わせる</translation>
+        <source>Choose Lyrics…</source>
+        <translation>歌詞を選ぶ…</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>小</translation>
+        <source>Save Lyrics as .lrc…</source>
+        <translation>歌詞を .lrc として保存…</translation>
     </message>
     <message>
-        <source>Medium</source>
-        <translation>中</translation>
+        <source>Move to Bottom Center</source>
+        <translation>下部中央に移動</translation>
     </message>
     <message>
-        <source>Large</source>
-        <translation>大</translation>
+        <source>Reset Size</source>
+        <translation>サイズをリセット</translation>
     </message>
     <message>
-        <source>Album Colors</source>
-        <translation>アルバムの色</translation>
+        <source>Open Automation Settings…</source>
+        <translation>自動化の設定を開く…</translation>
     </message>
     <message>
-        <source>Frosted Glass</source>
-        <translation>すりガラス</translation>
+        <source>Open at Login</source>
+        <translation>ログイン時に開く</translation>
     </message>
     <message>
-        <source>Width &amp; Height</source>
-        <translation>幅と高さ</translation>
+        <source>Quit Tunewisp</source>
+        <translation>Tunewisp を終了</translation>
     </message>
     <message>
-        <source>Width Only</source>
-        <translation>幅のみ</translation>
+        <source>Hide Lyrics</source>
+        <translation>歌詞を隠す</translation>
     </message>
     <message>
-        <source>Height Only</source>
-        <translation>高さのみ</translation>
-    </message>
-    <message>
-        <source>Locked</source>
-        <translation>固定</translation>
-    </message>
-    <message>
-        <source>Show Lyrics Earlier (+0.25s)</source>
-        <translation>歌詞を早める (+0.25s)</translation>
-    </message>
-    <message>
-        <source>Show Lyrics Later (−0.25s)</source>
-        <translation>歌詞を遅らせる (−0.25s)</translation>
-    </message>
-    <message>
-        <source>This Song Earlier (+0.1s)</source>
-        <translation>この曲を早める (+0.1s)</translation>
-    </message>
-    <message>
-        <source>This Song Later (−0.1s)</source>
-        <translation>この曲を遅らせる (−0.1s)</translation>
+        <source>Show Lyrics</source>
+        <translation>歌詞を表示</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -345,16 +317,42 @@ Tunewisp が Flatpak などのサンドボックスで動作している場合�
         <translation>任意のプレーヤー</translation>
     </message>
     <message>
+        <source>Reset (now %1s)</source>
+        <translation>リセット（現在 %1s）</translation>
+    </message>
+    <message>
+        <source>Reset This Song (now %1s)</source>
+        <translation>この曲をリセット（現在 %1s）</translation>
+    </message>
+    <message>
+        <source>Show Lyrics Earlier (%1s)</source>
+        <translation>歌詞を早める (%1s)</translation>
+    </message>
+    <message>
+        <source>Show Lyrics Later (%1s)</source>
+        <translation>歌詞を遅らせる (%1s)</translation>
+    </message>
+    <message>
+        <source>This Song Earlier (%1s)</source>
+        <translation>この曲を早める (%1s)</translation>
+    </message>
+    <message>
+        <source>This Song Later (%1s)</source>
+        <translation>この曲を遅らせる (%1s)</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayApp</name>
+    <message>
+        <source>Tunewisp may not control the music player. Allow it in System Settings › Privacy &amp; Security › Automation.</source>
+        <translation>Tunewisp には音楽プレーヤーを操作する許可がありません。システム設定 › プライバシーとセキュリティ › オートメーションで許可してください。</translation>
+    </message>
+</context>
+<context>
+    <name>OverlaySettings</name>
+    <message>
         <source>Player</source>
         <translation>プレーヤー</translation>
-    </message>
-    <message>
-        <source>Hide Lyrics</source>
-        <translation>歌詞を隠す</translation>
-    </message>
-    <message>
-        <source>Show Lyrics</source>
-        <translation>歌詞を表示</translation>
     </message>
     <message>
         <source>Click-Through</source>
@@ -381,36 +379,52 @@ Tunewisp が Flatpak などのサンドボックスで動作している場合�
         <translation>スタイル</translation>
     </message>
     <message>
+        <source>Romanization</source>
+        <translation>ローマ字表記</translation>
+    </message>
+    <message>
         <source>Sync Offset</source>
         <translation>同期オフセット</translation>
     </message>
     <message>
-        <source>Move to Bottom Center</source>
-        <translation>下部中央に移動</translation>
+        <source>Scale with Window</source>
+        <translation>ウィンドウに合わせる</translation>
     </message>
     <message>
-        <source>Reset Size</source>
-        <translation>サイズをリセット</translation>
+        <source>Small</source>
+        <translation>小</translation>
     </message>
     <message>
-        <source>Open Automation Settings…</source>
-        <translation>自動化の設定を開く…</translation>
+        <source>Medium</source>
+        <translation>中</translation>
     </message>
     <message>
-        <source>Open at Login</source>
-        <translation>ログイン時に開く</translation>
+        <source>Large</source>
+        <translation>大</translation>
     </message>
     <message>
-        <source>Quit Tunewisp</source>
-        <translation>Tunewisp を終了</translation>
+        <source>Width &amp; Height</source>
+        <translation>幅と高さ</translation>
     </message>
     <message>
-        <source>Reset (now %1s)</source>
-        <translation>リセット（現在 %1s）</translation>
+        <source>Width Only</source>
+        <translation>幅のみ</translation>
     </message>
     <message>
-        <source>Reset This Song (now %1s)</source>
-        <translation>この曲をリセット（現在 %1s）</translation>
+        <source>Height Only</source>
+        <translation>高さのみ</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>固定</translation>
+    </message>
+    <message>
+        <source>Album Colors</source>
+        <translation>アルバムの色</translation>
+    </message>
+    <message>
+        <source>Frosted Glass</source>
+        <translation>すりガラス</translation>
     </message>
     <message>
         <source>Off</source>
@@ -425,16 +439,44 @@ Tunewisp が Flatpak などのサンドボックスで動作している場合�
         <translation>歌詞の代わりに</translation>
     </message>
     <message>
-        <source>Romanization</source>
-        <translation>ローマ字表記</translation>
+        <source>Lyrics Service</source>
+        <translation>歌詞サービス</translation>
     </message>
     <message>
-        <source>Choose Lyrics…</source>
-        <translation>歌詞を選ぶ…</translation>
+        <source>Lyrics Folders</source>
+        <translation>歌詞フォルダ</translation>
+    </message>
+</context>
+<context>
+    <name>PanelController</name>
+    <message>
+        <source>To click the panel again, run: %1</source>
+        <translation>パネルを再びクリックできるようにするには、次を実行します: %1</translation>
     </message>
     <message>
-        <source>Save Lyrics as .lrc…</source>
-        <translation>歌詞を .lrc として保存…</translation>
+        <source>Clicks now go through the lyrics</source>
+        <translation>クリックが歌詞を通り抜けるようになりました</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerModel</name>
+    <message>
+        <source>This song&apos;s offset could not be saved (%1): it lasts until Tunewisp quits.</source>
+        <translation>この曲のオフセットを保存できませんでした（%1）。Tunewisp を終了するまで有効です。</translation>
+    </message>
+</context>
+<context>
+    <name>PortalHotKey</name>
+    <message>
+        <source>Show or Hide Lyrics</source>
+        <translation>歌詞の表示/非表示</translation>
+    </message>
+</context>
+<context>
+    <name>SkipChip</name>
+    <message>
+        <source>Skip</source>
+        <translation>スキップ</translation>
     </message>
 </context>
 </TS>

@@ -2,57 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
-    <name>AppDelegate</name>
-    <message>
-        <source>To click the panel again, run: %1</source>
-        <translation>패널을 다시 클릭하려면 다음을 실행하세요: %1</translation>
-    </message>
-    <message>
-        <source>Clicks now go through the lyrics</source>
-        <translation>이제 클릭이 가사를 통과합니다</translation>
-    </message>
-    <message>
-        <source>The music player refused to answer Tunewisp over the session bus.
-
-When Tunewisp runs in a sandbox such as Flatpak, allow it to talk to the player, for example with:
-
-%1</source>
-        <translation>음악 플레이어가 세션 버스에서 Tunewisp에 응답하기를 거부했습니다.
-
-Tunewisp가 Flatpak 같은 샌드박스에서 실행 중이라면 플레이어와 통신하도록 허용하세요. 예:
-
-%1</translation>
-    </message>
-    <message>
-        <source>The lyrics chooser could not be opened. The reason is in the log.</source>
-        <translation>가사 선택 창을 열 수 없습니다. 이유는 로그에 있습니다.</translation>
-    </message>
-    <message>
-        <source>Save Lyrics as .lrc</source>
-        <translation>가사를 .lrc로 저장</translation>
-    </message>
-    <message>
-        <source>LRC lyrics (*.lrc)</source>
-        <translation>LRC 가사 (*.lrc)</translation>
-    </message>
-    <message>
-        <source>The song changed while the dialog was open, so nothing was saved.</source>
-        <translation>대화 상자가 열려 있는 동안 곡이 바뀌어 아무것도 저장하지 않았습니다.</translation>
-    </message>
-    <message>
-        <source>“%1” already exists. Replace it?</source>
-        <translation>“%1” 파일이 이미 있습니다. 바꾸시겠습니까?</translation>
-    </message>
-    <message>
-        <source>Lyrics saved as %1</source>
-        <translation>가사를 %1(으)로 저장했습니다</translation>
-    </message>
-    <message>
-        <source>The lyrics could not be saved as %1: %2</source>
-        <translation>가사를 %1(으)로 저장할 수 없습니다: %2</translation>
-    </message>
-</context>
-<context>
     <name>ChooserRules</name>
     <message>
         <source>same length</source>
@@ -145,12 +94,12 @@ Tunewisp가 Flatpak 같은 샌드박스에서 실행 중이라면 플레이어�
 <context>
     <name>CloseButton</name>
     <message>
-        <source>Hide lyrics. Press Alt+Super+L or use the tray icon to bring them back.</source>
-        <translation>가사를 숨깁니다. Alt+Super+L을 누르거나 트레이 아이콘으로 다시 표시할 수 있습니다.</translation>
-    </message>
-    <message>
         <source>Hide lyrics</source>
         <translation>가사 숨기기</translation>
+    </message>
+    <message>
+        <source>Hide lyrics. Press Alt+Super+L, or run “tunewisp --show”, to bring them back.</source>
+        <translation>가사를 숨깁니다. Alt+Super+L을 누르거나 “tunewisp --show”를 실행하면 다시 표시됩니다.</translation>
     </message>
 </context>
 <context>
@@ -243,10 +192,67 @@ Tunewisp가 Flatpak 같은 샌드박스에서 실행 중이라면 플레이어�
     </message>
 </context>
 <context>
+    <name>LrcSave</name>
+    <message>
+        <source>the file name is not UTF-8</source>
+        <translation>파일 이름이 UTF-8이 아닙니다</translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation>%1은(는) 폴더입니다</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>폴더 %1을(를) 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1을(를) 쓸 수 없습니다: %2</translation>
+    </message>
+</context>
+<context>
     <name>LyricsChooser</name>
     <message>
         <source>Choose Lyrics</source>
         <translation>가사 선택</translation>
+    </message>
+</context>
+<context>
+    <name>LyricsCorrections</name>
+    <message>
+        <source>The lyrics chosen for this song could not be kept (%1): the choice lasts until Tunewisp quits.</source>
+        <translation>이 곡에 고른 가사를 저장하지 못했습니다(%1). 선택은 Tunewisp를 종료할 때까지만 유지됩니다.</translation>
+    </message>
+</context>
+<context>
+    <name>LyricsDialogs</name>
+    <message>
+        <source>The lyrics chooser could not be opened. The reason is in the log.</source>
+        <translation>가사 선택 창을 열 수 없습니다. 이유는 로그에 있습니다.</translation>
+    </message>
+    <message>
+        <source>Save Lyrics as .lrc</source>
+        <translation>가사를 .lrc로 저장</translation>
+    </message>
+    <message>
+        <source>LRC lyrics (*.lrc)</source>
+        <translation>LRC 가사 (*.lrc)</translation>
+    </message>
+    <message>
+        <source>The song changed while the dialog was open, so nothing was saved.</source>
+        <translation>대화 상자가 열려 있는 동안 곡이 바뀌어 아무것도 저장하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Replace it?</source>
+        <translation>“%1” 파일이 이미 있습니다. 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Lyrics saved as %1</source>
+        <translation>가사를 %1(으)로 저장했습니다</translation>
+    </message>
+    <message>
+        <source>The lyrics could not be saved as %1: %2</source>
+        <translation>가사를 %1(으)로 저장할 수 없습니다: %2</translation>
     </message>
 </context>
 <context>
@@ -261,76 +267,42 @@ Tunewisp가 Flatpak 같은 샌드박스에서 실행 중이라면 플레이어�
     </message>
 </context>
 <context>
-    <name>PortalHotKey</name>
+    <name>OverlayActions</name>
     <message>
-        <source>Show or hide the lyrics</source>
-        <translation>가사 표시/숨기기</translation>
-    </message>
-</context>
-<context>
-    <name>SkipChip</name>
-    <message>
-        <source>Skip</source>
-        <translation>건너뛰기</translation>
-    </message>
-</context>
-<context>
-    <name>StatusMenu</name>
-    <message>
-        <source>Scale with Window</source>
-        <translation>창 크기에 맞춤</translation>
+        <source>Choose Lyrics…</source>
+        <translation>가사 선택…</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>작게</translation>
+        <source>Save Lyrics as .lrc…</source>
+        <translation>가사를 .lrc로 저장…</translation>
     </message>
     <message>
-        <source>Medium</source>
-        <translation>보통</translation>
+        <source>Move to Bottom Center</source>
+        <translation>아래쪽 가운데로 이동</translation>
     </message>
     <message>
-        <source>Large</source>
-        <translation>크게</translation>
+        <source>Reset Size</source>
+        <translation>크기 초기화</translation>
     </message>
     <message>
-        <source>Album Colors</source>
-        <translation>앨범 색상</translation>
+        <source>Open Automation Settings…</source>
+        <translation>자동화 설정 열기…</translation>
     </message>
     <message>
-        <source>Frosted Glass</source>
-        <translation>반투명 유리</translation>
+        <source>Open at Login</source>
+        <translation>로그인 시 열기</translation>
     </message>
     <message>
-        <source>Width &amp; Height</source>
-        <translation>너비와 높이</translation>
+        <source>Quit Tunewisp</source>
+        <translation>Tunewisp 종료</translation>
     </message>
     <message>
-        <source>Width Only</source>
-        <translation>너비만</translation>
+        <source>Hide Lyrics</source>
+        <translation>가사 숨기기</translation>
     </message>
     <message>
-        <source>Height Only</source>
-        <translation>높이만</translation>
-    </message>
-    <message>
-        <source>Locked</source>
-        <translation>잠금</translation>
-    </message>
-    <message>
-        <source>Show Lyrics Earlier (+0.25s)</source>
-        <translation>가사 더 일찍 표시 (+0.25s)</translation>
-    </message>
-    <message>
-        <source>Show Lyrics Later (−0.25s)</source>
-        <translation>가사 더 늦게 표시 (−0.25s)</translation>
-    </message>
-    <message>
-        <source>This Song Earlier (+0.1s)</source>
-        <translation>이 곡 더 일찍 (+0.1s)</translation>
-    </message>
-    <message>
-        <source>This Song Later (−0.1s)</source>
-        <translation>이 곡 더 늦게 (−0.1s)</translation>
+        <source>Show Lyrics</source>
+        <translation>가사 표시</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -345,16 +317,42 @@ Tunewisp가 Flatpak 같은 샌드박스에서 실행 중이라면 플레이어�
         <translation>모든 플레이어</translation>
     </message>
     <message>
+        <source>Reset (now %1s)</source>
+        <translation>초기화 (현재 %1s)</translation>
+    </message>
+    <message>
+        <source>Reset This Song (now %1s)</source>
+        <translation>이 곡 초기화 (현재 %1s)</translation>
+    </message>
+    <message>
+        <source>Show Lyrics Earlier (%1s)</source>
+        <translation>가사 더 일찍 표시 (%1s)</translation>
+    </message>
+    <message>
+        <source>Show Lyrics Later (%1s)</source>
+        <translation>가사 더 늦게 표시 (%1s)</translation>
+    </message>
+    <message>
+        <source>This Song Earlier (%1s)</source>
+        <translation>이 곡 더 일찍 (%1s)</translation>
+    </message>
+    <message>
+        <source>This Song Later (%1s)</source>
+        <translation>이 곡 더 늦게 (%1s)</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayApp</name>
+    <message>
+        <source>Tunewisp may not control the music player. Allow it in System Settings › Privacy &amp; Security › Automation.</source>
+        <translation>Tunewisp에 음악 플레이어를 제어할 권한이 없습니다. 시스템 설정 › 개인정보 보호 및 보안 › 자동화에서 허용하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>OverlaySettings</name>
+    <message>
         <source>Player</source>
         <translation>플레이어</translation>
-    </message>
-    <message>
-        <source>Hide Lyrics</source>
-        <translation>가사 숨기기</translation>
-    </message>
-    <message>
-        <source>Show Lyrics</source>
-        <translation>가사 표시</translation>
     </message>
     <message>
         <source>Click-Through</source>
@@ -381,36 +379,52 @@ Tunewisp가 Flatpak 같은 샌드박스에서 실행 중이라면 플레이어�
         <translation>스타일</translation>
     </message>
     <message>
+        <source>Romanization</source>
+        <translation>로마자 표기</translation>
+    </message>
+    <message>
         <source>Sync Offset</source>
         <translation>싱크 오프셋</translation>
     </message>
     <message>
-        <source>Move to Bottom Center</source>
-        <translation>아래쪽 가운데로 이동</translation>
+        <source>Scale with Window</source>
+        <translation>창 크기에 맞춤</translation>
     </message>
     <message>
-        <source>Reset Size</source>
-        <translation>크기 초기화</translation>
+        <source>Small</source>
+        <translation>작게</translation>
     </message>
     <message>
-        <source>Open Automation Settings…</source>
-        <translation>자동화 설정 열기…</translation>
+        <source>Medium</source>
+        <translation>보통</translation>
     </message>
     <message>
-        <source>Open at Login</source>
-        <translation>로그인 시 열기</translation>
+        <source>Large</source>
+        <translation>크게</translation>
     </message>
     <message>
-        <source>Quit Tunewisp</source>
-        <translation>Tunewisp 종료</translation>
+        <source>Width &amp; Height</source>
+        <translation>너비와 높이</translation>
     </message>
     <message>
-        <source>Reset (now %1s)</source>
-        <translation>초기화 (현재 %1s)</translation>
+        <source>Width Only</source>
+        <translation>너비만</translation>
     </message>
     <message>
-        <source>Reset This Song (now %1s)</source>
-        <translation>이 곡 초기화 (현재 %1s)</translation>
+        <source>Height Only</source>
+        <translation>높이만</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>잠금</translation>
+    </message>
+    <message>
+        <source>Album Colors</source>
+        <translation>앨범 색상</translation>
+    </message>
+    <message>
+        <source>Frosted Glass</source>
+        <translation>반투명 유리</translation>
     </message>
     <message>
         <source>Off</source>
@@ -425,16 +439,44 @@ Tunewisp가 Flatpak 같은 샌드박스에서 실행 중이라면 플레이어�
         <translation>가사 대신</translation>
     </message>
     <message>
-        <source>Romanization</source>
-        <translation>로마자 표기</translation>
+        <source>Lyrics Service</source>
+        <translation>가사 서비스</translation>
     </message>
     <message>
-        <source>Choose Lyrics…</source>
-        <translation>가사 선택…</translation>
+        <source>Lyrics Folders</source>
+        <translation>가사 폴더</translation>
+    </message>
+</context>
+<context>
+    <name>PanelController</name>
+    <message>
+        <source>To click the panel again, run: %1</source>
+        <translation>패널을 다시 클릭하려면 다음을 실행하세요: %1</translation>
     </message>
     <message>
-        <source>Save Lyrics as .lrc…</source>
-        <translation>가사를 .lrc로 저장…</translation>
+        <source>Clicks now go through the lyrics</source>
+        <translation>이제 클릭이 가사를 통과합니다</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerModel</name>
+    <message>
+        <source>This song&apos;s offset could not be saved (%1): it lasts until Tunewisp quits.</source>
+        <translation>이 곡의 오프셋을 저장하지 못했습니다(%1). Tunewisp를 종료할 때까지만 유지됩니다.</translation>
+    </message>
+</context>
+<context>
+    <name>PortalHotKey</name>
+    <message>
+        <source>Show or Hide Lyrics</source>
+        <translation>가사 표시/숨기기</translation>
+    </message>
+</context>
+<context>
+    <name>SkipChip</name>
+    <message>
+        <source>Skip</source>
+        <translation>건너뛰기</translation>
     </message>
 </context>
 </TS>

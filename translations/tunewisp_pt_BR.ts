@@ -2,57 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
-    <name>AppDelegate</name>
-    <message>
-        <source>To click the panel again, run: %1</source>
-        <translation>Para clicar na letra de novo, execute: %1</translation>
-    </message>
-    <message>
-        <source>Clicks now go through the lyrics</source>
-        <translation>Agora os cliques atravessam a letra</translation>
-    </message>
-    <message>
-        <source>The music player refused to answer Tunewisp over the session bus.
-
-When Tunewisp runs in a sandbox such as Flatpak, allow it to talk to the player, for example with:
-
-%1</source>
-        <translation>O reprodutor de música se recusou a responder ao Tunewisp pelo barramento de sessão.
-
-Se o Tunewisp roda em uma sandbox como o Flatpak, permita que ele converse com o reprodutor, por exemplo com:
-
-%1</translation>
-    </message>
-    <message>
-        <source>The lyrics chooser could not be opened. The reason is in the log.</source>
-        <translation>Não foi possível abrir a escolha de letras. O motivo está no log.</translation>
-    </message>
-    <message>
-        <source>Save Lyrics as .lrc</source>
-        <translation>Salvar a letra como .lrc</translation>
-    </message>
-    <message>
-        <source>LRC lyrics (*.lrc)</source>
-        <translation>Letras LRC (*.lrc)</translation>
-    </message>
-    <message>
-        <source>The song changed while the dialog was open, so nothing was saved.</source>
-        <translation>A música mudou enquanto o diálogo estava aberto, então nada foi salvo.</translation>
-    </message>
-    <message>
-        <source>“%1” already exists. Replace it?</source>
-        <translation>“%1” já existe. Substituir?</translation>
-    </message>
-    <message>
-        <source>Lyrics saved as %1</source>
-        <translation>Letra salva como %1</translation>
-    </message>
-    <message>
-        <source>The lyrics could not be saved as %1: %2</source>
-        <translation>Não foi possível salvar a letra como %1: %2</translation>
-    </message>
-</context>
-<context>
     <name>ChooserRules</name>
     <message>
         <source>same length</source>
@@ -145,12 +94,12 @@ Se o Tunewisp roda em uma sandbox como o Flatpak, permita que ele converse com o
 <context>
     <name>CloseButton</name>
     <message>
-        <source>Hide lyrics. Press Alt+Super+L or use the tray icon to bring them back.</source>
-        <translation>Ocultar a letra. Pressione Alt+Super+L ou use o ícone da bandeja para mostrá-la de novo.</translation>
-    </message>
-    <message>
         <source>Hide lyrics</source>
         <translation>Ocultar a letra</translation>
+    </message>
+    <message>
+        <source>Hide lyrics. Press Alt+Super+L, or run “tunewisp --show”, to bring them back.</source>
+        <translation>Ocultar a letra. Pressione Alt+Super+L ou execute “tunewisp --show” para mostrá-la de novo.</translation>
     </message>
 </context>
 <context>
@@ -243,10 +192,67 @@ Se o Tunewisp roda em uma sandbox como o Flatpak, permita que ele converse com o
     </message>
 </context>
 <context>
+    <name>LrcSave</name>
+    <message>
+        <source>the file name is not UTF-8</source>
+        <translation>o nome do arquivo não está em UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation>%1 é uma pasta</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>não foi possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>não foi possível gravar %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>LyricsChooser</name>
     <message>
         <source>Choose Lyrics</source>
         <translation>Escolher letra</translation>
+    </message>
+</context>
+<context>
+    <name>LyricsCorrections</name>
+    <message>
+        <source>The lyrics chosen for this song could not be kept (%1): the choice lasts until Tunewisp quits.</source>
+        <translation>Não foi possível guardar a letra escolhida para esta música (%1): a escolha vale até o Tunewisp ser fechado.</translation>
+    </message>
+</context>
+<context>
+    <name>LyricsDialogs</name>
+    <message>
+        <source>The lyrics chooser could not be opened. The reason is in the log.</source>
+        <translation>Não foi possível abrir a escolha de letras. O motivo está no log.</translation>
+    </message>
+    <message>
+        <source>Save Lyrics as .lrc</source>
+        <translation>Salvar a letra como .lrc</translation>
+    </message>
+    <message>
+        <source>LRC lyrics (*.lrc)</source>
+        <translation>Letras LRC (*.lrc)</translation>
+    </message>
+    <message>
+        <source>The song changed while the dialog was open, so nothing was saved.</source>
+        <translation>A música mudou enquanto o diálogo estava aberto, então nada foi salvo.</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Replace it?</source>
+        <translation>“%1” já existe. Substituir?</translation>
+    </message>
+    <message>
+        <source>Lyrics saved as %1</source>
+        <translation>Letra salva como %1</translation>
+    </message>
+    <message>
+        <source>The lyrics could not be saved as %1: %2</source>
+        <translation>Não foi possível salvar a letra como %1: %2</translation>
     </message>
 </context>
 <context>
@@ -261,76 +267,42 @@ Se o Tunewisp roda em uma sandbox como o Flatpak, permita que ele converse com o
     </message>
 </context>
 <context>
-    <name>PortalHotKey</name>
+    <name>OverlayActions</name>
     <message>
-        <source>Show or hide the lyrics</source>
-        <translation>Mostrar ou ocultar a letra</translation>
-    </message>
-</context>
-<context>
-    <name>SkipChip</name>
-    <message>
-        <source>Skip</source>
-        <translation>Pular</translation>
-    </message>
-</context>
-<context>
-    <name>StatusMenu</name>
-    <message>
-        <source>Scale with Window</source>
-        <translation>Acompanhar a janela</translation>
+        <source>Choose Lyrics…</source>
+        <translation>Escolher letra…</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>Pequeno</translation>
+        <source>Save Lyrics as .lrc…</source>
+        <translation>Salvar a letra como .lrc…</translation>
     </message>
     <message>
-        <source>Medium</source>
-        <translation>Médio</translation>
+        <source>Move to Bottom Center</source>
+        <translation>Mover para baixo, no centro</translation>
     </message>
     <message>
-        <source>Large</source>
-        <translation>Grande</translation>
+        <source>Reset Size</source>
+        <translation>Redefinir tamanho</translation>
     </message>
     <message>
-        <source>Album Colors</source>
-        <translation>Cores do álbum</translation>
+        <source>Open Automation Settings…</source>
+        <translation>Abrir configurações de automação…</translation>
     </message>
     <message>
-        <source>Frosted Glass</source>
-        <translation>Vidro fosco</translation>
+        <source>Open at Login</source>
+        <translation>Abrir ao iniciar a sessão</translation>
     </message>
     <message>
-        <source>Width &amp; Height</source>
-        <translation>Largura e altura</translation>
+        <source>Quit Tunewisp</source>
+        <translation>Sair do Tunewisp</translation>
     </message>
     <message>
-        <source>Width Only</source>
-        <translation>Somente largura</translation>
+        <source>Hide Lyrics</source>
+        <translation>Ocultar letra</translation>
     </message>
     <message>
-        <source>Height Only</source>
-        <translation>Somente altura</translation>
-    </message>
-    <message>
-        <source>Locked</source>
-        <translation>Bloqueado</translation>
-    </message>
-    <message>
-        <source>Show Lyrics Earlier (+0.25s)</source>
-        <translation>Mostrar a letra antes (+0.25 s)</translation>
-    </message>
-    <message>
-        <source>Show Lyrics Later (−0.25s)</source>
-        <translation>Mostrar a letra depois (−0.25 s)</translation>
-    </message>
-    <message>
-        <source>This Song Earlier (+0.1s)</source>
-        <translation>Esta música antes (+0.1 s)</translation>
-    </message>
-    <message>
-        <source>This Song Later (−0.1s)</source>
-        <translation>Esta música depois (−0.1 s)</translation>
+        <source>Show Lyrics</source>
+        <translation>Mostrar letra</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -345,16 +317,42 @@ Se o Tunewisp roda em uma sandbox como o Flatpak, permita que ele converse com o
         <translation>Qualquer reprodutor</translation>
     </message>
     <message>
+        <source>Reset (now %1s)</source>
+        <translation>Redefinir (agora %1 s)</translation>
+    </message>
+    <message>
+        <source>Reset This Song (now %1s)</source>
+        <translation>Redefinir esta música (agora %1 s)</translation>
+    </message>
+    <message>
+        <source>Show Lyrics Earlier (%1s)</source>
+        <translation>Mostrar a letra antes (%1 s)</translation>
+    </message>
+    <message>
+        <source>Show Lyrics Later (%1s)</source>
+        <translation>Mostrar a letra depois (%1 s)</translation>
+    </message>
+    <message>
+        <source>This Song Earlier (%1s)</source>
+        <translation>Esta música antes (%1 s)</translation>
+    </message>
+    <message>
+        <source>This Song Later (%1s)</source>
+        <translation>Esta música depois (%1 s)</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayApp</name>
+    <message>
+        <source>Tunewisp may not control the music player. Allow it in System Settings › Privacy &amp; Security › Automation.</source>
+        <translation>O Tunewisp não tem permissão para controlar o player. Permita em Ajustes do Sistema › Privacidade e Segurança › Automação.</translation>
+    </message>
+</context>
+<context>
+    <name>OverlaySettings</name>
+    <message>
         <source>Player</source>
         <translation>Reprodutor</translation>
-    </message>
-    <message>
-        <source>Hide Lyrics</source>
-        <translation>Ocultar letra</translation>
-    </message>
-    <message>
-        <source>Show Lyrics</source>
-        <translation>Mostrar letra</translation>
     </message>
     <message>
         <source>Click-Through</source>
@@ -381,36 +379,52 @@ Se o Tunewisp roda em uma sandbox como o Flatpak, permita que ele converse com o
         <translation>Estilo</translation>
     </message>
     <message>
+        <source>Romanization</source>
+        <translation>Romanização</translation>
+    </message>
+    <message>
         <source>Sync Offset</source>
         <translation>Ajuste de sincronia</translation>
     </message>
     <message>
-        <source>Move to Bottom Center</source>
-        <translation>Mover para baixo, no centro</translation>
+        <source>Scale with Window</source>
+        <translation>Acompanhar a janela</translation>
     </message>
     <message>
-        <source>Reset Size</source>
-        <translation>Redefinir tamanho</translation>
+        <source>Small</source>
+        <translation>Pequeno</translation>
     </message>
     <message>
-        <source>Open Automation Settings…</source>
-        <translation>Abrir configurações de automação…</translation>
+        <source>Medium</source>
+        <translation>Médio</translation>
     </message>
     <message>
-        <source>Open at Login</source>
-        <translation>Abrir ao iniciar a sessão</translation>
+        <source>Large</source>
+        <translation>Grande</translation>
     </message>
     <message>
-        <source>Quit Tunewisp</source>
-        <translation>Sair do Tunewisp</translation>
+        <source>Width &amp; Height</source>
+        <translation>Largura e altura</translation>
     </message>
     <message>
-        <source>Reset (now %1s)</source>
-        <translation>Redefinir (agora %1 s)</translation>
+        <source>Width Only</source>
+        <translation>Somente largura</translation>
     </message>
     <message>
-        <source>Reset This Song (now %1s)</source>
-        <translation>Redefinir esta música (agora %1 s)</translation>
+        <source>Height Only</source>
+        <translation>Somente altura</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Bloqueado</translation>
+    </message>
+    <message>
+        <source>Album Colors</source>
+        <translation>Cores do álbum</translation>
+    </message>
+    <message>
+        <source>Frosted Glass</source>
+        <translation>Vidro fosco</translation>
     </message>
     <message>
         <source>Off</source>
@@ -425,16 +439,44 @@ Se o Tunewisp roda em uma sandbox como o Flatpak, permita que ele converse com o
         <translation>No lugar da letra</translation>
     </message>
     <message>
-        <source>Romanization</source>
-        <translation>Romanização</translation>
+        <source>Lyrics Service</source>
+        <translation>Serviço de letras</translation>
     </message>
     <message>
-        <source>Choose Lyrics…</source>
-        <translation>Escolher letra…</translation>
+        <source>Lyrics Folders</source>
+        <translation>Pastas de letras</translation>
+    </message>
+</context>
+<context>
+    <name>PanelController</name>
+    <message>
+        <source>To click the panel again, run: %1</source>
+        <translation>Para clicar na letra de novo, execute: %1</translation>
     </message>
     <message>
-        <source>Save Lyrics as .lrc…</source>
-        <translation>Salvar a letra como .lrc…</translation>
+        <source>Clicks now go through the lyrics</source>
+        <translation>Agora os cliques atravessam a letra</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerModel</name>
+    <message>
+        <source>This song&apos;s offset could not be saved (%1): it lasts until Tunewisp quits.</source>
+        <translation>Não foi possível salvar o ajuste desta música (%1): ele vale até o Tunewisp ser fechado.</translation>
+    </message>
+</context>
+<context>
+    <name>PortalHotKey</name>
+    <message>
+        <source>Show or Hide Lyrics</source>
+        <translation>Mostrar ou ocultar a letra</translation>
+    </message>
+</context>
+<context>
+    <name>SkipChip</name>
+    <message>
+        <source>Skip</source>
+        <translation>Pular</translation>
     </message>
 </context>
 </TS>

@@ -2,57 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>AppDelegate</name>
-    <message>
-        <source>To click the panel again, run: %1</source>
-        <translation>要重新点击面板，请运行：%1</translation>
-    </message>
-    <message>
-        <source>Clicks now go through the lyrics</source>
-        <translation>点击现在会穿透歌词</translation>
-    </message>
-    <message>
-        <source>The music player refused to answer Tunewisp over the session bus.
-
-When Tunewisp runs in a sandbox such as Flatpak, allow it to talk to the player, for example with:
-
-%1</source>
-        <translation>音乐播放器拒绝通过会话总线应答 Tunewisp。
-
-如果 Tunewisp 运行在 Flatpak 等沙盒中，请允许它与播放器通信，例如：
-
-%1</translation>
-    </message>
-    <message>
-        <source>The lyrics chooser could not be opened. The reason is in the log.</source>
-        <translation>无法打开歌词选择窗口。原因已记录在日志中。</translation>
-    </message>
-    <message>
-        <source>Save Lyrics as .lrc</source>
-        <translation>将歌词另存为 .lrc</translation>
-    </message>
-    <message>
-        <source>LRC lyrics (*.lrc)</source>
-        <translation>LRC 歌词 (*.lrc)</translation>
-    </message>
-    <message>
-        <source>The song changed while the dialog was open, so nothing was saved.</source>
-        <translation>对话框打开期间歌曲已切换，因此未保存任何内容。</translation>
-    </message>
-    <message>
-        <source>“%1” already exists. Replace it?</source>
-        <translation>“%1”已存在。要替换吗？</translation>
-    </message>
-    <message>
-        <source>Lyrics saved as %1</source>
-        <translation>歌词已保存为 %1</translation>
-    </message>
-    <message>
-        <source>The lyrics could not be saved as %1: %2</source>
-        <translation>无法将歌词保存为 %1：%2</translation>
-    </message>
-</context>
-<context>
     <name>ChooserRules</name>
     <message>
         <source>same length</source>
@@ -145,12 +94,12 @@ When Tunewisp runs in a sandbox such as Flatpak, allow it to talk to the player,
 <context>
     <name>CloseButton</name>
     <message>
-        <source>Hide lyrics. Press Alt+Super+L or use the tray icon to bring them back.</source>
-        <translation>隐藏歌词。按 Alt+Super+L 或使用托盘图标可重新显示。</translation>
-    </message>
-    <message>
         <source>Hide lyrics</source>
         <translation>隐藏歌词</translation>
+    </message>
+    <message>
+        <source>Hide lyrics. Press Alt+Super+L, or run “tunewisp --show”, to bring them back.</source>
+        <translation>隐藏歌词。按 Alt+Super+L 或运行“tunewisp --show”可重新显示。</translation>
     </message>
 </context>
 <context>
@@ -243,10 +192,67 @@ When Tunewisp runs in a sandbox such as Flatpak, allow it to talk to the player,
     </message>
 </context>
 <context>
+    <name>LrcSave</name>
+    <message>
+        <source>the file name is not UTF-8</source>
+        <translation>文件名不是 UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation>%1 是一个文件夹</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>无法创建文件夹 %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+</context>
+<context>
     <name>LyricsChooser</name>
     <message>
         <source>Choose Lyrics</source>
         <translation>选择歌词</translation>
+    </message>
+</context>
+<context>
+    <name>LyricsCorrections</name>
+    <message>
+        <source>The lyrics chosen for this song could not be kept (%1): the choice lasts until Tunewisp quits.</source>
+        <translation>无法保存为这首歌选择的歌词（%1）：该选择只在 Tunewisp 退出前有效。</translation>
+    </message>
+</context>
+<context>
+    <name>LyricsDialogs</name>
+    <message>
+        <source>The lyrics chooser could not be opened. The reason is in the log.</source>
+        <translation>无法打开歌词选择窗口。原因已记录在日志中。</translation>
+    </message>
+    <message>
+        <source>Save Lyrics as .lrc</source>
+        <translation>将歌词另存为 .lrc</translation>
+    </message>
+    <message>
+        <source>LRC lyrics (*.lrc)</source>
+        <translation>LRC 歌词 (*.lrc)</translation>
+    </message>
+    <message>
+        <source>The song changed while the dialog was open, so nothing was saved.</source>
+        <translation>对话框打开期间歌曲已切换，因此未保存任何内容。</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Replace it?</source>
+        <translation>“%1”已存在。要替换吗？</translation>
+    </message>
+    <message>
+        <source>Lyrics saved as %1</source>
+        <translation>歌词已保存为 %1</translation>
+    </message>
+    <message>
+        <source>The lyrics could not be saved as %1: %2</source>
+        <translation>无法将歌词保存为 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -261,76 +267,42 @@ When Tunewisp runs in a sandbox such as Flatpak, allow it to talk to the player,
     </message>
 </context>
 <context>
-    <name>PortalHotKey</name>
+    <name>OverlayActions</name>
     <message>
-        <source>Show or hide the lyrics</source>
-        <translation>显示或隐藏歌词</translation>
-    </message>
-</context>
-<context>
-    <name>SkipChip</name>
-    <message>
-        <source>Skip</source>
-        <translation>跳过</translation>
-    </message>
-</context>
-<context>
-    <name>StatusMenu</name>
-    <message>
-        <source>Scale with Window</source>
-        <translation>随窗口缩放</translation>
+        <source>Choose Lyrics…</source>
+        <translation>选择歌词…</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>小</translation>
+        <source>Save Lyrics as .lrc…</source>
+        <translation>将歌词另存为 .lrc…</translation>
     </message>
     <message>
-        <source>Medium</source>
-        <translation>中</translation>
+        <source>Move to Bottom Center</source>
+        <translation>移至底部中央</translation>
     </message>
     <message>
-        <source>Large</source>
-        <translation>大</translation>
+        <source>Reset Size</source>
+        <translation>重置大小</translation>
     </message>
     <message>
-        <source>Album Colors</source>
-        <translation>专辑颜色</translation>
+        <source>Open Automation Settings…</source>
+        <translation>打开自动化设置…</translation>
     </message>
     <message>
-        <source>Frosted Glass</source>
-        <translation>磨砂玻璃</translation>
+        <source>Open at Login</source>
+        <translation>登录时打开</translation>
     </message>
     <message>
-        <source>Width &amp; Height</source>
-        <translation>宽度和高度</translation>
+        <source>Quit Tunewisp</source>
+        <translation>退出 Tunewisp</translation>
     </message>
     <message>
-        <source>Width Only</source>
-        <translation>仅宽度</translation>
+        <source>Hide Lyrics</source>
+        <translation>隐藏歌词</translation>
     </message>
     <message>
-        <source>Height Only</source>
-        <translation>仅高度</translation>
-    </message>
-    <message>
-        <source>Locked</source>
-        <translation>锁定</translation>
-    </message>
-    <message>
-        <source>Show Lyrics Earlier (+0.25s)</source>
-        <translation>歌词提前 (+0.25s)</translation>
-    </message>
-    <message>
-        <source>Show Lyrics Later (−0.25s)</source>
-        <translation>歌词延后 (−0.25s)</translation>
-    </message>
-    <message>
-        <source>This Song Earlier (+0.1s)</source>
-        <translation>本曲提前 (+0.1s)</translation>
-    </message>
-    <message>
-        <source>This Song Later (−0.1s)</source>
-        <translation>本曲延后 (−0.1s)</translation>
+        <source>Show Lyrics</source>
+        <translation>显示歌词</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -345,16 +317,42 @@ When Tunewisp runs in a sandbox such as Flatpak, allow it to talk to the player,
         <translation>任意播放器</translation>
     </message>
     <message>
+        <source>Reset (now %1s)</source>
+        <translation>重置（当前 %1s）</translation>
+    </message>
+    <message>
+        <source>Reset This Song (now %1s)</source>
+        <translation>重置本曲（当前 %1s）</translation>
+    </message>
+    <message>
+        <source>Show Lyrics Earlier (%1s)</source>
+        <translation>歌词提前 (%1s)</translation>
+    </message>
+    <message>
+        <source>Show Lyrics Later (%1s)</source>
+        <translation>歌词延后 (%1s)</translation>
+    </message>
+    <message>
+        <source>This Song Earlier (%1s)</source>
+        <translation>本曲提前 (%1s)</translation>
+    </message>
+    <message>
+        <source>This Song Later (%1s)</source>
+        <translation>本曲延后 (%1s)</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayApp</name>
+    <message>
+        <source>Tunewisp may not control the music player. Allow it in System Settings › Privacy &amp; Security › Automation.</source>
+        <translation>Tunewisp 无权控制音乐播放器。请在“系统设置 › 隐私与安全性 › 自动化”中允许。</translation>
+    </message>
+</context>
+<context>
+    <name>OverlaySettings</name>
+    <message>
         <source>Player</source>
         <translation>播放器</translation>
-    </message>
-    <message>
-        <source>Hide Lyrics</source>
-        <translation>隐藏歌词</translation>
-    </message>
-    <message>
-        <source>Show Lyrics</source>
-        <translation>显示歌词</translation>
     </message>
     <message>
         <source>Click-Through</source>
@@ -381,36 +379,52 @@ When Tunewisp runs in a sandbox such as Flatpak, allow it to talk to the player,
         <translation>样式</translation>
     </message>
     <message>
+        <source>Romanization</source>
+        <translation>罗马化</translation>
+    </message>
+    <message>
         <source>Sync Offset</source>
         <translation>同步偏移</translation>
     </message>
     <message>
-        <source>Move to Bottom Center</source>
-        <translation>移至底部中央</translation>
+        <source>Scale with Window</source>
+        <translation>随窗口缩放</translation>
     </message>
     <message>
-        <source>Reset Size</source>
-        <translation>重置大小</translation>
+        <source>Small</source>
+        <translation>小</translation>
     </message>
     <message>
-        <source>Open Automation Settings…</source>
-        <translation>打开自动化设置…</translation>
+        <source>Medium</source>
+        <translation>中</translation>
     </message>
     <message>
-        <source>Open at Login</source>
-        <translation>登录时打开</translation>
+        <source>Large</source>
+        <translation>大</translation>
     </message>
     <message>
-        <source>Quit Tunewisp</source>
-        <translation>退出 Tunewisp</translation>
+        <source>Width &amp; Height</source>
+        <translation>宽度和高度</translation>
     </message>
     <message>
-        <source>Reset (now %1s)</source>
-        <translation>重置（当前 %1s）</translation>
+        <source>Width Only</source>
+        <translation>仅宽度</translation>
     </message>
     <message>
-        <source>Reset This Song (now %1s)</source>
-        <translation>重置本曲（当前 %1s）</translation>
+        <source>Height Only</source>
+        <translation>仅高度</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>锁定</translation>
+    </message>
+    <message>
+        <source>Album Colors</source>
+        <translation>专辑颜色</translation>
+    </message>
+    <message>
+        <source>Frosted Glass</source>
+        <translation>磨砂玻璃</translation>
     </message>
     <message>
         <source>Off</source>
@@ -425,16 +439,44 @@ When Tunewisp runs in a sandbox such as Flatpak, allow it to talk to the player,
         <translation>替换歌词</translation>
     </message>
     <message>
-        <source>Romanization</source>
-        <translation>罗马化</translation>
+        <source>Lyrics Service</source>
+        <translation>歌词服务</translation>
     </message>
     <message>
-        <source>Choose Lyrics…</source>
-        <translation>选择歌词…</translation>
+        <source>Lyrics Folders</source>
+        <translation>歌词文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>PanelController</name>
+    <message>
+        <source>To click the panel again, run: %1</source>
+        <translation>要重新点击面板，请运行：%1</translation>
     </message>
     <message>
-        <source>Save Lyrics as .lrc…</source>
-        <translation>将歌词另存为 .lrc…</translation>
+        <source>Clicks now go through the lyrics</source>
+        <translation>点击现在会穿透歌词</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerModel</name>
+    <message>
+        <source>This song&apos;s offset could not be saved (%1): it lasts until Tunewisp quits.</source>
+        <translation>无法保存这首歌的偏移（%1）：它只在 Tunewisp 退出前有效。</translation>
+    </message>
+</context>
+<context>
+    <name>PortalHotKey</name>
+    <message>
+        <source>Show or Hide Lyrics</source>
+        <translation>显示或隐藏歌词</translation>
+    </message>
+</context>
+<context>
+    <name>SkipChip</name>
+    <message>
+        <source>Skip</source>
+        <translation>跳过</translation>
     </message>
 </context>
 </TS>

@@ -12,7 +12,6 @@ namespace {
 
 // The cover's colour, or a soft violet when there is no cover.
 const QColor fallbackAccent = QColor::fromRgbF(0.62f, 0.52f, 1.0f, 1.0f);
-constexpr double frameLead = 0.22;
 
 template <typename T>
 bool assign(T& member, const T& value)
@@ -51,29 +50,46 @@ void FloaterState::setModel(PlayerModel* model)
     m_model = model;
     if (model) {
         // Before the refresh below hears the same signal.
-        for (auto changed : {&PlayerModel::lyricsChanged, &PlayerModel::romanizedChanged, &PlayerModel::romanizationChanged})
+        for (auto changed : {&PlayerModel::lyricsChanged, &PlayerModel::romanizedChanged})
             connect(model, changed, this, &FloaterState::refreshShownLines);
-        refreshShownLines();
         for (auto changed : {&PlayerModel::stateChanged, &PlayerModel::trackChanged, &PlayerModel::lyricsChanged,
-                             &PlayerModel::romanizedChanged, &PlayerModel::romanizationChanged,
-                             &PlayerModel::clockChanged, &PlayerModel::lyricStepChanged, &PlayerModel::artChanged,
-                             &PlayerModel::needsPermissionChanged, &PlayerModel::playerNameChanged, &PlayerModel::hoveringChanged,
-                             &PlayerModel::offsetChanged, &PlayerModel::beatsChanged, &PlayerModel::styleChanged,
-                             &PlayerModel::visibleChanged})
+                             &PlayerModel::romanizedChanged, &PlayerModel::clockChanged, &PlayerModel::lyricStepChanged,
+                             &PlayerModel::artChanged, &PlayerModel::needsPermissionChanged, &PlayerModel::playerNameChanged,
+                             &PlayerModel::hoveringChanged, &PlayerModel::visibleChanged})
             connect(model, changed, this, &FloaterState::refresh);
-        connect(model, &PlayerModel::textSizeChanged, this, &FloaterState::textSizeChanged);
     }
     emit modelChanged();
+    refreshShownLines();
+    refresh();
+}
+
+void FloaterState::setSettings(OverlaySettings* settings)
+{
+    if (m_settings == settings)
+        return;
+    if (m_settings)
+        disconnect(m_settings, nullptr, this, nullptr);
+    m_settings = settings;
+    if (settings) {
+        connect(settings, &OverlaySettings::romanizationChanged, this, &FloaterState::refreshShownLines);
+        for (auto changed : {&OverlaySettings::romanizationChanged, &OverlaySettings::beatsChanged, &OverlaySettings::styleChanged})
+            connect(settings, changed, this, &FloaterState::refresh);
+        connect(settings, &OverlaySettings::textSizeChanged, this, &FloaterState::textSizeChanged);
+    }
+    emit settingsChanged();
+    refreshShownLines();
     refresh();
 }
 
 void FloaterState::refreshShownLines()
 {
+    if (!ready())
+        return;
     const QStringList& romanized = m_model->romanized().lines();
     m_shown = m_model->lyrics();
-    m_shown.lines = shownLines(m_shown.lines, romanized, m_model->romanization());
-    m_showsRomanized = m_model->romanization() == RomanizationMode::instead && !romanized.isEmpty();
-    m_romanizedBelow = carriesRomanizedBelow(romanized, m_model->romanization());
+    m_shown.lines = shownLines(m_shown.lines, romanized, m_settings->romanization());
+    m_showsRomanized = m_settings->romanization() == RomanizationMode::instead && !romanized.isEmpty();
+    m_romanizedBelow = carriesRomanizedBelow(romanized, m_settings->romanization());
     m_sung = sungLines(m_shown.lines);
 }
 
@@ -111,13 +127,13 @@ void FloaterState::refreshLayout()
     double target = 1;
     ColumnWidths columns;
     bool hovering = false;
-    if (m_model) {
+    if (ready()) {
         // The widths are measured once per song and kept by the track's id: romanized lines
         // are another song to measure.
         std::optional<TrackInfo> track = m_model->track();
         if (track && m_showsRomanized)
             track->id += QStringLiteral("#romanized");
-        target = textScale(m_model->textSize(), layout, m_size, widestForScale(m_shown, track));
+        target = textScale(m_settings->textSize(), layout, m_size, widestForScale(m_shown, track));
         columns = ColumnWidths::of(m_shown, track, target);
         hovering = m_model->hovering();
     }
@@ -150,7 +166,7 @@ double FloaterState::cardEdgeAlpha(double y, double height) const
 
 void FloaterState::refreshContent()
 {
-    if (!m_model)
+    if (!ready())
         return;
     const std::optional<TrackInfo>& track = m_model->track();
     bool changed = assign(m_playerName, m_model->playerName());
@@ -164,7 +180,7 @@ void FloaterState::refreshContent()
     changed |= assign(m_paused, state == PlaybackState::paused);
     changed |= assign(m_playerRunning, state != PlaybackState::notRunning);
     changed |= assign(m_hovering, m_model->hovering());
-    changed |= assign(m_glass, m_model->style() == FloaterStyle::glass);
+    changed |= assign(m_glass, m_settings->style() == FloaterStyle::glass);
     changed |= assign(m_drifting, !m_glass && m_playing && m_model->visible());
     if (changed) {
         emit contentChanged();
@@ -174,7 +190,7 @@ void FloaterState::refreshContent()
 
 void FloaterState::refreshFrame()
 {
-    if (!m_model)
+    if (!ready())
         return;
     const Instant now = wallClockNow();
     LyricFrame frame;
@@ -183,19 +199,19 @@ void FloaterState::refreshFrame()
         const double position = m_model->lyricsPosition(now);
         const double duration = m_model->track() ? m_model->track()->duration : 0;
         // Timed by the lines as written; the romanized text only takes their text's place.
-        frame = shownFrame(LyricTimeline::frame(m_model->lyrics().lines, position, duration, frameLead), m_shown.lines);
+        frame = shownFrame(LyricTimeline::frame(m_model->lyrics().lines, position, duration, LyricTimeline::standardLead), m_shown.lines);
         m_model->setDrawnLine(frame.id);
     }
     if (card()) {
         const CardBudget budget = CardBudget::of(m_geometry.cardListHeight, m_ui, m_romanizedBelow);
         const QList<CardRow> rows = m_content.kind == FloaterContent::Kind::lyrics
-            ? withRomanizedBelow(::cardRows(m_sung, frame, budget.before, budget.after), m_model->romanized().lines(), m_model->romanization())
+            ? withRomanizedBelow(::cardRows(m_sung, frame, budget.before, budget.after), m_model->romanized().lines(), m_settings->romanization())
             : QList<CardRow>();
         m_cardRows.update(rows, m_geometry.cardWidth, Theme::cardLineSize * m_ui);
     }
 
     const bool hoveringTrack = m_model->hovering() && m_model->track();
-    const SecondRow secondRow = ::secondRow(frame, m_model->romanized().lines(), m_model->romanization(),
+    const SecondRow secondRow = ::secondRow(frame, m_model->romanized().lines(), m_settings->romanization(),
                                             hoveringTrack ? std::optional(detailLine({m_trackName, m_trackArtist})) : std::nullopt);
     // The row's text is in its key: the same frame's row changes with the romanization.
     const QString secondRowKey = QStringLiteral("next-%1-%2-%3:").arg(frame.id).arg(hoveringTrack ? "true" : "false").arg(secondRow.sweeps ? "lit" : "plain")
@@ -205,7 +221,7 @@ void FloaterState::refreshFrame()
     changed |= assign(m_secondRow, secondRow);
     changed |= assign(m_secondRowKey, secondRowKey);
     const bool playing = m_model->state() == PlaybackState::playing;
-    const bool beat = playing && showsBeat(m_model->beats(), frame, m_model->beatLevels(), now);
+    const bool beat = playing && showsBeat(m_settings->beats(), frame, m_model->beatLevels(), now);
     const bool gapMoved = assign(m_gapProgress, frame.isGap ? frame.gapProgress : 0.0) | assign(m_beatShown, beat);
     m_frame = std::move(frame);
     if (changed)
@@ -216,7 +232,7 @@ void FloaterState::refreshFrame()
 
 void FloaterState::refreshTimes()
 {
-    if (!m_model || !m_model->track())
+    if (!ready() || !m_model->track())
         return;
     const double duration = m_model->track()->duration;
     const double remaining = m_model->remaining(wallClockNow());

@@ -31,6 +31,7 @@ class FloaterState : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(PlayerModel* model READ model WRITE setModel NOTIFY modelChanged)
+    Q_PROPERTY(OverlaySettings* settings READ settings WRITE setSettings NOTIFY settingsChanged)
     Q_PROPERTY(QSizeF size READ size WRITE setSize NOTIFY layoutChanged)
 
     Q_PROPERTY(FloaterLayouts::FloaterLayout layout READ layout NOTIFY layoutChanged)
@@ -96,6 +97,8 @@ public:
 
     PlayerModel* model() const { return m_model; }
     void setModel(PlayerModel* model);
+    OverlaySettings* settings() const { return m_settings; }
+    void setSettings(OverlaySettings* settings);
     QSizeF size() const { return m_size; }
     void setSize(QSizeF size);
 
@@ -173,6 +176,7 @@ public:
 
 signals:
     void modelChanged();
+    void settingsChanged();
     void layoutChanged();
     void contentChanged();
     void frameChanged();
@@ -189,7 +193,11 @@ private:
     void refreshTimes();
     void refreshTimers();
 
+    // Both are needed for anything to show.
+    bool ready() const { return m_model && m_settings; }
+
     QPointer<PlayerModel> m_model;
+    QPointer<OverlaySettings> m_settings;
     QSizeF m_size{600, 92};
     QString m_playerName;
 

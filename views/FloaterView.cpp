@@ -1,6 +1,7 @@
 #include "FloaterView.h"
 
 #include "FloaterState.h"
+#include "ForeignTypes.h"
 #include "PanelRequests.h"
 #include "PlayerModel.h"
 #include "SweepLineItem.h"
@@ -33,6 +34,7 @@ QList<QQmlError> load(QQuickView& window, const Inputs& inputs)
     // Naming the registration keeps the linker from leaving it out of the static library's users.
     [[maybe_unused]] volatile auto registration = &qml_register_types_Tunewisp_Views;
     window.engine()->addImportPath(QStringLiteral("qrc:/"));
+    OverlaySettingsForeign::provide(*window.engine(), inputs.settings);
     window.setInitialProperties(
         {{QStringLiteral("model"), QVariant::fromValue(&inputs.model)}, {QStringLiteral("panel"), QVariant::fromValue(&inputs.panel)}});
     window.setSource(QUrl(QStringLiteral("qrc:/Tunewisp/Views/FloaterView.qml")));

@@ -6,6 +6,7 @@
 #include <optional>
 
 class FloaterState;
+class OverlaySettings;
 class PanelRequests;
 class PlayerModel;
 class QQuickView;
@@ -18,6 +19,7 @@ namespace FloaterView {
 struct Inputs {
     PlayerModel& model;
     PanelRequests& panel;
+    OverlaySettings& settings; // the views' OverlaySettings singleton
 };
 
 // Shows the root view in `window`. The errors when it could not be made; none when it is there.

@@ -2,11 +2,15 @@
 
 #include "HoverGeometry.h"
 #include "Metrics.h"
+#include "OverlaySettings.h"
 #include "PlayerModel.h"
 #include "SweepLineItem.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
+
+class QJSEngine;
+class QQmlEngine;
 
 // The QML names of the types the views use from the libraries below them, which know nothing of
 // QML.
@@ -34,4 +38,17 @@ struct HoverGeometryForeign {
     Q_GADGET
     QML_FOREIGN(HoverGeometry)
     QML_VALUE_TYPE(hoverGeometry)
+};
+
+// The user's settings, one object for every view of an engine: the one FloaterView::load (or
+// another view's loader) gave it with provide().
+struct OverlaySettingsForeign {
+    Q_GADGET
+    QML_FOREIGN(OverlaySettings)
+    QML_NAMED_ELEMENT(OverlaySettings)
+    QML_SINGLETON
+
+public:
+    static void provide(QQmlEngine& engine, OverlaySettings& settings);
+    static OverlaySettings* create(QQmlEngine* engine, QJSEngine*);
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ResizeEdges.h"
-#include "ResizeMode.h"
+#include "OverlaySettings.h"
 
 #include <QPointF>
 #include <QSizeF>

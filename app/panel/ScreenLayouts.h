@@ -14,7 +14,6 @@
 // not seen before.
 namespace ScreenLayouts {
 
-inline const QString originsKey = QStringLiteral("originByScreens");
 inline constexpr int keptLayouts = 5;
 
 struct Screen {

@@ -45,6 +45,8 @@ public:
     void forget(const TrackInfo& track);
 
     void waitForWrites() { m_table.waitForWrites(); }
+    // Says when a change could not be written.
+    const SongTable& table() const { return m_table; }
 
 private:
     SongTable m_table;

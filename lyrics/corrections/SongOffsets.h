@@ -23,6 +23,8 @@ public:
     void setOffset(const TrackInfo& track, double seconds);
 
     void waitForWrites() { m_table.waitForWrites(); }
+    // Says when a change could not be written.
+    const SongTable& table() const { return m_table; }
 
 private:
     SongTable m_table;

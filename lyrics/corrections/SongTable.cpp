@@ -171,8 +171,12 @@ void SongTable::dropLeastRecentlyUsed()
 
 void SongTable::save()
 {
-    if (!m_saves)
+    if (!m_saves) {
+        // Kept in memory on purpose without a path; otherwise the file was in the way.
+        if (!m_path.isEmpty() && !m_failing.exchange(true))
+            emit writeFailed(QStringLiteral("%1 could neither be read nor moved aside").arg(name(m_path)));
         return;
+    }
     QJsonArray songs;
     for (const Entry& entry : m_entries) {
         songs.append(QJsonObject{{titleMember, entry.key.title},
@@ -182,11 +186,16 @@ void SongTable::save()
                                  {m_valueName, entry.value}});
     }
     const QByteArray bytes = QJsonDocument(QJsonObject{{songsMember, songs}}).toJson(QJsonDocument::Indented);
-    m_writer.start([path = m_path, bytes] {
+    m_writer.start([this, path = m_path, bytes] {
         QDir().mkpath(QFileInfo(path).absolutePath());
         QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            qCWarning(lyricsLog).noquote() << "cannot write" << path << "(" + file.errorString() + ")";
+        if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) {
+            m_failing = false;
+            return;
+        }
+        qCWarning(lyricsLog).noquote() << "cannot write" << path << "(" + file.errorString() + ")";
+        if (!m_failing.exchange(true))
+            emit writeFailed(file.errorString());
     });
 }
 

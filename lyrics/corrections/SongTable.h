@@ -4,9 +4,11 @@
 
 #include <QDateTime>
 #include <QJsonValue>
+#include <QObject>
 #include <QString>
 #include <QThreadPool>
 
+#include <atomic>
 #include <optional>
 #include <vector>
 
@@ -20,7 +22,9 @@
 // NAME.broken (NAME.broken.2, … when that name is taken) with one log line and the table starts
 // empty; a file that cannot be read or moved aside leaves the table in memory only. The table
 // holds at most `capacity` songs; the one used longest ago goes first.
-class SongTable {
+class SongTable final : public QObject {
+    Q_OBJECT
+
 public:
     static constexpr qsizetype defaultCapacity = 3000;
 
@@ -47,6 +51,11 @@ public:
     // Blocks until the changes made so far are written.
     void waitForWrites();
 
+signals:
+    // A change could not be written, for `reason`: it lasts only as long as the program runs.
+    // Said once until a write succeeds again (from the writer's thread: connect queued or auto).
+    void writeFailed(const QString& reason);
+
 private:
     struct Entry {
         TrackKey key;
@@ -66,5 +75,7 @@ private:
     qsizetype m_capacity;
     bool m_saves = true;
     std::vector<Entry> m_entries; // in the order they were first stored
+    // Whether the last write failed; only the writer's one thread at a time touches it.
+    std::atomic<bool> m_failing = false;
     QThreadPool m_writer;
 };

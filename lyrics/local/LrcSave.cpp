@@ -2,6 +2,7 @@
 
 #include "LocalLyricsNames.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,19 +46,19 @@ std::optional<QByteArray> defaultPath(const TrackInfo& track, const QStringList&
 Outcome write(const QByteArray& path, const QString& text, bool replace)
 {
     if (!qtCanName(path))
-        return {Outcome::Kind::failed, QStringLiteral("the file name is not UTF-8")};
+        return {Outcome::Kind::failed, QCoreApplication::translate("LrcSave", "the file name is not UTF-8")};
     const QString name = QFile::decodeName(path);
     const QFileInfo info(name);
     if (info.exists() && !replace)
         return {Outcome::Kind::exists, {}};
     if (info.isDir())
-        return {Outcome::Kind::failed, QStringLiteral("%1 is a folder").arg(name)};
+        return {Outcome::Kind::failed, QCoreApplication::translate("LrcSave", "%1 is a folder").arg(name)};
     if (!QDir().mkpath(info.absolutePath()))
-        return {Outcome::Kind::failed, QStringLiteral("cannot make the folder %1").arg(info.absolutePath())};
+        return {Outcome::Kind::failed, QCoreApplication::translate("LrcSave", "cannot make the folder %1").arg(info.absolutePath())};
     QSaveFile file(name);
     const QByteArray bytes = text.toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return {Outcome::Kind::failed, QStringLiteral("cannot write %1: %2").arg(name, file.errorString())};
+        return {Outcome::Kind::failed, QCoreApplication::translate("LrcSave", "cannot write %1: %2").arg(name, file.errorString())};
     return {};
 }
 

@@ -23,7 +23,7 @@ std::optional<QByteArray> defaultPath(const TrackInfo& track, const QStringList&
 struct Outcome {
     enum class Kind { saved, exists, failed };
     Kind kind = Kind::saved;
-    QString reason; // for failed: why, as the user reads it
+    QString reason; // for failed: why, as the user reads it, in the user's language
 
     bool operator==(const Outcome&) const = default;
 };

@@ -4,11 +4,8 @@
 
 namespace LyricsFolders {
 
-QStringList fromSetting(const std::optional<QVariant>& value, const QString& home)
+QStringList fromSetting(const QStringList& entries, const QString& home)
 {
-    if (!value)
-        return {home + QStringLiteral("/.lyrics")};
-    const QStringList entries = value->typeId() == QMetaType::QStringList ? value->toStringList() : QStringList{value->toString()};
     QStringList folders;
     for (QString entry : entries) {
         entry = entry.trimmed();
@@ -20,9 +17,9 @@ QStringList fromSetting(const std::optional<QVariant>& value, const QString& hom
     return folders;
 }
 
-QStringList configured(const SettingsStore& settings)
+QStringList configured(const OverlaySettings& settings)
 {
-    return fromSetting(settings.value(settingKey), QDir::homePath());
+    return fromSetting(settings.lyricsFolders(), QDir::homePath());
 }
 
 } // namespace LyricsFolders

@@ -75,7 +75,7 @@ private:
 LyricsService& LyricsService::shared()
 {
     // Lives until the process exits, like the event loop it runs on.
-    static LyricsService* const instance = new LyricsService(ServiceURL::configured(QSettingsStore()), defaultCacheFolder());
+    static LyricsService* const instance = new LyricsService(ServiceURL::configured(OverlaySettings::user()), defaultCacheFolder());
     return *instance;
 }
 

@@ -34,18 +34,16 @@ std::optional<QUrl> usable(const QString& text)
     return std::nullopt;
 }
 
-Choice choose(const QString& fromEnvironment, const std::optional<QVariant>& fromSettings)
+Choice choose(const QString& fromEnvironment, const QString& fromSettings)
 {
     QString value;
     QString origin;
     if (!fromEnvironment.isEmpty()) {
         value = fromEnvironment;
         origin = QString::fromLatin1(environmentVariable);
-    } else if (fromSettings) {
-        if (fromSettings->typeId() != QMetaType::QString)
-            return {defaultURL(), QStringLiteral("the setting %1 is not a text; using %2").arg(QLatin1StringView(settingKey), defaultURL().toString())};
-        value = fromSettings->toString();
-        origin = QStringLiteral("the setting %1").arg(QLatin1StringView(settingKey));
+    } else if (!fromSettings.isEmpty()) {
+        value = fromSettings;
+        origin = QStringLiteral("the setting lyricsServiceURL");
     } else {
         return {defaultURL(), {}};
     }
@@ -55,9 +53,9 @@ Choice choose(const QString& fromEnvironment, const std::optional<QVariant>& fro
                               .arg(origin, value, defaultURL().toString())};
 }
 
-QUrl configured(const SettingsStore& settings)
+QUrl configured(const OverlaySettings& settings)
 {
-    const Choice choice = choose(qEnvironmentVariable(environmentVariable), settings.value(QString::fromLatin1(settingKey)));
+    const Choice choice = choose(qEnvironmentVariable(environmentVariable), settings.lyricsServiceURL());
     if (!choice.problem.isEmpty())
         qCWarning(lyricsLog).noquote() << choice.problem;
     return choice.url;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SettingsStore.h"
+#include "OverlaySettings.h"
 
 #include <QString>
 #include <QUrl>
@@ -13,7 +13,6 @@
 // loopback address (a local server for tests and development).
 namespace ServiceURL {
 
-inline constexpr const char* settingKey = "lyricsServiceURL";
 inline constexpr const char* environmentVariable = "TUNEWISP_LYRICS_URL";
 
 QUrl defaultURL();
@@ -27,11 +26,11 @@ struct Choice {
     QString problem; // not empty when a configured value was unusable and the default is used
 };
 
-// The base URL from the environment's value (empty when unset) or else the stored setting.
-Choice choose(const QString& fromEnvironment, const std::optional<QVariant>& fromSettings);
+// The base URL from the environment's value, or else the setting's (each empty when unset).
+Choice choose(const QString& fromEnvironment, const QString& fromSettings);
 
 // choose() on this process's environment and settings; an unusable value is reported once
 // per call as a warning.
-QUrl configured(const SettingsStore& settings);
+QUrl configured(const OverlaySettings& settings);
 
 } // namespace ServiceURL

@@ -16,14 +16,14 @@ double numberAt(const AppleScriptList& list, qsizetype index)
 
 } // namespace
 
-SpotifySnapshot snapshot(const AppleScriptList& quick, Instant sampledAt)
+PlayerSample snapshot(const AppleScriptList& quick, Instant sampledAt)
 {
     const QString word = !quick.isEmpty() && quick[0].text ? *quick[0].text : QStringLiteral("stopped");
     const QString id = textAt(quick, 2);
     if (word == u"stopped" || quick.size() <= 2 || id.isEmpty())
-        return SpotifySnapshot::stopped(sampledAt);
+        return PlayerSample::stopped(sampledAt);
     const PlaybackState state = word == u"playing" ? PlaybackState::playing : PlaybackState::paused;
-    return SpotifySnapshot::active(state, numberAt(quick, 1), id, std::nullopt, sampledAt);
+    return PlayerSample::active(state, numberAt(quick, 1), id, std::nullopt, sampledAt);
 }
 
 std::optional<TrackInfo> track(const AppleScriptList& list)

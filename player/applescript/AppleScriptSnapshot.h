@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AppleScriptList.h"
-#include "SpotifySnapshot.h"
+#include "PlayerSample.h"
 
 #include <optional>
 
@@ -10,7 +10,7 @@ namespace AppleScript {
 
 // {state} or {state, position in seconds, track id}. Any shape without a usable state word
 // and track id reads as stopped.
-SpotifySnapshot snapshot(const AppleScriptList& quick, Instant sampledAt);
+PlayerSample snapshot(const AppleScriptList& quick, Instant sampledAt);
 
 // {id, name, artist, album, duration in ms, artwork URL}; absent for fewer items or no id.
 std::optional<TrackInfo> track(const AppleScriptList& list);

@@ -27,13 +27,21 @@ const QString trackScript = QStringList{
     QStringLiteral("end timeout"),
 }.join(u'\n');
 
-std::optional<QString> commandScript(const QString& commandWord)
+QString commandWord(PlayerCommand::Command command)
 {
-    if (commandWord != u"playpause" && commandWord != u"next track" && commandWord != u"previous track")
-        return std::nullopt;
+    switch (command) {
+    case PlayerCommand::Command::playPause: return QStringLiteral("playpause");
+    case PlayerCommand::Command::next: return QStringLiteral("next track");
+    case PlayerCommand::Command::previous: return QStringLiteral("previous track");
+    }
+    return {};
+}
+
+QString commandScript(PlayerCommand::Command command)
+{
     return QStringList{
         QStringLiteral("with timeout of 3 seconds"),
-        QStringLiteral("tell application id \"com.spotify.client\" to ") + commandWord,
+        QStringLiteral("tell application id \"com.spotify.client\" to ") + commandWord(command),
         QStringLiteral("end timeout"),
     }.join(u'\n');
 }

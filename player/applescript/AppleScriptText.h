@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PlayerCommand.h"
+
 #include <QString>
 
 #include <optional>
@@ -12,8 +14,10 @@ extern const QString quickScript;
 // Details of the current track: {id, name, artist, album, duration in ms, artwork URL or ""}. 3 s time-out.
 extern const QString trackScript;
 
-// The script for a transport command word ("playpause", "next track", "previous track").
-// Absent for any other word: the word becomes script text, so only these three may.
-std::optional<QString> commandScript(const QString& commandWord);
+// The word AppleScript's Spotify dictionary has for a command: "playpause", "next track",
+// "previous track".
+QString commandWord(PlayerCommand::Command command);
+// The script that sends a command.
+QString commandScript(PlayerCommand::Command command);
 
 } // namespace AppleScript

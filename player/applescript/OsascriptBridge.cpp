@@ -38,21 +38,20 @@ OsascriptBridge::~OsascriptBridge()
     m_queue.waitForDone();
 }
 
-void OsascriptBridge::poll(const std::optional<QString>& knownID, SnapshotCompletion completion)
+void OsascriptBridge::poll(const std::optional<QString>& knownID, SampleCompletion completion)
 {
     m_queue.start([this, knownID, completion = std::move(completion)] {
-        SpotifySnapshot snapshot = takeSnapshot(knownID);
+        PlayerSample snapshot = takeSnapshot(knownID);
         snapshot.playerName = QStringLiteral("Spotify"); // the only player it follows
         deliver([completion, snapshot] { completion(snapshot); });
     });
 }
 
-void OsascriptBridge::run(const QString& commandWord, Completion completion)
+void OsascriptBridge::run(PlayerCommand::Command command, Completion completion)
 {
-    m_queue.start([this, commandWord, completion = std::move(completion)] {
-        const std::optional<QString> script = AppleScript::commandScript(commandWord);
-        if (script && m_isPlayerRunning())
-            runScript(*script, commandLimitMs); // a refused command shows in the next sample
+    m_queue.start([this, command, completion = std::move(completion)] {
+        if (m_isPlayerRunning())
+            runScript(AppleScript::commandScript(command), commandLimitMs); // a refused command shows in the next sample
         deliver(completion);
     });
 }
@@ -62,18 +61,18 @@ bool OsascriptBridge::isRunning() const
     return m_isPlayerRunning();
 }
 
-SpotifySnapshot OsascriptBridge::takeSnapshot(const std::optional<QString>& knownID) const
+PlayerSample OsascriptBridge::takeSnapshot(const std::optional<QString>& knownID) const
 {
     if (!m_isPlayerRunning())
-        return SpotifySnapshot::notRunning(wallClockNow());
+        return PlayerSample::notRunning(wallClockNow());
     const Instant started = wallClockNow();
     const ScriptResult quick = runScript(AppleScript::quickScript, quickLimitMs);
     const Instant finished = wallClockNow();
     if (!quick.succeeded) {
         constexpr int notPermitted = -1743; // the user has not allowed us to send Apple events to Spotify
-        return quick.errorNumber == notPermitted ? SpotifySnapshot::refused(finished) : SpotifySnapshot::failure(finished);
+        return quick.errorNumber == notPermitted ? PlayerSample::refused(finished) : PlayerSample::failure(finished);
     }
-    SpotifySnapshot snapshot = AppleScript::snapshot(AppleScript::parseList(quick.output), started + (finished - started) / 2);
+    PlayerSample snapshot = AppleScript::snapshot(AppleScript::parseList(quick.output), started + (finished - started) / 2);
     if (snapshot.state == PlaybackState::stopped || snapshot.trackID == knownID)
         return snapshot;
     const ScriptResult details = runScript(AppleScript::trackScript, trackLimitMs);

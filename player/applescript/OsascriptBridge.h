@@ -23,8 +23,8 @@ public:
                              std::function<bool()> isPlayerRunning = spotifyProcessRunning, QObject* parent = nullptr);
     ~OsascriptBridge() override;
 
-    void poll(const std::optional<QString>& knownID, SnapshotCompletion completion) override;
-    void run(const QString& commandWord, Completion completion) override;
+    void poll(const std::optional<QString>& knownID, SampleCompletion completion) override;
+    void run(PlayerCommand::Command command, Completion completion) override;
     bool isRunning() const override;
 
 private:
@@ -35,7 +35,7 @@ private:
     };
 
     ScriptResult runScript(const QString& script, int timeLimitMs) const;
-    SpotifySnapshot takeSnapshot(const std::optional<QString>& knownID) const;
+    PlayerSample takeSnapshot(const std::optional<QString>& knownID) const;
     void deliver(std::function<void()> work);
 
     const QString m_program;

@@ -76,13 +76,13 @@ MprisBridge::MprisBridge(const QDBusConnection& bus, const QString& player, QObj
     listPlayers();
 }
 
-void MprisBridge::poll(const std::optional<QString>& knownID, SnapshotCompletion completion)
+void MprisBridge::poll(const std::optional<QString>& knownID, SampleCompletion completion)
 {
     whenReady([this, knownID, completion = std::move(completion)]() mutable {
         const std::optional<QString> busName = m_players.followed();
         if (!busName) {
             post([completion = std::move(completion), name = m_players.displayName()] {
-                SpotifySnapshot snapshot = SpotifySnapshot::notRunning(wallClockNow());
+                PlayerSample snapshot = PlayerSample::notRunning(wallClockNow());
                 snapshot.playerName = name;
                 completion(snapshot);
             });
@@ -93,16 +93,16 @@ void MprisBridge::poll(const std::optional<QString>& knownID, SnapshotCompletion
         const Instant started = wallClockNow();
         call(message, queryTimeoutMs, [this, busName = *busName, knownID, started, completion = std::move(completion)](const QDBusMessage& reply) {
             const Instant finished = wallClockNow();
-            SpotifySnapshot snapshot;
+            PlayerSample snapshot;
             if (isError(reply)) {
                 const QString error = reply.errorName();
                 logFailure(QStringLiteral("asking %1 for its state failed: %2 (%3)").arg(busName, error, reply.errorMessage()));
                 if (error == u"org.freedesktop.DBus.Error.AccessDenied")
-                    snapshot = SpotifySnapshot::refused(finished);
+                    snapshot = PlayerSample::refused(finished);
                 else if (error == u"org.freedesktop.DBus.Error.ServiceUnknown" || error == u"org.freedesktop.DBus.Error.NameHasNoOwner")
-                    snapshot = SpotifySnapshot::notRunning(finished); // it quit while we asked
+                    snapshot = PlayerSample::notRunning(finished); // it quit while we asked
                 else
-                    snapshot = SpotifySnapshot::failure(finished);
+                    snapshot = PlayerSample::failure(finished);
             } else {
                 m_lastFailure.clear();
                 const QVariantMap properties = dictionary(reply.arguments().value(0));
@@ -115,11 +115,11 @@ void MprisBridge::poll(const std::optional<QString>& knownID, SnapshotCompletion
     });
 }
 
-void MprisBridge::run(const QString& commandWord, Completion completion)
+void MprisBridge::run(PlayerCommand::Command command, Completion completion)
 {
-    whenReady([this, method = Mpris::methodForCommand(commandWord), completion = std::move(completion)]() mutable {
+    whenReady([this, method = Mpris::methodForCommand(command), completion = std::move(completion)]() mutable {
         const std::optional<QString> busName = m_players.followed();
-        if (!busName || method.isEmpty()) {
+        if (!busName) {
             post(std::move(completion));
             return;
         }

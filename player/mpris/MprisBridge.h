@@ -21,15 +21,15 @@ class MprisBridge final : public PlayerBridge {
     Q_OBJECT
 
 public:
-    // player: the "player" setting as PlayerChoice::read gives it ("" for automatic, "any",
+    // player: the "player" setting as SettingReading::playerChoice gives it ("" for automatic, "any",
     // "vlc", ...).
     MprisBridge(const QDBusConnection& bus, const QString& player, QObject* parent = nullptr);
 
     void follow(const QString& player) override;
     QString player() const override;
     QList<AvailablePlayer> players() const override;
-    void poll(const std::optional<QString>& knownID, SnapshotCompletion completion) override;
-    void run(const QString& commandWord, Completion completion) override;
+    void poll(const std::optional<QString>& knownID, SampleCompletion completion) override;
+    void run(PlayerCommand::Command command, Completion completion) override;
     bool isRunning() const override;
     QString followedName() const override;
 

@@ -133,12 +133,12 @@ double rate(const QVariant& rate)
     return ok && std::isfinite(value) && value >= 0 ? value : 1;
 }
 
-SpotifySnapshot snapshot(const QVariantMap& properties, const std::optional<QString>& knownID, Instant sampledAt,
+PlayerSample snapshot(const QVariantMap& properties, const std::optional<QString>& knownID, Instant sampledAt,
                          TrackRevisions* revisions)
 {
     const PlaybackState state = playbackState(properties.value(QStringLiteral("PlaybackStatus")));
     if (state == PlaybackState::stopped)
-        return SpotifySnapshot::stopped(sampledAt);
+        return PlayerSample::stopped(sampledAt);
     const QVariantMap metadata = properties.value(QStringLiteral("Metadata")).toMap();
     // A player may play before it names what (Spotify at start-up, or playing on another
     // device): the status is still its own, and the track is the unnamed one.
@@ -149,19 +149,18 @@ SpotifySnapshot snapshot(const QVariantMap& properties, const std::optional<QStr
     std::optional<TrackInfo> details;
     if (id != knownID)
         details = track(metadata, id);
-    SpotifySnapshot snapshot = SpotifySnapshot::active(state, position, id, std::move(details), sampledAt);
+    PlayerSample snapshot = PlayerSample::active(state, position, id, std::move(details), sampledAt);
     snapshot.rate = rate(properties.value(QStringLiteral("Rate"), 1.0));
     return snapshot;
 }
 
-QString methodForCommand(const QString& commandWord)
+QString methodForCommand(PlayerCommand::Command command)
 {
-    if (commandWord == u"playpause")
-        return QStringLiteral("PlayPause");
-    if (commandWord == u"next track")
-        return QStringLiteral("Next");
-    if (commandWord == u"previous track")
-        return QStringLiteral("Previous");
+    switch (command) {
+    case PlayerCommand::Command::playPause: return QStringLiteral("PlayPause");
+    case PlayerCommand::Command::next: return QStringLiteral("Next");
+    case PlayerCommand::Command::previous: return QStringLiteral("Previous");
+    }
     return {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "SpotifySnapshot.h"
+#include "PlayerCommand.h"
+#include "PlayerSample.h"
 #include "TrackRevisions.h"
 
 #include <QVariantMap>
@@ -47,10 +48,10 @@ double rate(const QVariant& rate);
 // attached only when the id differs from knownID. With revisions, the track id gets a revision
 // when the player changed the details under the same id. A playing or paused player without a
 // usable mpris:trackid plays the track noTrackPath names, with whatever details it sends.
-SpotifySnapshot snapshot(const QVariantMap& properties, const std::optional<QString>& knownID, Instant sampledAt,
+PlayerSample snapshot(const QVariantMap& properties, const std::optional<QString>& knownID, Instant sampledAt,
                          TrackRevisions* revisions = nullptr);
 
-// The Player method behind a command word ("playpause" → PlayPause); empty for any other word.
-QString methodForCommand(const QString& commandWord);
+// The Player method behind a command (playPause → PlayPause).
+QString methodForCommand(PlayerCommand::Command command);
 
 } // namespace Mpris

@@ -16,7 +16,7 @@ class MprisPlayers {
 public:
     static constexpr QStringView busPrefix = PlayerChoice::mprisBusPrefix;
 
-    // player: the setting as PlayerChoice::read gives it.
+    // player: the setting as SettingReading::playerChoice gives it.
     explicit MprisPlayers(QString player = {});
 
     void setPlayer(QString player) { m_player = std::move(player); }
@@ -52,7 +52,7 @@ public:
     // What the status texts call a player on the bus: its Identity, else a name made from its
     // bus name ("Vlc").
     QString nameOf(const QString& busName) const;
-    // What they call the followed player (see SpotifySnapshot::playerName): nameOf the followed
+    // What they call the followed player (see PlayerSample::playerName): nameOf the followed
     // one; with none there, the name of a player the setting names as it was last seen on the
     // bus, else the setting itself; empty for automatic and "any".
     QString displayName() const;

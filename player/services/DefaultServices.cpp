@@ -4,20 +4,27 @@
 #include "LyricsService.h"
 #include "PlayerBridgeFactory.h"
 
-DefaultServices::DefaultServices(const std::optional<QString>& playerOverride)
-    : m_lyricsFolders(LyricsFolders::configured(m_settings))
-    , m_bridge(createPlayerBridge(followedPlayer(m_settings, playerOverride)))
+DefaultServices::DefaultServices(OverlaySettings& settings, const std::optional<QString>& playerOverride)
+    : m_settings(settings)
+    , m_lyricsFolders(LyricsFolders::configured(settings))
+    , m_bridge(createPlayerBridge(followedPlayer(settings, playerOverride)))
     , m_lyrics(LyricsService::shared(), m_lyricsFolders, &m_lyricsChoices)
 {
 }
 
-PlayerModel::Services DefaultServices::services(AudioCapture* audioCapture)
+PlayerModel::Services DefaultServices::services()
 {
-    return {.defaults = m_settings,
+    return {.settings = m_settings,
             .bridge = *m_bridge,
             .lyricsLoader = m_lyrics,
-            .artworkLoader = m_artwork,
-            .audioCapture = audioCapture,
             .wake = &m_wake,
             .songOffsets = &m_songOffsets};
+}
+
+PlayerModel::Services DefaultServices::overlayServices(AudioCapture& audioCapture)
+{
+    PlayerModel::Services services = this->services();
+    services.artworkLoader = &m_artwork;
+    services.audioCapture = &audioCapture;
+    return services;
 }

@@ -1,20 +1,26 @@
 #include "LyricsCorrections.h"
 
 #include "LrcWriter.h"
+#include "LyricsText.h"
 #include "LyricsService.h"
 #include "TrackKey.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
-LyricsCorrections::LyricsCorrections(PlayerModel& model, LyricsService& service, LyricsChoices& choices, SongOffsets& offsets,
-                                     QStringList folders)
+LyricsCorrections::LyricsCorrections(PlayerModel& model, LyricsService& service, LyricsChoices& choices, QStringList folders)
     : m_model(model)
     , m_service(service)
     , m_choices(choices)
-    , m_offsets(offsets)
     , m_folders(std::move(folders))
 {
+    QObject::connect(&m_choices.table(), &SongTable::writeFailed, &m_model, [model = &m_model](const QString& reason) {
+        model->showNotice(QCoreApplication::translate("LyricsCorrections", "The lyrics chosen for this song could not be kept (%1): "
+                                                                            "the choice lasts until Tunewisp quits.")
+                               .arg(reason),
+                           PanelNotice::longLifetime);
+    });
 }
 
 bool LyricsCorrections::canChoose() const
@@ -83,12 +89,15 @@ LrcSave::Outcome LyricsCorrections::save(const QByteArray& path, bool replace)
         return {LrcSave::Outcome::Kind::failed, QStringLiteral("there are no synced lyrics to save")};
     const TrackInfo& track = *m_model.track();
     const LrcTags tags{track.name, track.artist, track.album, track.duration > 0 ? std::optional(track.duration) : std::nullopt};
-    const LrcSave::Outcome outcome = LrcSave::write(path, LrcWriter::text(m_model.lyrics().lines, tags, m_model.songOffset()), replace);
+    const QString text = LrcWriter::text(m_model.lyrics().lines, tags, m_model.offsets().song());
+    const LrcSave::Outcome outcome = LrcSave::write(path, text, replace);
     if (outcome.kind != LrcSave::Outcome::Kind::saved)
         return outcome;
     // The choice must not depend on the folder the program was started in.
     m_choices.choose(track, LyricsChoice::file(QFile::encodeName(QFileInfo(QFile::decodeName(path)).absoluteFilePath())));
-    m_offsets.setOffset(track, 0);
-    m_model.songCorrected();
+    // What the next lookup reads from the file, with the offset in its lines.
+    LyricLines lines = LyricsText::syncedLines(text);
+    const bool wordSynced = LyricsText::hasWordTiming(lines);
+    m_model.lyricsSaved(LyricsState::synced(std::move(lines), wordSynced).from(LyricsState::Source::file));
     return outcome;
 }

@@ -4,7 +4,6 @@
 #include "LyricsCandidates.h"
 #include "LyricsChoices.h"
 #include "PlayerModel.h"
-#include "SongOffsets.h"
 
 #include <QObject>
 #include <QStringList>
@@ -20,7 +19,7 @@ class LyricsService;
 // no track there is nothing to find, choose or save. Keep the collaborators alive as long as it.
 class LyricsCorrections {
 public:
-    LyricsCorrections(PlayerModel& model, LyricsService& service, LyricsChoices& choices, SongOffsets& offsets, QStringList folders);
+    LyricsCorrections(PlayerModel& model, LyricsService& service, LyricsChoices& choices, QStringList folders);
 
     // Whether lyrics can be chosen for the playing song: a track that can be told apart from
     // others (TrackKey: it has a title).
@@ -57,6 +56,5 @@ private:
     PlayerModel& m_model;
     LyricsService& m_service;
     LyricsChoices& m_choices;
-    SongOffsets& m_offsets;
     QStringList m_folders;
 };

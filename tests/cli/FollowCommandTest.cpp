@@ -1,9 +1,11 @@
-// tunewisp-cli follow against a real mpv on a private session bus, with lyrics from a local server.
+// tunewisp-cli follow against a real mpv, and our test player acting out other players, on a
+// private session bus, with lyrics from a local server.
 #include "CliRunner.h"
 #include "LocalHttpServer.h"
 #include "SessionBusEnvironment.h"
 #include "TestPlayerProcess.h"
 
+#include <QDBusObjectPath>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,12 +57,19 @@ struct PausedMpv {
 
 // tunewisp-cli follow with the lyrics service at serviceUrl, and what it printed so far.
 struct Follower {
-    explicit Follower(const QString& serviceUrl, const QStringList& options = {})
+    explicit Follower(const QString& serviceUrl, const QStringList& options = {}, const QString& player = QStringLiteral("mpv"))
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("TUNEWISP_LYRICS_URL", serviceUrl);
         process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(TUNEWISP_CLI), QStringList{"follow", "--player", "mpv"} + options);
+        process.start(QStringLiteral(TUNEWISP_CLI), QStringList{"follow", "--player", player} + options);
+    }
+
+    // Reads what it printed meanwhile.
+    const QString& read()
+    {
+        output += QString::fromUtf8(process.readAllStandardOutput());
+        return output;
     }
 
     bool waitFor(const QString& text)
@@ -164,4 +173,131 @@ TEST(FollowCommand, RomanizesTheLinesInOtherScriptsUnderThem)
     ASSERT_GE(first, 0) << follow.output.toStdString();
     EXPECT_EQ(lines.mid(first, 5), (QStringList{"[00:01] 君の名は", "        kimi no na wa", "[00:02] Second line", "[00:04] ありがとう",
                                                 "        arigatō"}));
+}
+
+namespace {
+
+// A 200 s song's record for every title asked for: a line at the start, one at 8 s, and one late
+// in the song that must not show early.
+LocalHttpServer::Response songRecord(const LocalHttpServer::Request& request)
+{
+    if (request.path != u"/api/get")
+        return {200, "[]"};
+    const QString title = request.query.queryItemValue("track_name");
+    const QString lrc = QStringLiteral(R"([00:00.00]Start of %1\n[00:08.00]Eight of %1\n[03:17.00]Late in %1\n)").arg(title);
+    return {200, QStringLiteral(R"({"id":1,"trackName":"%1","artistName":"Artist","albumName":"Album","duration":200,"instrumental":false,)"
+                                R"("plainLyrics":"","syncedLyrics":"%2"})")
+                     .arg(title, lrc)
+                     .toUtf8()};
+}
+
+// The exact lookups the server saw for a title.
+int lookupsOf(const LocalHttpServer& server, const QString& title)
+{
+    int count = 0;
+    for (const LocalHttpServer::Request& request : server.requests())
+        count += request.path == u"/api/get" && request.query.queryItemValue("track_name") == title;
+    return count;
+}
+
+QVariantMap songMetadata(const QVariant& trackid, const QString& title, const QString& cover = {})
+{
+    return trackMetadata(trackid, title, QStringList{"Artist"}, "Album", qlonglong(200'000'000), cover);
+}
+
+} // namespace
+
+// Firefox sends a new song's details in four steps under one track id: the old ones again, the
+// title without cover or length, the cover, then the length. Each song is looked up once and
+// printed once.
+TEST(FollowCommand, ASongWhoseDetailsComeInStepsIsLookedUpAndPrintedOnce)
+{
+    LocalHttpServer server;
+    server.setHandler(songRecord);
+    TestPlayerProcess player("firefox", {"--clock", "--metadata-steps", "40"});
+    ASSERT_TRUE(player.isReady());
+    const QVariant tab = QVariant::fromValue(QDBusObjectPath("/org/mpris/MediaPlayer2/firefox"));
+    ASSERT_TRUE(player.setMetadata(songMetadata(tab, "First", "file:///tmp/first.png")));
+    ASSERT_TRUE(player.setPlaybackStatus("Playing"));
+
+    Follower follow(server.baseUrl().toString(), {}, "firefox");
+    ASSERT_TRUE(follow.process.waitForStarted(10000));
+    ASSERT_TRUE(follow.waitFor("[00:00] Start of First")) << follow.output.toStdString();
+    const QStringList titles{"First", "Second", "Third", "Fourth"};
+    for (const QString& title : titles.mid(1)) {
+        ASSERT_TRUE(player.setMetadata(songMetadata(tab, title, "file:///tmp/" + title + ".png")));
+        ASSERT_TRUE(follow.waitFor("[00:00] Start of " + title)) << follow.output.toStdString();
+    }
+    // Time for a lookup that would start again after the details settled.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.truePosition() >= 1.5; }, 20000));
+    follow.process.terminate();
+    follow.process.waitForFinished(10000);
+
+    const QStringList lines = follow.read().trimmed().split(u'\n');
+    for (const QString& title : titles) {
+        EXPECT_EQ(lookupsOf(server, title), 1) << title.toStdString();
+        EXPECT_EQ(lines.count("(looking for the lyrics of \"" + title + "\" by Artist)"), 1) << follow.output.toStdString();
+        EXPECT_EQ(lines.count("[00:00] Start of " + title), 1) << follow.output.toStdString();
+    }
+    EXPECT_EQ(lines.filter(QStringLiteral("] …")).size(), 0) << "no gap between a song's steps\n" << follow.output.toStdString();
+}
+
+// Spotify announces the next song while its Position still reads where the last one was, for a
+// few hundred milliseconds: follow never prints the new song's late line there.
+TEST(FollowCommand, ALastSongsLatePositionPrintsNoLineOfTheNextSong)
+{
+    LocalHttpServer server;
+    server.setHandler(songRecord);
+    TestPlayerProcess player("spotify", {"--no-seeked", "--stale-after-change", "700"});
+    ASSERT_TRUE(player.isReady());
+    ASSERT_TRUE(player.setMetadata(songMetadata("spotify:track:0", "Song 0")));
+    ASSERT_TRUE(player.setPosition(qlonglong(196'000'000)));
+    ASSERT_TRUE(player.setPlaybackStatus("Playing"));
+
+    Follower follow(server.baseUrl().toString(), {}, "spotify");
+    ASSERT_TRUE(follow.process.waitForStarted(10000));
+    for (int change = 1; change <= 5; ++change) {
+        // Its last line is up, and the stale reads will fall inside the next song's late line.
+        ASSERT_TRUE(follow.waitFor(QStringLiteral("[03:17] Late in Song %1").arg(change - 1))) << follow.output.toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return player.truePosition() >= 197.2; }, 20000));
+        const QString title = QStringLiteral("Song %1").arg(change);
+        ASSERT_TRUE(player.setMetadata(songMetadata(QStringLiteral("spotify:track:%1").arg(change), title)));
+        ASSERT_TRUE(follow.waitFor("[00:00] Start of " + title)) << follow.output.toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return player.truePosition() >= 2; }, 20000));
+        EXPECT_FALSE(follow.read().contains("Late in " + title)) << "change " << change << "\n" << follow.output.toStdString();
+        ASSERT_TRUE(player.setPosition(qlonglong(196'000'000)));
+    }
+    follow.process.terminate();
+    follow.process.waitForFinished(10000);
+}
+
+// A player playing a track it names nothing of (Spotify playing on another device), or with no
+// metadata yet (Spotify starting): playing, with nothing to look up, said at once.
+TEST(FollowCommand, APlayingTrackWithoutATitleSaysThereIsNothingToLookUp)
+{
+    struct Case {
+        const char* what;
+        QVariantMap metadata;
+    };
+    const Case cases[] = {
+        {"empty title and artist", trackMetadata("spotify:track:x", "", QStringList{""}, "", qlonglong(200'000'000), "")},
+        {"no metadata at all", {}},
+    };
+    LocalHttpServer server;
+    server.setHandler(songRecord);
+    for (const Case& c : cases) {
+        TestPlayerProcess player("spotify", {"--no-seeked", "--clock"});
+        ASSERT_TRUE(player.isReady());
+        ASSERT_TRUE(player.setMetadata(c.metadata));
+        ASSERT_TRUE(player.setPlaybackStatus("Playing"));
+        Follower follow(server.baseUrl().toString(), {}, "spotify");
+        ASSERT_TRUE(follow.process.waitForStarted(10000));
+        EXPECT_TRUE(follow.waitFor("(this track has no title: nothing to look its lyrics up by)\n")) << c.what << "\n" << follow.output.toStdString();
+        follow.process.terminate();
+        follow.process.waitForFinished(10000);
+        const QString output = follow.read();
+        EXPECT_FALSE(output.contains("(stopped)")) << c.what << "\n" << output.toStdString();
+        EXPECT_FALSE(output.contains("looking for")) << c.what << "\n" << output.toStdString();
+    }
+    EXPECT_TRUE(server.requests().isEmpty());
 }

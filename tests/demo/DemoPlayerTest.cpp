@@ -154,11 +154,12 @@ TEST_F(DemoPlayerTest, TheModelFollowsTheDemoThroughItsServices)
     ASSERT_TRUE(demo);
 
     MemorySettingsStore defaults;
+    OverlaySettings overlaySettings{defaults};
     FakeBridge bridge;
     FakeLyricsLoader lyrics;
     FakeArtworkLoader artwork;
     FakeAudioCapture capture;
-    PlayerModel model(demo->services({.defaults = defaults, .bridge = bridge, .lyricsLoader = lyrics, .artworkLoader = artwork,
+    PlayerModel model(demo->services({.settings = overlaySettings, .bridge = bridge, .lyricsLoader = lyrics, .artworkLoader = &artwork,
                                       .audioCapture = &capture}));
     model.start();
     ASSERT_TRUE(eventually([&] { return model.state() == PlaybackState::playing && model.lyrics().isSynced(); }));

@@ -3,7 +3,7 @@
 #include "../lyrics/LyricTestLines.h"
 #include "../player/ModelFakes.h"
 #include "PlayerModel.h"
-#include "SettingsStore.h"
+#include "OverlaySettings.h"
 
 #include <gtest/gtest.h>
 
@@ -12,30 +12,31 @@ using namespace Diagnostics;
 TEST(ModelFields, TakesWhatTheModelKnows)
 {
     MemorySettingsStore defaults;
+    OverlaySettings settings(defaults);
     FakeBridge bridge;
     FakeLyricsLoader lyrics;
     FakeArtworkLoader artwork;
     ManualClock clock;
     PlayerModel model(PlayerModel::Services{
-        .defaults = defaults, .bridge = bridge, .lyricsLoader = lyrics, .artworkLoader = artwork, .clock = &clock});
-    model.setOffset(0.5);
-    model.setStyle(FloaterStyle::glass);
-    model.setTextSize(TextSize::large);
-    model.setBeats(false);
+        .settings = settings, .bridge = bridge, .lyricsLoader = lyrics, .artworkLoader = &artwork, .clock = &clock});
+    settings.setSyncOffset(0.5);
+    settings.setStyle(FloaterStyle::glass);
+    settings.setTextSize(TextSize::large);
+    settings.setBeats(false);
     model.setHovering(true);
 
     const TrackInfo track{QStringLiteral("spotify:track:1"), QStringLiteral("Song"), QStringLiteral("Artist"),
                           QStringLiteral("Album"), 200, {}};
-    model.apply(SpotifySnapshot::active(PlaybackState::playing, 20, track.id, track, clock.at));
+    model.apply(PlayerSample::active(PlaybackState::playing, 20, track.id, track, clock.at));
     lyrics.answer(LyricsState::synced(linesAt({{20, "One"}, {25, "Two"}, {30, "Three"}}), false));
     model.setDrawnLine(0);
     clock.advance(6);
 
-    const StateFields f = modelFields(model, clock.at);
+    const StateFields f = modelFields(model, settings, clock.at);
     EXPECT_EQ(f.now, clock.at);
     EXPECT_EQ(f.state, PlaybackState::playing);
     EXPECT_NEAR(f.pos, 26.5, 1e-9); // 20 + 6 s played + 0.5 s offset
-    EXPECT_EQ(f.lastPollDone, model.lastPollDone());
+    EXPECT_EQ(f.lastPollDone, model.sampler().lastPollDone());
     EXPECT_EQ(f.lastFrame, distantPast);
     EXPECT_TRUE(f.hover);
     EXPECT_EQ(f.lyrics, QStringLiteral("synced(3)"));

@@ -1,8 +1,6 @@
 #include "SelfTest.h"
 
-#include "../player/ModelFakes.h"
-#include "PlayerModel.h"
-#include "SettingsStore.h"
+#include "OverlaySettings.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +9,7 @@
 TEST(SelfTest, EightStepsVisitEverySettingTwiceAndStoreWhatTheyLeave)
 {
     MemorySettingsStore defaults;
-    FakeBridge bridge;
-    FakeLyricsLoader lyrics;
-    FakeArtworkLoader artwork;
-    PlayerModel model(PlayerModel::Services{.defaults = defaults, .bridge = bridge, .lyricsLoader = lyrics, .artworkLoader = artwork});
+    OverlaySettings settings(defaults);
 
     const char* const expected[] = {
         "SELFTEST style=glass\n",  "SELFTEST textSize=small\n",  "SELFTEST karaoke=false\n", "SELFTEST beats=false\n",
@@ -24,7 +19,7 @@ TEST(SelfTest, EightStepsVisitEverySettingTwiceAndStoreWhatTheyLeave)
     };
     int s = 0;
     for (const char* line : expected) {
-        EXPECT_EQ(SelfTest::step(model, s), QLatin1String(line)) << "step " << s;
+        EXPECT_EQ(SelfTest::step(settings, s), QLatin1String(line)) << "step " << s;
         ++s;
     }
     EXPECT_EQ(defaults.value(QStringLiteral("style")), QVariant(QStringLiteral("album")));

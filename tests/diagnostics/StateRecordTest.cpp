@@ -149,4 +149,6 @@ TEST(DiagnosticsLines, HeaderAndEventLines)
               QStringLiteral("loginItem error cannot write ~/.config/autostart\n"));
     EXPECT_EQ(viewsErrorLine(QStringLiteral("qrc:/Tunewisp/Views/FloaterView.qml:3:1: module \"QtQuick\" is not installed\nsecond line")),
               QStringLiteral("views error qrc:/Tunewisp/Views/FloaterView.qml:3:1: module \"QtQuick\" is not installed second line\n"));
+    EXPECT_EQ(displayLine(QStringLiteral("running through XWayland: the compositor offers no layer-shell (zwlr_layer_shell_v1)")),
+              QStringLiteral("display running through XWayland: the compositor offers no layer-shell (zwlr_layer_shell_v1)\n"));
 }

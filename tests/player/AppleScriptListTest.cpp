@@ -67,15 +67,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, AppleScriptErrorNumber, testing::Values(
     ErrorCase{"(-1743) then more text", 0},
     ErrorCase{"", 0}));
 
-TEST(AppleScriptCommands, BuildsScriptsForTheThreeCommandWordsOnly)
+TEST(AppleScriptCommands, EachCommandHasItsWordAndScript)
 {
-    EXPECT_EQ(AppleScript::commandScript("playpause"),
-              "with timeout of 3 seconds\ntell application id \"com.spotify.client\" to playpause\nend timeout");
-    EXPECT_EQ(AppleScript::commandScript("next track"),
-              "with timeout of 3 seconds\ntell application id \"com.spotify.client\" to next track\nend timeout");
-    EXPECT_TRUE(AppleScript::commandScript("previous track"));
-    EXPECT_FALSE(AppleScript::commandScript("quit"));
-    EXPECT_FALSE(AppleScript::commandScript("playpause\ndo shell script \"touch /tmp/x\""));
+    using PlayerCommand::Command;
+    struct Case {
+        Command command;
+        const char* word;
+    };
+    for (const Case& c : {Case{Command::playPause, "playpause"}, Case{Command::next, "next track"}, Case{Command::previous, "previous track"}}) {
+        EXPECT_EQ(AppleScript::commandWord(c.command), QString::fromLatin1(c.word));
+        EXPECT_EQ(AppleScript::commandScript(c.command),
+                  QStringLiteral("with timeout of 3 seconds\ntell application id \"com.spotify.client\" to %1\nend timeout").arg(c.word));
+    }
 }
 
 } // namespace

@@ -24,7 +24,7 @@ class AppleScriptQuick : public testing::TestWithParam<QuickCase> {};
 
 TEST_P(AppleScriptQuick, ReadsStatePositionAndId)
 {
-    const SpotifySnapshot s = AppleScript::snapshot(GetParam().list, at);
+    const PlayerSample s = AppleScript::snapshot(GetParam().list, at);
     EXPECT_EQ(s.state, GetParam().state);
     EXPECT_EQ(s.position, GetParam().position);
     EXPECT_EQ(s.trackID, GetParam().trackID);

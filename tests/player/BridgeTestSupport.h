@@ -10,16 +10,16 @@
 
 // Polls once and waits for the answer, checking the completion contract on the way: it runs
 // after poll() returned, and exactly once.
-inline SpotifySnapshot pollAndWait(PlayerBridge& bridge, const std::optional<QString>& knownID = std::nullopt, int timeoutMs = 15000)
+inline PlayerSample pollAndWait(PlayerBridge& bridge, const std::optional<QString>& knownID = std::nullopt, int timeoutMs = 15000)
 {
     struct Outcome {
         int calls = 0;
         bool returned = false;
         bool calledBeforeReturn = false;
-        SpotifySnapshot snapshot;
+        PlayerSample snapshot;
     };
     const auto outcome = std::make_shared<Outcome>();
-    bridge.poll(knownID, [outcome](const SpotifySnapshot& snapshot) {
+    bridge.poll(knownID, [outcome](const PlayerSample& snapshot) {
         ++outcome->calls;
         outcome->calledBeforeReturn |= !outcome->returned;
         outcome->snapshot = snapshot;
@@ -32,26 +32,26 @@ inline SpotifySnapshot pollAndWait(PlayerBridge& bridge, const std::optional<QSt
 }
 
 // Sends a command and waits for its completion, with the same checks.
-inline void runAndWait(PlayerBridge& bridge, const QString& commandWord, int timeoutMs = 15000)
+inline void runAndWait(PlayerBridge& bridge, PlayerCommand::Command command, int timeoutMs = 15000)
 {
     const auto calls = std::make_shared<int>(0);
     const auto returned = std::make_shared<bool>(false);
     const auto early = std::make_shared<bool>(false);
-    bridge.run(commandWord, [=] {
+    bridge.run(command, [=] {
         ++*calls;
         *early |= !*returned;
     });
     *returned = true;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return *calls > 0; }, timeoutMs)) << "no completion for " << commandWord.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return *calls > 0; }, timeoutMs)) << "no completion for command " << int(command);
     EXPECT_FALSE(*early);
     EXPECT_EQ(*calls, 1);
 }
 
 // Polls until the snapshot satisfies done (the player may take a moment to act).
 template <typename Done>
-SpotifySnapshot pollUntil(PlayerBridge& bridge, Done done, const std::optional<QString>& knownID = std::nullopt, int timeoutMs = 15000)
+PlayerSample pollUntil(PlayerBridge& bridge, Done done, const std::optional<QString>& knownID = std::nullopt, int timeoutMs = 15000)
 {
-    SpotifySnapshot last;
+    PlayerSample last;
     const bool reached = QTest::qWaitFor([&] {
         last = pollAndWait(bridge, knownID);
         return done(last);

@@ -49,8 +49,8 @@ struct OverlayRun {
         , offsets(root.filePath(QStringLiteral("data/offsets.json")))
         , lyricsService(service, root.filePath(QStringLiteral("cache")))
         , loader(lyricsService, folders, &choices)
-        , model({.defaults = defaults, .bridge = bridge, .lyricsLoader = loader, .artworkLoader = artwork, .clock = &clock, .songOffsets = &offsets})
-        , corrections(model, lyricsService, choices, offsets, folders)
+        , model({.settings = settings, .bridge = bridge, .lyricsLoader = loader, .artworkLoader = &artwork, .clock = &clock, .songOffsets = &offsets})
+        , corrections(model, lyricsService, choices, folders)
     {
     }
 
@@ -63,7 +63,7 @@ struct OverlayRun {
 
     void play(const TrackInfo& track, double position = 15)
     {
-        model.apply(SpotifySnapshot::active(PlaybackState::playing, position, track.id, track, clock.at));
+        model.apply(PlayerSample::active(PlaybackState::playing, position, track.id, track, clock.at));
     }
 
     QString firstLine() const { return model.lyrics().lines.value(0).text; }
@@ -75,6 +75,7 @@ struct OverlayRun {
     LyricsService lyricsService;
     LyricsServiceLoader loader;
     MemorySettingsStore defaults;
+    OverlaySettings settings{defaults};
     FakeBridge bridge;
     FakeArtworkLoader artwork;
     ManualClock clock;

@@ -92,28 +92,58 @@ TEST_F(LyricsCorrectionsTest, SavedLyricsCarryTheSongsOffsetAndAreReadNextTime)
     EXPECT_FALSE(run.corrections.canSave()) << "no track";
     run.play(shine);
     ASSERT_TRUE(run.shows(QStringLiteral("The wrong lyrics")));
-    run.model.nudgeSongOffset(0.1);
-    run.model.nudgeSongOffset(0.1);
+    run.model.offsets().nudgeSong(0.1);
+    run.model.offsets().nudgeSong(0.1);
     const LyricLines shown = run.model.lyrics().lines;
     const int lineBefore = run.model.expectedLine();
-    const double firstStartOnScreen = shown[0].start - run.model.songOffset();
+    const double firstStartOnScreen = shown[0].start - run.model.offsets().song();
 
     ASSERT_TRUE(run.corrections.canSave());
     const std::optional<QByteArray> path = run.corrections.defaultSavePath();
     ASSERT_TRUE(path);
     EXPECT_EQ(QFile::decodeName(*path), folders[0] + QStringLiteral("/Take That - Shine.lrc"));
+    const double sungBefore = run.model.lyricsPosition(run.clock.at) - shown[lineBefore].start;
     ASSERT_EQ(run.corrections.save(*path, false), LrcSave::Outcome{});
+    // At once, not when the file has been read again: nothing moves on screen.
+    EXPECT_EQ(run.model.lyrics().source, LyricsState::Source::file);
+    EXPECT_DOUBLE_EQ(run.model.lyrics().lines[0].start, firstStartOnScreen);
+    EXPECT_EQ(run.model.expectedLine(), lineBefore);
+    EXPECT_NEAR(run.model.lyricsPosition(run.clock.at) - run.model.lyrics().lines[lineBefore].start, sungBefore, 1e-9);
 
     QFile file(QFile::decodeName(*path));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().toStdString(), "[ti:Shine]\n[ar:Take That]\n[al:Beautiful World]\n[length:03:20]\n[offset:+200]\n"
                                             "[00:10.00]The wrong lyrics\n[00:20.00]Still wrong\n");
 
-    EXPECT_EQ(run.model.songOffset(), 0) << "the file carries it now";
+    EXPECT_EQ(run.model.offsets().song(), 0) << "the file carries it now";
     EXPECT_EQ(run.corrections.chosen(), LyricsChoice::file(*path));
     ASSERT_TRUE(QTest::qWaitFor([&] { return run.model.lyrics().source == LyricsState::Source::file; }, 30000));
     EXPECT_DOUBLE_EQ(run.model.lyrics().lines[0].start, firstStartOnScreen) << "shown as before";
     EXPECT_EQ(run.model.expectedLine(), lineBefore);
 
     EXPECT_EQ(run.corrections.save(*path, false).kind, LrcSave::Outcome::Kind::exists) << "never replaced unasked";
+}
+
+TEST_F(LyricsCorrectionsTest, AChoiceThatCannotBeKeptIsSaidOnceInThePanel)
+{
+    // The data folder's name is taken by a file: nothing can be written there, even by root.
+    QTemporaryDir blocked;
+    QFile taken(blocked.filePath(QStringLiteral("data")));
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    taken.close();
+    OverlayRun run(blocked, server.baseUrl(), folders);
+    run.play(shine);
+    ASSERT_TRUE(run.shows(QStringLiteral("The wrong lyrics")));
+    QStringList notices;
+    QObject::connect(&run.model, &PlayerModel::noticeChanged, &run.model, [&] {
+        if (!run.model.notice().isEmpty())
+            notices << run.model.notice();
+    });
+    run.corrections.noLyrics();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !notices.filter(QStringLiteral("could not be kept")).isEmpty(); }, 30000));
+    EXPECT_TRUE(notices.constLast().contains(QStringLiteral("until Tunewisp quits"))) << notices.constLast().toStdString();
+    run.corrections.automatic();
+    run.choices.waitForWrites();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(notices.filter(QStringLiteral("could not be kept")).size(), 1) << "once, not at every change";
 }

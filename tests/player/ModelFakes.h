@@ -24,25 +24,26 @@ class FakeBridge final : public PlayerBridge {
 public:
     struct Query {
         std::optional<QString> knownID;
-        SnapshotCompletion completion;
+        SampleCompletion completion;
     };
 
-    void poll(const std::optional<QString>& knownID, SnapshotCompletion completion) override
+    void poll(const std::optional<QString>& knownID, SampleCompletion completion) override
     {
         ++polls;
         queries.push_back({knownID, std::move(completion)});
     }
-    void run(const QString& commandWord, Completion completion) override
+    void run(PlayerCommand::Command command, Completion completion) override
     {
-        commands.push_back(commandWord);
+        commands.push_back(command);
         commandCompletions.push_back(std::move(completion));
     }
     bool isRunning() const override { return true; }
     void follow(const QString& player) override { followed.push_back(player); }
     QString player() const override { return followed.empty() ? QString() : followed.back(); }
+    QList<AvailablePlayer> players() const override { return available; }
 
     // Completes the oldest query in flight.
-    void answer(const SpotifySnapshot& snapshot)
+    void answer(const PlayerSample& snapshot)
     {
         Query query = std::move(queries.front());
         queries.pop_front();
@@ -59,9 +60,10 @@ public:
 
     int polls = 0;
     std::deque<Query> queries;
-    std::vector<QString> commands;
+    std::vector<PlayerCommand::Command> commands;
     std::vector<Completion> commandCompletions;
     std::vector<QString> followed; // every player it was told to follow, in order
+    QList<AvailablePlayer> available;
 };
 
 class FakeLyricsLoader final : public LyricsLoader {

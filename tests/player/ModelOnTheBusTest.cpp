@@ -1,7 +1,9 @@
 // The player model with the real MPRIS bridge, against our test player on a private bus: a
 // well-behaved player, and one acting out each quirk real players have.
+#include "../lyrics/LyricTestLines.h"
 #include "ModelFakes.h"
 #include "MprisBridge.h"
+#include "OverlaySettings.h"
 #include "PlayerModel.h"
 #include "ServiceLoaders.h"
 #include "SessionBusEnvironment.h"
@@ -25,12 +27,13 @@ namespace {
 struct FollowingModel {
     FollowingModel(const QString& player, LyricsLoader& lyrics)
         : bridge(QDBusConnection::sessionBus(), player)
-        , model({.defaults = defaults, .bridge = bridge, .lyricsLoader = lyrics, .artworkLoader = artwork})
+        , model({.settings = settings, .bridge = bridge, .lyricsLoader = lyrics, .artworkLoader = &artwork})
     {
         model.start();
     }
 
     MemorySettingsStore defaults;
+    OverlaySettings settings{defaults};
     MprisBridge bridge;
     FakeArtworkLoader artwork;
     PlayerModel model;
@@ -96,10 +99,11 @@ TEST(ModelOnTheBus, APlayingPlayerIsPlayingFromTheFirstChangeOn)
     ASSERT_TRUE(player.setPlaybackStatus("Playing"));
 
     MemorySettingsStore defaults;
+    OverlaySettings settings{defaults};
     MprisBridge bridge(QDBusConnection::sessionBus(), QStringLiteral("mpv"));
     FakeLyricsLoader lyrics;
     FakeArtworkLoader artwork;
-    PlayerModel model({.defaults = defaults, .bridge = bridge, .lyricsLoader = lyrics, .artworkLoader = artwork});
+    PlayerModel model({.settings = settings, .bridge = bridge, .lyricsLoader = lyrics, .artworkLoader = &artwork});
 
     // What an observer sees at each change: every notification must find the whole sample in.
     QList<std::pair<PlaybackState, bool>> seen;
@@ -241,12 +245,12 @@ TEST(ModelOnTheBus, ThePlayerMenuSwitchesPlayersAtOnce)
     };
     EXPECT_TRUE(showing("Spotify Song", "Spotify")) << "automatic: Spotify while it is open";
 
-    model.setPlayer("VLC Media Player");
+    following.settings.setPlayer("VLC Media Player");
     EXPECT_TRUE(showing("VLC Song", "VLC media player"));
     EXPECT_EQ(following.defaults.value("player"), QVariant("VLC Media Player"));
     EXPECT_EQ(model.state(), PlaybackState::playing);
 
-    model.setPlayer("automatic");
+    following.settings.setPlayer("automatic");
     EXPECT_TRUE(showing("Spotify Song", "Spotify"));
     EXPECT_FALSE(following.defaults.value("player"));
     spotify.stop();
@@ -285,7 +289,7 @@ TEST(BrowsersOnTheBus, TheClockFollowsThePlayersSpeed)
     ASSERT_TRUE(player.setRate(1.5));
     EXPECT_TRUE(staysClose(following.model, player, 0.15, 3)) << "last error " << modelError(following.model, player);
     ASSERT_TRUE(player.setRate(0));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return following.model.playbackClock().rate == 0; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return following.model.syncedClock().rate() == 0; }, 10000));
     const double standing = following.model.rawPosition(wallClockNow());
     EXPECT_TRUE(staysClose(following.model, player, 0.15, 1));
     EXPECT_NEAR(following.model.rawPosition(wallClockNow()), standing, 0.15);
@@ -356,4 +360,72 @@ TEST(BrowsersOnTheBus, WholeSecondsFromALateStartKeepToTheSeekedPhase)
     ASSERT_TRUE(player.setPlaybackStatus("Playing"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return model.state() == PlaybackState::playing; }, 10000));
     EXPECT_TRUE(staysClose(model, player, 0.3, 4)) << "last error " << modelError(model, player);
+}
+
+// Spotify announces the next song while its Position still reads where the last one was: no line
+// of the new song may show before its time, on any of the changes.
+TEST(QuirkyPlayersOnTheBus, ALastSongsLatePositionShowsNoLineOfTheNextSong)
+{
+    TestPlayerProcess player("spotify", {"--no-seeked", "--stale-after-change", "700"});
+    ASSERT_TRUE(playFrom(player, 196));
+    FakeLyricsLoader lyrics;
+    FollowingModel following("spotify", lyrics);
+    const PlayerModel& model = following.model;
+    const auto answerLookups = [&] {
+        while (!lyrics.requests.empty())
+            lyrics.answer(LyricsState::synced(linesAt({{0, "Start"}, {8, "Eight"}, {197, "Late"}}), false));
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        answerLookups();
+        return model.state() == PlaybackState::playing && model.lyrics().isSynced();
+    }, 10000));
+
+    for (int change = 1; change <= 5; ++change) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return player.truePosition() >= 197.2; }, 20000));
+        // Its reads go on within the last line of the next song for a while.
+        const QString title = QStringLiteral("Next %1").arg(change);
+        ASSERT_TRUE(player.setMetadata(trackMetadata(QStringLiteral("/t/%1").arg(change + 1), title, QStringList{"Artist"}, "Album",
+                                                     qlonglong(200'000'000), "")));
+        // Watch until the player is two seconds into the new song, well past its stale reads.
+        int latestLine = noLine;
+        double worstAhead = -1;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            answerLookups();
+            if (model.track() && model.track()->name == title && model.lyrics().isSynced()) {
+                latestLine = std::max(latestLine, model.expectedLine());
+                worstAhead = std::max(worstAhead, modelError(model, player));
+            }
+            return player.truePosition() >= 2;
+        }, 20000));
+        EXPECT_EQ(latestLine, 0) << "change " << change << ": only the first line, from the song's start";
+        EXPECT_LT(worstAhead, 1) << "change " << change << ": the clock never believed the last song's position";
+        EXPECT_TRUE(staysClose(model, player, 0.3, 1)) << "change " << change << ": last error " << modelError(model, player);
+        // The next change comes late in this song again.
+        ASSERT_TRUE(player.setPosition(qlonglong(196'000'000)));
+    }
+}
+
+// Followed from its first play on, before anything shows it counts in whole seconds: once its
+// Seeked has told the true phase, the whole seconds ahead of it never pull the clock away.
+TEST(BrowsersOnTheBus, TheFirstSeekedOfAPlayerNotYetKnownAsSteppedKeepsTheClock)
+{
+    TestPlayerProcess player("firefox", {"--late-start", "600"});
+    ASSERT_TRUE(player.isReady());
+    ASSERT_TRUE(player.setMetadata(trackMetadata("/org/mpris/MediaPlayer2/firefox", "Song", QStringList{"Artist"}, "", qlonglong(200'000'000), "")));
+    ASSERT_TRUE(player.setPosition(qlonglong(30'000'000)));
+    ASSERT_TRUE(player.setRate(1.5));
+    ASSERT_TRUE(player.setPlaybackStatus("Paused"));
+    FakeLyricsLoader lyrics;
+    FollowingModel following("firefox", lyrics);
+    const PlayerModel& model = following.model;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.state() == PlaybackState::paused; }, 10000));
+    ASSERT_TRUE(player.setPlaybackStatus("Playing"));
+    // The sound begins, and its Seeked says so.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.truePosition() > 30 && std::abs(modelError(model, player)) < 0.05; }, 10000));
+    double worst = 0;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        worst = std::max(worst, std::abs(modelError(model, player)));
+        return player.truePosition() >= 36;
+    }, 20000));
+    EXPECT_LT(worst, 0.3);
 }

@@ -41,13 +41,13 @@ TEST(MprisBridge, PlayerNotRunningGivesNotRunningAndNothingLaunchesIt)
 
     auto bridge = bridgeFor("spotify");
     const Instant before = wallClockNow();
-    const SpotifySnapshot snapshot = pollAndWait(*bridge);
+    const PlayerSample snapshot = pollAndWait(*bridge);
     EXPECT_EQ(snapshot.state, PlaybackState::notRunning);
     EXPECT_FALSE(snapshot.trackID || snapshot.track || snapshot.failed || snapshot.permissionDenied);
     EXPECT_GE(snapshot.sampledAt, before);
     EXPECT_FALSE(bridge->isRunning());
-    for (const char* word : {"playpause", "next track", "previous track"})
-        runAndWait(*bridge, QString::fromLatin1(word));
+    for (const auto command : {PlayerCommand::Command::playPause, PlayerCommand::Command::next, PlayerCommand::Command::previous})
+        runAndWait(*bridge, command);
     QTest::qWait(500);
     EXPECT_FALSE(QFile::exists(marker)) << "the bridge launched the player";
 
@@ -86,7 +86,7 @@ TEST_P(MprisBridgeShapes, ReadsWhatThePlayerSends)
 
     auto bridge = bridgeFor("spotify");
     const Instant before = wallClockNow();
-    const SpotifySnapshot fresh = pollAndWait(*bridge);
+    const PlayerSample fresh = pollAndWait(*bridge);
     const Instant after = wallClockNow();
     EXPECT_TRUE(bridge->isRunning());
     EXPECT_EQ(fresh.state, c.state);
@@ -97,7 +97,7 @@ TEST_P(MprisBridgeShapes, ReadsWhatThePlayerSends)
     EXPECT_GE(fresh.sampledAt, before);
     EXPECT_LE(fresh.sampledAt, after);
 
-    const SpotifySnapshot known = pollAndWait(*bridge, QString::fromLatin1(c.trackID));
+    const PlayerSample known = pollAndWait(*bridge, QString::fromLatin1(c.trackID));
     EXPECT_EQ(known.trackID, QString::fromLatin1(c.trackID));
     EXPECT_FALSE(known.track);
     EXPECT_EQ(player.callLog().count("GetAll"), 3) << "one for its names, one a poll";
@@ -134,7 +134,7 @@ TEST(MprisBridge, StoppedIsStoppedAndPlayingWithoutATrackIsPlaying)
     ASSERT_TRUE(player.setMetadata(trackMetadata("spotify:track:x", "Song", QStringList{"A"}, "Album", qulonglong(1'000'000), "")));
     ASSERT_TRUE(player.setPosition(int(3'000'000)));
     ASSERT_TRUE(player.setPlaybackStatus("Stopped"));
-    SpotifySnapshot s = pollAndWait(*bridge);
+    PlayerSample s = pollAndWait(*bridge);
     EXPECT_EQ(s.state, PlaybackState::stopped);
     EXPECT_FALSE(s.trackID || s.track || s.failed);
     EXPECT_EQ(s.position, 0);
@@ -171,7 +171,7 @@ TEST_P(MprisBridgeErrors, BecomeFlags)
     ASSERT_TRUE(player.setReplyError(QString::fromLatin1(GetParam().errorName)));
     ASSERT_TRUE(player.setReplyDelay(GetParam().delayMs));
 
-    const SpotifySnapshot s = pollAndWait(*bridge);
+    const PlayerSample s = pollAndWait(*bridge);
     EXPECT_EQ(s.permissionDenied, GetParam().permissionDenied);
     EXPECT_EQ(s.failed, GetParam().failed);
     EXPECT_EQ(s.state, PlaybackState::stopped);
@@ -193,8 +193,8 @@ TEST(MprisBridge, CommandsReachThePlayer)
     ASSERT_TRUE(player.setMetadata(trackMetadata("spotify:track:x", "Song", QStringList{"A"}, "Album", qulonglong(1'000'000), "")));
     ASSERT_TRUE(player.setPlaybackStatus("Paused"));
     auto bridge = bridgeFor("spotify");
-    for (const char* word : {"playpause", "next track", "previous track", "do shell script", "Next"})
-        runAndWait(*bridge, QString::fromLatin1(word));
+    for (const auto command : {PlayerCommand::Command::playPause, PlayerCommand::Command::next, PlayerCommand::Command::previous})
+        runAndWait(*bridge, command);
     QStringList commands = player.callLog();
     commands.removeAll("GetAll");
     commands.removeAll("Get");
@@ -302,11 +302,11 @@ TEST(MprisBridge, CompletionsRunOnceEvenWhenAskedBeforeThePlayersAreKnown)
     auto bridge = bridgeFor("spotify");
     int polls = 0;
     int commands = 0;
-    bridge->poll(std::nullopt, [&](const SpotifySnapshot& s) {
+    bridge->poll(std::nullopt, [&](const PlayerSample& s) {
         ++polls;
         EXPECT_EQ(s.trackID, "spotify:track:x");
     });
-    bridge->run("playpause", [&] { ++commands; });
+    bridge->run(PlayerCommand::Command::playPause, [&] { ++commands; });
     EXPECT_EQ(polls + commands, 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return polls == 1 && commands == 1; }, 10000));
     // A second answer to either would come before the answer to a later poll.

@@ -12,7 +12,7 @@ TEST(MprisBridgeWithoutBus, ReportsNotRunningAndStillCompletes)
     MprisBridge bridge(nowhere, QStringLiteral("spotify"));
     EXPECT_EQ(pollAndWait(bridge).state, PlaybackState::notRunning);
     EXPECT_FALSE(bridge.isRunning());
-    runAndWait(bridge, QStringLiteral("playpause"));
+    runAndWait(bridge, PlayerCommand::Command::playPause);
 }
 
 } // namespace

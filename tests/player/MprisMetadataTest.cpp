@@ -104,7 +104,7 @@ QVariantMap properties(const QVariant& status, const QVariant& position, const Q
 TEST(MprisSnapshot, NewTrackCarriesDetailsKnownTrackDoesNot)
 {
     const QVariantMap props = properties("Playing", int(12'500'000), metadata(path("/com/spotify/track/T1")));
-    const SpotifySnapshot fresh = Mpris::snapshot(props, std::nullopt, at);
+    const PlayerSample fresh = Mpris::snapshot(props, std::nullopt, at);
     EXPECT_EQ(fresh.state, PlaybackState::playing);
     EXPECT_EQ(fresh.position, 12.5);
     EXPECT_EQ(fresh.trackID, "spotify:track:T1");
@@ -113,7 +113,7 @@ TEST(MprisSnapshot, NewTrackCarriesDetailsKnownTrackDoesNot)
     EXPECT_EQ(fresh.sampledAt, at);
     EXPECT_FALSE(fresh.failed || fresh.permissionDenied);
 
-    const SpotifySnapshot known = Mpris::snapshot(props, QStringLiteral("spotify:track:T1"), at);
+    const PlayerSample known = Mpris::snapshot(props, QStringLiteral("spotify:track:T1"), at);
     EXPECT_EQ(known.trackID, "spotify:track:T1");
     EXPECT_FALSE(known.track);
 
@@ -132,7 +132,7 @@ class MprisSnapshotShapes : public testing::TestWithParam<SnapshotCase> {};
 
 TEST_P(MprisSnapshotShapes, GivesStateAndPosition)
 {
-    const SpotifySnapshot s = Mpris::snapshot(GetParam().properties, std::nullopt, at);
+    const PlayerSample s = Mpris::snapshot(GetParam().properties, std::nullopt, at);
     EXPECT_EQ(s.state, GetParam().state);
     EXPECT_EQ(s.position, GetParam().position);
     EXPECT_EQ(s.trackID, GetParam().trackID);
@@ -202,13 +202,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, MprisLocalPath, testing::Values(
     LocalPathCase{"missing", QVariant(), std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(MprisCommands, MapsTheThreeCommandWordsOnly)
+TEST(MprisCommands, MapsEachCommandToItsMethod)
 {
-    EXPECT_EQ(Mpris::methodForCommand("playpause"), "PlayPause");
-    EXPECT_EQ(Mpris::methodForCommand("next track"), "Next");
-    EXPECT_EQ(Mpris::methodForCommand("previous track"), "Previous");
-    EXPECT_EQ(Mpris::methodForCommand("quit"), "");
-    EXPECT_EQ(Mpris::methodForCommand("PlayPause"), "");
+    EXPECT_EQ(Mpris::methodForCommand(PlayerCommand::Command::playPause), "PlayPause");
+    EXPECT_EQ(Mpris::methodForCommand(PlayerCommand::Command::next), "Next");
+    EXPECT_EQ(Mpris::methodForCommand(PlayerCommand::Command::previous), "Previous");
 }
 
 } // namespace

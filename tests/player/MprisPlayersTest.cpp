@@ -225,20 +225,6 @@ TEST(MprisPlayers, AvailablePlayersAreOneEntryPerChoiceSortedByName)
     EXPECT_TRUE(any[2].followed) << "the playing instance is followed";
 }
 
-TEST(PlayerChoice, ReadsTheSetting)
-{
-    struct Case {
-        std::optional<QVariant> stored;
-        const char* player;
-    };
-    for (const Case& c : {Case{std::nullopt, ""}, Case{QVariant(""), ""}, Case{QVariant("  "), ""}, Case{QVariant("automatic"), ""},
-                          Case{QVariant("Automatic"), ""}, Case{QVariant("  vlc "), "vlc"}, Case{QVariant("any"), "any"},
-                          Case{QVariant("ANY"), "any"}, Case{QVariant("org.mpris.MediaPlayer2.mpv"), "mpv"},
-                          Case{QVariant("VLC media player"), "VLC media player"}}) {
-        EXPECT_EQ(PlayerChoice::read(c.stored), QString::fromUtf8(c.player)) << (c.stored ? c.stored->toString().toStdString() : "missing");
-    }
-}
-
 TEST(MprisPlayerSetting, BusNamesGiveTheChoiceAndTheNameOfTheSoundStreams)
 {
     struct Case {

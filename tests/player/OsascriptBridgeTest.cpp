@@ -68,7 +68,7 @@ TEST_F(OsascriptFixture, NewTrackRunsBothScriptsInSourceForm)
     answer("quick", "{\"playing\", 12.5, \"spotify:track:abc\"}\n");
     answer("track", "{\"spotify:track:abc\", \"Song \\\"Live\\\"\", \"Artist\", \"Album\", 215000, \"https://i.scdn.co/image/h\"}\n");
     const Instant before = wallClockNow();
-    const SpotifySnapshot s = pollAndWait(*m_bridge);
+    const PlayerSample s = pollAndWait(*m_bridge);
     EXPECT_EQ(s.state, PlaybackState::playing);
     EXPECT_EQ(s.position, 12.5);
     EXPECT_EQ(s.trackID, "spotify:track:abc");
@@ -84,7 +84,7 @@ TEST_F(OsascriptFixture, NewTrackRunsBothScriptsInSourceForm)
 TEST_F(OsascriptFixture, KnownTrackRunsOnlyTheQuickScript)
 {
     answer("quick", "{\"paused\", 3, \"spotify:track:abc\"}");
-    const SpotifySnapshot s = pollAndWait(*m_bridge, QStringLiteral("spotify:track:abc"));
+    const PlayerSample s = pollAndWait(*m_bridge, QStringLiteral("spotify:track:abc"));
     EXPECT_EQ(s.state, PlaybackState::paused);
     EXPECT_EQ(s.position, 3);
     EXPECT_FALSE(s.track);
@@ -95,7 +95,7 @@ TEST_F(OsascriptFixture, TrackScriptIdWinsAndItsFailureLeavesNoDetails)
 {
     answer("quick", "{\"playing\", 1.0, \"spotify:track:old\"}");
     answer("track", "{\"spotify:track:new\", \"N\", \"A\", \"B\", 1000, \"\"}");
-    SpotifySnapshot s = pollAndWait(*m_bridge);
+    PlayerSample s = pollAndWait(*m_bridge);
     EXPECT_EQ(s.trackID, "spotify:track:new");
     ASSERT_TRUE(s.track);
 
@@ -130,7 +130,7 @@ TEST_P(OsascriptQuickAnswers, BecomeSnapshots)
     answer("quick", c.out, c.exitStatus, c.err);
     if (c.hang)
         write("quick.hang", "");
-    const SpotifySnapshot s = pollAndWait(*m_bridge, std::nullopt, 30000);
+    const PlayerSample s = pollAndWait(*m_bridge, std::nullopt, 30000);
     EXPECT_EQ(s.state, c.state);
     EXPECT_EQ(s.permissionDenied, c.permissionDenied);
     EXPECT_EQ(s.failed, c.failed);
@@ -157,21 +157,19 @@ TEST_F(OsascriptFixture, SpotifyNotRunningRunsNoScript)
     m_spotifyRunning = false;
     answer("quick", "{\"playing\", 1.0, \"spotify:track:x\"}");
     EXPECT_FALSE(m_bridge->isRunning());
-    const SpotifySnapshot s = pollAndWait(*m_bridge);
+    const PlayerSample s = pollAndWait(*m_bridge);
     EXPECT_EQ(s.state, PlaybackState::notRunning);
     EXPECT_EQ(s.playerName, "Spotify") << "the texts say Spotify isn't open";
-    runAndWait(*m_bridge, "playpause");
+    runAndWait(*m_bridge, PlayerCommand::Command::playPause);
     EXPECT_EQ(calls(), QStringList());
 }
 
-TEST_F(OsascriptFixture, CommandsRunTheirScriptAndOnlyKnownWordsBecomeScripts)
+TEST_F(OsascriptFixture, CommandsRunTheirScript)
 {
     EXPECT_TRUE(m_bridge->isRunning());
     answer("command", "", 1, "execution error: Spotify got an error. (-1708)");
-    runAndWait(*m_bridge, "next track");
+    runAndWait(*m_bridge, PlayerCommand::Command::next);
     EXPECT_EQ(lastScript("command"), "with timeout of 3 seconds\ntell application id \"com.spotify.client\" to next track\nend timeout");
-    runAndWait(*m_bridge, "quit");
-    runAndWait(*m_bridge, "playpause\ndo shell script \"true\"");
     EXPECT_EQ(calls(), QStringList{"command -s s"});
 }
 
@@ -179,9 +177,9 @@ TEST_F(OsascriptFixture, ScriptsRunOneAtATimeInOrder)
 {
     answer("quick", "{\"playing\", 1.0, \"spotify:track:x\"}");
     std::vector<QString> order;
-    m_bridge->run("playpause", [&] { order.push_back("playpause"); });
-    m_bridge->poll(QStringLiteral("spotify:track:x"), [&](const SpotifySnapshot&) { order.push_back("poll"); });
-    m_bridge->run("next track", [&] { order.push_back("next"); });
+    m_bridge->run(PlayerCommand::Command::playPause, [&] { order.push_back("playpause"); });
+    m_bridge->poll(QStringLiteral("spotify:track:x"), [&](const PlayerSample&) { order.push_back("poll"); });
+    m_bridge->run(PlayerCommand::Command::next, [&] { order.push_back("next"); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return order.size() == 3; }, 20000));
     EXPECT_EQ(order, (std::vector<QString>{"playpause", "poll", "next"}));
     EXPECT_EQ(calls(), (QStringList{"command -s s", "quick -s s", "command -s s"}));

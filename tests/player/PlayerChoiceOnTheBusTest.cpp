@@ -2,6 +2,7 @@
 // them, against test players on the private bus that MprisBridgeTest.cpp sets up.
 #include "BridgeTestSupport.h"
 #include "MprisBridge.h"
+#include "SettingReading.h"
 #include "TestPlayerProcess.h"
 
 #include <QSignalSpy>
@@ -31,7 +32,7 @@ TEST(PlayerChoiceOnTheBus, AutomaticFollowsSpotifyWhileItIsOpenElseThePlayerThat
     NamedPlayer vlc("vlc", "VLC media player", "vlc", "Playing");
     ASSERT_TRUE(vlc.ready);
     MprisBridge bridge(QDBusConnection::sessionBus(), QString());
-    SpotifySnapshot s = pollAndWait(bridge);
+    PlayerSample s = pollAndWait(bridge);
     EXPECT_EQ(s.trackID, "/vlc/1");
     EXPECT_EQ(s.playerName, "VLC media player");
     EXPECT_EQ(bridge.followedName(), "vlc");
@@ -57,7 +58,7 @@ TEST(PlayerChoiceOnTheBus, ASettingFindsItsPlayerByAnyOfItsNamesWhateverTheCase)
     };
     for (const Case& c : {Case{"lollypop", "/Lollypop/1"}, Case{"ORG.GNOME.LOLLYPOP", "/Lollypop/1"}, Case{"celluloid", "/io.github.celluloid_player.Celluloid/1"},
                           Case{"org.mpris.MediaPlayer2.io.github.celluloid_player.Celluloid", "/io.github.celluloid_player.Celluloid/1"}}) {
-        MprisBridge bridge(QDBusConnection::sessionBus(), PlayerChoice::read(QVariant(QString::fromUtf8(c.setting))));
+        MprisBridge bridge(QDBusConnection::sessionBus(), SettingReading::playerChoice(QString::fromUtf8(c.setting)));
         EXPECT_EQ(pollAndWait(bridge).trackID, QString::fromUtf8(c.trackID)) << c.setting;
     }
 }
@@ -77,7 +78,7 @@ TEST(PlayerChoiceOnTheBus, ChoosingAnotherPlayerTakesEffectAtOnceAndTheListNeeds
 
     bridge.follow("mpv");
     EXPECT_EQ(bridge.player(), "mpv");
-    const SpotifySnapshot s = pollAndWait(bridge);
+    const PlayerSample s = pollAndWait(bridge);
     EXPECT_EQ(s.trackID, "/mpv/1");
     EXPECT_EQ(s.playerName, "mpv Media Player");
     EXPECT_EQ(bridge.followedName(), "mpv");

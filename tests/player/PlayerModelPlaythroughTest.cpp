@@ -1,6 +1,7 @@
 // The model follows a player through a short scripted session on the real clock and the real event
 // loop: a start, a drift that is slewed in, a seek, a pause, a resume and a track change. A stand-in
 // view redraws on every change the model publishes, as the lyric views do.
+#include "OverlaySettings.h"
 #include "PlayerModel.h"
 
 #include "ModelFakes.h"
@@ -29,17 +30,17 @@ LyricsState halfSecondLines(const QString& prefix, double duration)
 // A player that runs on the wall clock and answers each query a few milliseconds later.
 class ScriptedPlayer final : public PlayerBridge {
 public:
-    void poll(const std::optional<QString>& knownID, SnapshotCompletion completion) override
+    void poll(const std::optional<QString>& knownID, SampleCompletion completion) override
     {
         QTimer::singleShot(3ms, this, [this, knownID, completion] {
             const Instant at = wallClockNow();
             if (state == notRunning)
-                return completion(SpotifySnapshot::notRunning(at));
+                return completion(PlayerSample::notRunning(at));
             const bool details = knownID != track.id;
-            completion(SpotifySnapshot::active(state, positionAt(at), track.id, details ? std::optional(track) : std::nullopt, at));
+            completion(PlayerSample::active(state, positionAt(at), track.id, details ? std::optional(track) : std::nullopt, at));
         });
     }
-    void run(const QString&, Completion completion) override { QTimer::singleShot(0, this, completion); }
+    void run(PlayerCommand::Command, Completion completion) override { QTimer::singleShot(0, this, completion); }
     bool isRunning() const override { return state != notRunning; }
 
     double positionAt(Instant at) const { return state == playing ? anchor + (at - anchorAt).count() : anchor; }
@@ -113,12 +114,13 @@ TEST(PlayerModelPlaythrough, FrameIdsStepAtTheBoundariesThroughASession)
     lyrics.table = {{first.id, halfSecondLines("first ", 9)}, {second.id, halfSecondLines("second ", 9)}};
     FakeArtworkLoader artwork;
     MemorySettingsStore defaults;
-    PlayerModel model({.defaults = defaults, .bridge = player, .lyricsLoader = lyrics, .artworkLoader = artwork});
+    OverlaySettings settings{defaults};
+    PlayerModel model({.settings = settings, .bridge = player, .lyricsLoader = lyrics, .artworkLoader = &artwork});
 
     std::vector<Drawn> drawn;
     const auto redraw = [&](bool fromStep) {
         const int id = model.expectedLine();
-        drawn.push_back({id, fromStep, model.drawnLine(), model.state(), model.track() ? model.track()->id : QString()});
+        drawn.push_back({id, fromStep, model.stepper().drawnLine(), model.state(), model.track() ? model.track()->id : QString()});
         model.setDrawnLine(id);
     };
     QObject::connect(&model, &PlayerModel::lyricStepChanged, [&] { redraw(true); });

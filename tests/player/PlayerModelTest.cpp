@@ -1,6 +1,6 @@
 #include "ModelFakes.h"
 #include "PlayerModel.h"
-#include "SettingsStore.h"
+#include "OverlaySettings.h"
 #include "SongIdentity.h"
 
 #include "../lyrics/LyricTestLines.h"
@@ -41,10 +41,12 @@ class PlayerModelTest : public ::testing::Test {
 protected:
     PlayerModel& makeModel()
     {
-        model = std::make_unique<PlayerModel>(PlayerModel::Services{.defaults = defaults,
+        model.reset();
+        settings.emplace(defaults);
+        model = std::make_unique<PlayerModel>(PlayerModel::Services{.settings = *settings,
                                                                      .bridge = bridge,
                                                                      .lyricsLoader = lyrics,
-                                                                     .artworkLoader = artwork,
+                                                                     .artworkLoader = &artwork,
                                                                      .audioCapture = &capture,
                                                                      .wake = &wake,
                                                                      .clock = &clock,
@@ -52,9 +54,9 @@ protected:
         return *model;
     }
 
-    SpotifySnapshot snapshot(PlaybackState state, double position, const TrackInfo& track, bool withDetails = false)
+    PlayerSample snapshot(PlaybackState state, double position, const TrackInfo& track, bool withDetails = false)
     {
-        return SpotifySnapshot::active(state, position, track.id, withDetails ? std::optional(track) : std::nullopt, clock.at);
+        return PlayerSample::active(state, position, track.id, withDetails ? std::optional(track) : std::nullopt, clock.at);
     }
 
     // Plays `track` from `position` with its lookup answered by `found`.
@@ -65,12 +67,13 @@ protected:
     }
 
     // A snapshot that agrees with the model's own clock.
-    SpotifySnapshot confirming() const
+    PlayerSample confirming() const
     {
-        return SpotifySnapshot::active(model->state(), model->rawPosition(clock.at), model->track()->id, std::nullopt, clock.at);
+        return PlayerSample::active(model->state(), model->rawPosition(clock.at), model->track()->id, std::nullopt, clock.at);
     }
 
     MemorySettingsStore defaults;
+    std::optional<OverlaySettings> settings; // made with the model, from what the test stored
     FakeBridge bridge;
     FakeLyricsLoader lyrics;
     FakeArtworkLoader artwork;
@@ -86,7 +89,7 @@ protected:
 
 // Clock
 
-TEST_F(PlayerModelTest, StartsEmptyWithTheDefaultSettings)
+TEST_F(PlayerModelTest, StartsEmpty)
 {
     const PlayerModel& m = makeModel();
     EXPECT_EQ(m.state(), notRunning);
@@ -96,15 +99,10 @@ TEST_F(PlayerModelTest, StartsEmptyWithTheDefaultSettings)
     EXPECT_EQ(m.lyricStep(), 0);
     EXPECT_FALSE(m.art());
     EXPECT_FALSE(m.needsPermission());
-    EXPECT_EQ(m.offset(), 0);
-    EXPECT_TRUE(m.karaoke());
-    EXPECT_TRUE(m.beats());
-    EXPECT_EQ(m.textSize(), TextSize::window);
-    EXPECT_EQ(m.style(), FloaterStyle::album);
-    EXPECT_EQ(m.romanization(), RomanizationMode::off);
+    EXPECT_EQ(m.offsets().effective(), 0);
     EXPECT_EQ(m.expectedLine(), noLine);
-    EXPECT_EQ(m.drawnLine(), noLine);
-    EXPECT_EQ(m.playbackClock().anchorDate, clock.at);
+    EXPECT_EQ(m.stepper().drawnLine(), noLine);
+    EXPECT_EQ(m.syncedClock().clock().anchorDate, clock.at);
 }
 
 TEST_F(PlayerModelTest, ASampleWithinNoiseChangesNothing)
@@ -112,13 +110,13 @@ TEST_F(PlayerModelTest, ASampleWithinNoiseChangesNothing)
     makeModel();
     playTrack(song(1), 10);
     const int clockBefore = model->clock();
-    const auto armed = model->stepTimerInterval();
+    const auto armed = model->stepper().timerInterval();
     ASSERT_EQ(armed, 9780ms); // to the line at 20 s, 0.22 s early
 
     clock.advance(1);
     model->apply(snapshot(playing, model->rawPosition(clock.at) + 0.02, song(1)));
     EXPECT_EQ(model->clock(), clockBefore);
-    EXPECT_EQ(model->stepTimerInterval(), armed); // not re-armed, or it would be a second shorter
+    EXPECT_EQ(model->stepper().timerInterval(), armed); // not re-armed, or it would be a second shorter
 }
 
 TEST_F(PlayerModelTest, ASmallCorrectionIsSlewedIn)
@@ -150,7 +148,7 @@ TEST_F(PlayerModelTest, ALargeDifferenceJumpsAtOnce)
     clock.advance(1);
     model->apply(snapshot(playing, 12.5, song(1)));
     EXPECT_EQ(model->rawPosition(clock.at), 12.5);
-    EXPECT_EQ(model->playbackClock().slew, 0);
+    EXPECT_EQ(model->syncedClock().clock().slew, 0);
 }
 
 TEST_F(PlayerModelTest, PausedClockIsFrozenAndResumingReanchors)
@@ -167,7 +165,7 @@ TEST_F(PlayerModelTest, PausedClockIsFrozenAndResumingReanchors)
     EXPECT_EQ(model->state(), playing);
     EXPECT_EQ(stateChanges.count(), 1);
     EXPECT_EQ(model->clock(), clockBefore + 1);
-    EXPECT_EQ(model->playbackClock().anchorDate, clock.at);
+    EXPECT_EQ(model->syncedClock().clock().anchorDate, clock.at);
     EXPECT_DOUBLE_EQ(model->rawPosition(clock.at + Seconds{1}), 31);
 }
 
@@ -177,13 +175,13 @@ TEST_F(PlayerModelTest, AFailedSampleChangesOnlyThePermissionFlag)
     playTrack(song(1), 10);
     const int clockBefore = model->clock();
     clock.advance(1);
-    model->apply(SpotifySnapshot::failure(clock.at));
+    model->apply(PlayerSample::failure(clock.at));
     EXPECT_EQ(model->state(), playing);
     EXPECT_EQ(model->track(), song(1));
     EXPECT_EQ(model->clock(), clockBefore);
 
     QSignalSpy permission(model.get(), &PlayerModel::needsPermissionChanged);
-    SpotifySnapshot refusedAndFailed = SpotifySnapshot::failure(clock.at);
+    PlayerSample refusedAndFailed = PlayerSample::failure(clock.at);
     refusedAndFailed.permissionDenied = true;
     model->apply(refusedAndFailed);
     EXPECT_TRUE(model->needsPermission());
@@ -195,7 +193,7 @@ TEST_F(PlayerModelTest, RefusedPermissionClearsTheTrackAndStops)
 {
     makeModel();
     playTrack(song(1), 10);
-    model->apply(SpotifySnapshot::refused(clock.at));
+    model->apply(PlayerSample::refused(clock.at));
     EXPECT_TRUE(model->needsPermission());
     EXPECT_FALSE(model->track());
     EXPECT_EQ(model->state(), stopped);
@@ -211,7 +209,7 @@ TEST_F(PlayerModelTest, PlayerGoneClearsTrackAndLyricsButKeepsTheArtwork)
     model->apply(snapshot(playing, 10, song(1, 200, "https://art/1"), true));
     artwork.answer(ArtworkBundle{.brightness = 0.5});
     ASSERT_TRUE(model->art());
-    model->apply(SpotifySnapshot::notRunning(clock.at));
+    model->apply(PlayerSample::notRunning(clock.at));
     EXPECT_EQ(model->state(), notRunning);
     EXPECT_FALSE(model->track());
     EXPECT_EQ(model->lyrics(), LyricsState::idle());
@@ -233,21 +231,21 @@ TEST_F(PlayerModelTest, FramesMeasureTheLargestClockJump)
     playTrack(song(1), 10);
     for (int i = 0; i < 10; ++i)
         model->noteFrame(clock.at + Seconds{i / 60.0});
-    EXPECT_NEAR(model->maxClockJump(), 0, 1e-6);
+    EXPECT_NEAR(model->clockJumps().largest(), 0, 1e-6);
 
     clock.advance(9 / 60.0);
     model->apply(snapshot(playing, model->rawPosition(clock.at) + 0.9, song(1))); // slewed in
     Instant frame = clock.at;
     for (int i = 0; i < 60; ++i)
         model->noteFrame(frame += Seconds{1 / 60.0});
-    EXPECT_GT(model->maxClockJump(), 0.01);
-    EXPECT_LT(model->maxClockJump(), 0.9 / 2);
-    EXPECT_EQ(model->lastFrame(), frame);
+    EXPECT_GT(model->clockJumps().largest(), 0.01);
+    EXPECT_LT(model->clockJumps().largest(), 0.9 / 2);
+    EXPECT_EQ(model->clockJumps().lastFrame(), frame);
 
-    model->resetMaxClockJump();
+    model->clockJumps().reset();
     model->apply(snapshot(playing, model->rawPosition(frame) + 5, song(1))); // a jump between distant frames
     model->noteFrame(frame + Seconds{0.5});
-    EXPECT_EQ(model->maxClockJump(), 0);
+    EXPECT_EQ(model->clockJumps().largest(), 0);
 }
 
 // Sampling
@@ -260,19 +258,19 @@ TEST_F(PlayerModelTest, ARequestDuringAQueryWaitsForItUnlessTheQueryIsLost)
     EXPECT_EQ(bridge.queries.front().knownID, std::nullopt);
 
     clock.advance(3);
-    model->pollSoon();
+    model->sampler().pollSoon();
     EXPECT_EQ(bridge.polls, 1);
-    model->poll(); // a plain poll is not remembered
+    model->sampler().poll(); // a plain poll is not remembered
     EXPECT_EQ(bridge.polls, 1);
     clock.advance(0.25);
     bridge.answer(snapshot(playing, 10, song(1), true));
     EXPECT_EQ(bridge.polls, 2) << "the follow-up starts as soon as the first query completes";
-    EXPECT_EQ(model->lastPollMs(), 3250);
-    EXPECT_EQ(model->lastPollDone(), clock.at);
+    EXPECT_EQ(model->sampler().lastPollMs(), 3250);
+    EXPECT_EQ(model->sampler().lastPollDone(), clock.at);
     EXPECT_EQ(bridge.queries.front().knownID, song(1).id);
 
     clock.advance(6);
-    model->pollSoon();
+    model->sampler().pollSoon();
     EXPECT_EQ(bridge.polls, 3) << "a query older than 5 s no longer blocks";
     bridge.answer(confirming());
     EXPECT_EQ(bridge.polls, 3);
@@ -327,12 +325,12 @@ TEST_F(PlayerModelTest, PlayerSignalsAndWakingAskForASample)
                                   {"woke", [&] { emit wake.woke(); }, 0}};
     for (const Case& c : cases) {
         const int polls = bridge.polls;
-        const int events = model->spotifyEvents();
+        const int events = model->sampler().events();
         c.signal();
         EXPECT_EQ(bridge.polls, polls) << c.name << ": the trigger hops through the event loop";
         QCoreApplication::processEvents();
         EXPECT_EQ(bridge.polls, polls + 1) << c.name;
-        EXPECT_EQ(model->spotifyEvents(), events + c.events) << c.name;
+        EXPECT_EQ(model->sampler().events(), events + c.events) << c.name;
         bridge.answer(confirming());
     }
 }
@@ -365,7 +363,7 @@ TEST_F(PlayerModelTest, TheTickStartsAndStopsTheCaptureEveryTwoSeconds)
     EXPECT_EQ(capture.stops, 0) << "pausing leaves the capture alone";
     EXPECT_EQ(capture.ensures, 1);
 
-    model->apply(SpotifySnapshot::notRunning(clock.at));
+    model->apply(PlayerSample::notRunning(clock.at));
     clock.advance(2.1);
     model->tick();
     EXPECT_EQ(capture.stops, 1);
@@ -375,13 +373,13 @@ TEST_F(PlayerModelTest, BeatsOffStopsTheCaptureAndOnStartsNothingWhileHidden)
 {
     makeModel();
     playTrack(song(1), 10);
-    model->setBeats(false);
+    settings->setBeats(false);
     EXPECT_EQ(capture.stops, 1);
     model->tick();
     EXPECT_EQ(capture.ensures, 0);
 
     model->setVisible(false);
-    model->setBeats(true);
+    settings->setBeats(true);
     clock.advance(2.1);
     model->tick();
     EXPECT_EQ(capture.ensures, 0);
@@ -398,99 +396,120 @@ TEST_F(PlayerModelTest, TheStepTimerIsArmedOnlyWhilePlayingSyncedLyrics)
     makeModel();
     model->apply(snapshot(paused, 10, song(1), true));
     lyrics.answer(syncedLyrics());
-    EXPECT_FALSE(model->stepTimerInterval()) << "paused";
+    EXPECT_FALSE(model->stepper().timerInterval()) << "paused";
 
     model->apply(snapshot(playing, 10, song(1)));
-    EXPECT_EQ(model->stepTimerInterval(), 9780ms);
+    EXPECT_EQ(model->stepper().timerInterval(), 9780ms);
 
     model->apply(snapshot(playing, 0, song(2), true));
-    EXPECT_FALSE(model->stepTimerInterval()) << "loading";
+    EXPECT_FALSE(model->stepper().timerInterval()) << "loading";
     lyrics.answer(LyricsState::plain());
-    EXPECT_FALSE(model->stepTimerInterval()) << "plain";
+    EXPECT_FALSE(model->stepper().timerInterval()) << "plain";
 }
 
 TEST_F(PlayerModelTest, ABoundaryTwoMillisecondsAwayIsScheduledFourAway)
 {
     makeModel();
     playTrack(song(1), 19.778);
-    EXPECT_EQ(model->stepTimerInterval(), 4ms);
+    EXPECT_EQ(model->stepper().timerInterval(), 4ms);
 }
 
 TEST_F(PlayerModelTest, ChangingTheOffsetRearmsTheStepTimer)
 {
     makeModel();
     playTrack(song(1), 19.68);
-    EXPECT_EQ(model->stepTimerInterval(), 100ms);
+    EXPECT_EQ(model->stepper().timerInterval(), 100ms);
     const int clockBefore = model->clock();
 
-    model->setOffset(0.25); // the line at 20 s is now current; the next boundary is 24.78
+    settings->setSyncOffset(0.25); // the line at 20 s is now current; the next boundary is 24.78
     EXPECT_EQ(model->clock(), clockBefore + 1);
-    EXPECT_EQ(model->stepTimerInterval(), 4850ms);
+    EXPECT_EQ(model->stepper().timerInterval(), 4850ms);
     EXPECT_EQ(model->expectedLine(), 0);
 }
 
 TEST_F(PlayerModelTest, ASongsOwnOffsetAddsToTheGlobalOne)
 {
     makeModel();
-    EXPECT_FALSE(model->songOffsetAvailable()) << "no track";
-    model->nudgeSongOffset(0.1);
-    EXPECT_EQ(model->songOffset(), 0);
+    EXPECT_FALSE(model->offsets().songAvailable()) << "no track";
+    model->offsets().nudgeSong(0.1);
+    EXPECT_EQ(model->offsets().song(), 0);
 
-    model->setOffset(0.25);
+    settings->setSyncOffset(0.25);
     playTrack(song(1), 19.58);
-    ASSERT_TRUE(model->songOffsetAvailable());
-    EXPECT_EQ(model->stepTimerInterval(), 4950ms) << "at 19.83 + 0.22 the line at 20 s is current";
+    ASSERT_TRUE(model->offsets().songAvailable());
+    EXPECT_EQ(model->stepper().timerInterval(), 4950ms) << "at 19.83 + 0.22 the line at 20 s is current";
     const int clockBefore = model->clock();
     QSignalSpy songOffsetChanges(model.get(), &PlayerModel::songOffsetChanged);
 
     for (int i = 0; i < 3; ++i)
-        model->nudgeSongOffset(0.1); // 19.58 + 0.25 + 0.3 = 20.13
-    EXPECT_EQ(model->songOffset(), 0.3) << "whole milliseconds, not 0.30000000000000004";
-    EXPECT_EQ(model->effectiveOffset(), 0.55);
+        model->offsets().nudgeSong(0.1); // 19.58 + 0.25 + 0.3 = 20.13
+    EXPECT_EQ(model->offsets().song(), 0.3) << "whole milliseconds, not 0.30000000000000004";
+    EXPECT_EQ(model->offsets().effective(), 0.55);
     EXPECT_EQ(songOffsetChanges.count(), 3);
     EXPECT_EQ(model->clock(), clockBefore + 3) << "the views restart their timing";
-    EXPECT_EQ(model->stepTimerInterval(), 4650ms);
+    EXPECT_EQ(model->stepper().timerInterval(), 4650ms);
     EXPECT_DOUBLE_EQ(model->lyricsPosition(clock.at), 20.13);
     EXPECT_EQ(model->notice(), QStringLiteral("Sync offset +0.55s (this song +0.30s)"));
 
     model->apply(snapshot(playing, 0, song(2), true));
-    EXPECT_EQ(model->songOffset(), 0) << "another song has its own";
+    EXPECT_EQ(model->offsets().song(), 0) << "another song has its own";
     EXPECT_EQ(songOffsetChanges.count(), 4);
-    model->nudgeSongOffset(-0.1);
-    EXPECT_EQ(model->songOffset(), -0.1);
+    model->offsets().nudgeSong(-0.1);
+    EXPECT_EQ(model->offsets().song(), -0.1);
 
     model->apply(snapshot(playing, 0, song(1), true));
-    EXPECT_EQ(model->songOffset(), 0.3) << "kept for the first song";
-    model->resetSongOffset();
-    EXPECT_EQ(model->songOffset(), 0);
+    EXPECT_EQ(model->offsets().song(), 0.3) << "kept for the first song";
+    model->offsets().resetSong();
+    EXPECT_EQ(model->offsets().song(), 0);
     EXPECT_EQ(model->notice(), QStringLiteral("Sync offset +0.25s"));
-    model->resetSongOffset();
+    model->offsets().resetSong();
     EXPECT_EQ(songOffsetChanges.count(), 7) << "resetting a song without an offset changes nothing";
 
     model->apply(snapshot(playing, 0, TrackInfo{QStringLiteral("/1"), {}, {}, {}, 200, {}}, true));
-    EXPECT_FALSE(model->songOffsetAvailable()) << "nothing tells an untitled track apart";
+    EXPECT_FALSE(model->offsets().songAvailable()) << "nothing tells an untitled track apart";
 }
 
 TEST_F(PlayerModelTest, SongOffsetsSurviveARestart)
 {
     makeModel();
     playTrack(song(1), 10);
-    model->nudgeSongOffset(-0.1);
-    model->nudgeSongOffset(-0.1);
+    model->offsets().nudgeSong(-0.1);
+    model->offsets().nudgeSong(-0.1);
     model.reset();
     songOffsets.waitForWrites();
 
     SongOffsets reopened(data.filePath(QStringLiteral("offsets.json")));
-    PlayerModel second({.defaults = defaults, .bridge = bridge, .lyricsLoader = lyrics, .artworkLoader = artwork, .songOffsets = &reopened});
+    PlayerModel second({.settings = *settings, .bridge = bridge, .lyricsLoader = lyrics, .artworkLoader = &artwork, .songOffsets = &reopened});
     second.apply(snapshot(playing, 10, song(1), true));
-    EXPECT_EQ(second.songOffset(), -0.2);
+    EXPECT_EQ(second.offsets().song(), -0.2);
+}
+
+TEST_F(PlayerModelTest, ASongOffsetThatCannotBeSavedIsSaidOnce)
+{
+    // The folder's name is taken by a file: nothing can be written there, even by root.
+    QFile taken(data.filePath(QStringLiteral("taken")));
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    taken.close();
+    SongOffsets unsaved(data.filePath(QStringLiteral("taken/offsets.json")));
+    settings.emplace(defaults);
+    PlayerModel m({.settings = *settings, .bridge = bridge, .lyricsLoader = lyrics, .clock = &clock, .songOffsets = &unsaved});
+    m.apply(snapshot(playing, 10, song(1), true));
+    QStringList notices;
+    QObject::connect(&m, &PlayerModel::noticeChanged, &m, [&] { notices << m.notice(); });
+    m.offsets().nudgeSong(0.1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !notices.filter(QStringLiteral("could not be saved")).isEmpty(); }, 10000));
+    m.offsets().nudgeSong(0.1);
+    unsaved.waitForWrites();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(notices.filter(QStringLiteral("could not be saved")).size(), 1) << "once, not at every nudge";
+    EXPECT_EQ(m.offsets().song(), 0.2) << "the offset holds for this run";
 }
 
 TEST_F(PlayerModelTest, ANoticeShowsBrieflyAfterAnOffsetChange)
 {
     makeModel();
     QSignalSpy notices(model.get(), &PlayerModel::noticeChanged);
-    model->setOffset(-0.25);
+    settings->setSyncOffset(-0.25);
     EXPECT_EQ(model->notice(), QStringLiteral("Sync offset -0.25s"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return model->notice().isEmpty(); }, 20000));
     EXPECT_EQ(notices.count(), 2);
@@ -500,13 +519,13 @@ TEST_F(PlayerModelTest, TheStepTimerFiresAtTheBoundaryAndMovesOn)
 {
     makeModel();
     playTrack(song(1), 19.7);
-    ASSERT_EQ(model->stepTimerInterval(), 80ms);
+    ASSERT_EQ(model->stepper().timerInterval(), 80ms);
     QSignalSpy steps(model.get(), &PlayerModel::lyricStepChanged);
     clock.advance(0.0801); // timers fire a little after their time
     ASSERT_TRUE(steps.wait(5000));
     EXPECT_EQ(model->lyricStep(), 1);
     EXPECT_EQ(model->expectedLine(), 0);
-    EXPECT_EQ(model->stepTimerInterval(), 5000ms); // to the next line
+    EXPECT_EQ(model->stepper().timerInterval(), 5000ms); // to the next line
 }
 
 TEST_F(PlayerModelTest, TheWatchdogCatchesUpWithALaggingView)
@@ -514,15 +533,15 @@ TEST_F(PlayerModelTest, TheWatchdogCatchesUpWithALaggingView)
     makeModel();
     playTrack(song(1), 21);
     model->setDrawnLine(0);
-    model->catchUpLyrics();
+    model->tick();
     EXPECT_EQ(model->lyricStep(), 0) << "the view shows the expected line";
 
     model->setDrawnLine(-1);
-    model->catchUpLyrics();
+    model->tick();
     EXPECT_EQ(model->lyricStep(), 1);
 
     model->setVisible(false);
-    model->catchUpLyrics();
+    model->tick();
     EXPECT_EQ(model->lyricStep(), 1) << "hidden";
 }
 
@@ -580,14 +599,14 @@ TEST_F(PlayerModelTest, RomanizedLinesArriveForTheSongWhileRomanizationIsOn)
     playTrack(song(1), 10, japaneseLyrics());
     EXPECT_TRUE(model->romanized().lines().isEmpty()) << "off: nothing is romanized";
 
-    model->setRomanization(RomanizationMode::belowEachLine);
+    settings->setRomanization(RomanizationMode::belowEachLine);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !model->romanized().lines().isEmpty(); }, 20000));
     EXPECT_EQ(model->romanized().lines(), japaneseRomanized) << "the English line and the pause need none";
     EXPECT_EQ(defaults.value("romanization"), QVariant(QStringLiteral("belowEachLine")));
 
     // Another way to show them keeps the song's lines: nothing is romanized again.
     const qsizetype arrived = changes.count();
-    model->setRomanization(RomanizationMode::instead);
+    settings->setRomanization(RomanizationMode::instead);
     EXPECT_EQ(model->romanized().lines(), japaneseRomanized);
     EXPECT_EQ(changes.count(), arrived);
 
@@ -599,7 +618,7 @@ TEST_F(PlayerModelTest, RomanizedLinesArriveForTheSongWhileRomanizationIsOn)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !model->romanized().lines().isEmpty(); }, 20000));
     EXPECT_EQ(model->romanized().lines(), koreanRomanized);
 
-    model->setRomanization(RomanizationMode::off);
+    settings->setRomanization(RomanizationMode::off);
     EXPECT_TRUE(model->romanized().lines().isEmpty());
 }
 
@@ -607,7 +626,7 @@ TEST_F(PlayerModelTest, ARomanizationForAnEarlierSongIsDropped)
 {
     defaults.setValue("romanization", QStringLiteral("instead"));
     makeModel();
-    EXPECT_EQ(model->romanization(), RomanizationMode::instead);
+    EXPECT_EQ(settings->romanization(), RomanizationMode::instead);
     QList<QStringList> published;
     QObject::connect(model.get(), &PlayerModel::romanizedChanged, [&] { published << model->romanized().lines(); });
 
@@ -638,7 +657,7 @@ TEST_F(PlayerModelTest, AdsEpisodesAndItemsWithoutIdAreNotLookedUpButGetArtwork)
         EXPECT_EQ(artwork.requests.size(), 1u) << id;
     }
     makeModel();
-    model->trackChangedTo(TrackInfo{.name = "No id"});
+    model->apply(snapshot(playing, 0, TrackInfo{.name = "No id"}, true));
     EXPECT_EQ(model->lyrics(), LyricsState::notFound());
     EXPECT_TRUE(lyrics.requests.empty());
 }
@@ -651,23 +670,23 @@ TEST_F(PlayerModelTest, FailedLookupsAreRetriedOnSchedule)
     for (double wait : waits) {
         lyrics.answer(LyricsState::failed());
         ASSERT_EQ(model->lyrics(), LyricsState::failed());
-        EXPECT_EQ(model->nextLyricsRetry(), clock.at + Seconds{wait});
+        EXPECT_EQ(model->trackLyrics().nextRetry(), clock.at + Seconds{wait});
         clock.advance(wait - 0.1);
-        model->retryLyricsIfDue(clock.at);
+        model->tick();
         EXPECT_TRUE(lyrics.requests.empty()) << wait;
         clock.advance(0.1);
         model->tick();
         ASSERT_EQ(lyrics.requests.size(), 1u) << wait;
         EXPECT_EQ(model->lyrics(), LyricsState::failed()) << "a retry does not return to loading";
-        EXPECT_EQ(model->nextLyricsRetry(), distantFuture);
+        EXPECT_EQ(model->trackLyrics().nextRetry(), distantFuture);
         bridge.queries.clear();
     }
-    EXPECT_EQ(model->lyricsAttempts(), 6);
+    EXPECT_EQ(model->trackLyrics().attempts(), 6);
 
     model->apply(snapshot(playing, 0, song(2), true));
-    EXPECT_EQ(model->lyricsAttempts(), 0);
+    EXPECT_EQ(model->trackLyrics().attempts(), 0);
     lyrics.answer(LyricsState::failed());
-    EXPECT_EQ(model->nextLyricsRetry(), clock.at + Seconds{3});
+    EXPECT_EQ(model->trackLyrics().nextRetry(), clock.at + Seconds{3});
 }
 
 TEST_F(PlayerModelTest, DevelopmentSwitchesReplaceEveryResult)
@@ -680,7 +699,7 @@ TEST_F(PlayerModelTest, DevelopmentSwitchesReplaceEveryResult)
     qputenv("TUNEWISP_FORCE_GAP", "1");
     playTrack(song(2, 200), 0, LyricsState::failed());
     EXPECT_EQ(model->lyrics(), LyricsState::synced(linesAt({{0, ""}, {199, "Outro"}}), false));
-    EXPECT_EQ(model->lyricsAttempts(), 0) << "the forced result is no failure";
+    EXPECT_EQ(model->trackLyrics().attempts(), 0) << "the forced result is no failure";
     qunsetenv("TUNEWISP_FORCE_GAP");
     qunsetenv("TUNEWISP_FORCE_NOLYRICS");
 }
@@ -693,15 +712,15 @@ TEST_F(PlayerModelTest, ArtworkIsCachedForTheEightMostRecentTracks)
         artwork.answer(ArtworkBundle{.brightness = i / 10.0});
         EXPECT_EQ(model->art()->brightness, i / 10.0);
     }
-    EXPECT_EQ(model->artCache().size(), 8);
-    EXPECT_TRUE(model->artCache().find(coverKey(10)));
+    EXPECT_EQ(model->artwork()->cache().size(), 8);
+    EXPECT_TRUE(model->artwork()->cache().find(coverKey(10)));
 
     QSignalSpy artChanges(model.get(), &PlayerModel::artChanged);
     model->apply(snapshot(playing, 0, song(5, 200, "https://art/5"), true));
     EXPECT_TRUE(artwork.requests.empty()) << "a recent cover shows at once";
     EXPECT_EQ(model->art()->brightness, 0.5);
     EXPECT_EQ(artChanges.count(), 1);
-    EXPECT_EQ(model->artCache().order().back(), coverKey(5));
+    EXPECT_EQ(model->artwork()->cache().order().back(), coverKey(5));
 
     model->apply(snapshot(playing, 0, song(11), true));
     EXPECT_FALSE(model->art()) << "no artwork URL clears the cover";
@@ -716,80 +735,34 @@ TEST_F(PlayerModelTest, ALateCoverIsCachedButShownOnlyForItsTrack)
     model->apply(snapshot(playing, 0, song(3, 200, "https://art/3"), true));
     artwork.answer(ArtworkBundle{.brightness = 0.2}); // for track 2, now past
     EXPECT_EQ(model->art()->brightness, 0.1) << "the previous cover stays";
-    EXPECT_TRUE(model->artCache().find(coverKey(2)));
+    EXPECT_TRUE(model->artwork()->cache().find(coverKey(2)));
     artwork.answer(std::nullopt); // track 3's cover fails to load
     EXPECT_EQ(model->art()->brightness, 0.1);
-    EXPECT_FALSE(model->artCache().find(coverKey(3)));
+    EXPECT_FALSE(model->artwork()->cache().find(coverKey(3)));
 }
 
 // Settings and commands
 
-TEST_F(PlayerModelTest, StoredSettingsAreReadWithTheirRules)
+TEST_F(PlayerModelTest, TheStoredOffsetIsTheOneTheLyricsRunWith)
 {
     defaults.setValue("syncOffset", 25);
-    defaults.setValue("karaoke", QStringLiteral("false"));
-    defaults.setValue("beats", QStringLiteral("maybe"));
-    defaults.setValue("textSize", QStringLiteral("huge"));
-    defaults.setValue("style", QStringLiteral("Glass"));
     const PlayerModel& m = makeModel();
-    EXPECT_EQ(m.offset(), 10);
-    EXPECT_FALSE(m.karaoke());
-    EXPECT_TRUE(m.beats());
-    EXPECT_EQ(m.textSize(), TextSize::window);
-    EXPECT_EQ(m.style(), FloaterStyle::album);
+    EXPECT_EQ(m.offsets().global(), 10);
+    EXPECT_EQ(m.lyricsPosition(clock.at), 10);
 }
 
-TEST_F(PlayerModelTest, SettingsAreStoredAndPublishedWhenTheyChange)
+TEST_F(PlayerModelTest, AnOffsetChangedInTheSettingsMovesTheClockOnce)
 {
     makeModel();
-    QSignalSpy offsetChanges(model.get(), &PlayerModel::offsetChanged);
-    model->setOffset(-12.5);
-    EXPECT_EQ(model->offset(), -10);
-    EXPECT_EQ(offsetChanges.count(), 1);
-    EXPECT_EQ(defaults.value("syncOffset"), QVariant(-10.0));
-    model->setOffset(-11);
-    EXPECT_EQ(offsetChanges.count(), 1) << "still -10";
-    model->setOffset(std::numeric_limits<double>::quiet_NaN());
-    EXPECT_EQ(model->offset(), 0);
-
-    model->setKaraoke(false);
-    model->setBeats(false);
-    model->setTextSize(TextSize::large);
-    model->setStyle(FloaterStyle::glass);
-    model->setRomanization(RomanizationMode::belowEachLine);
-    EXPECT_EQ(defaults.value("karaoke"), QVariant(false));
-    EXPECT_EQ(defaults.value("beats"), QVariant(false));
-    EXPECT_EQ(defaults.value("textSize"), QVariant(QStringLiteral("large")));
-    EXPECT_EQ(defaults.value("style"), QVariant(QStringLiteral("glass")));
-    EXPECT_EQ(defaults.value("romanization"), QVariant(QStringLiteral("belowEachLine")));
-
-    // Through the property system, as QML sets them.
-    QSignalSpy styleChanges(model.get(), &PlayerModel::styleChanged);
-    EXPECT_TRUE(model->setProperty("style", QVariant::fromValue(FloaterStyle::album)));
-    EXPECT_EQ(styleChanges.count(), 1);
-    EXPECT_EQ(defaults.value("style"), QVariant(QStringLiteral("album")));
-}
-
-TEST_F(PlayerModelTest, SettingsSurviveARestartThroughQSettings)
-{
-    QSettingsStore store;
-    for (const char* key : {"syncOffset", "karaoke", "beats", "textSize", "style"})
-        store.remove(QString::fromLatin1(key));
-    {
-        PlayerModel first({.defaults = store, .bridge = bridge, .lyricsLoader = lyrics, .artworkLoader = artwork});
-        first.setOffset(-1.75);
-        first.setKaraoke(false);
-        first.setBeats(false);
-        first.setTextSize(TextSize::medium);
-        first.setStyle(FloaterStyle::glass);
-    }
-    QSettingsStore reopened;
-    const PlayerModel second({.defaults = reopened, .bridge = bridge, .lyricsLoader = lyrics, .artworkLoader = artwork});
-    EXPECT_EQ(second.offset(), -1.75);
-    EXPECT_FALSE(second.karaoke());
-    EXPECT_FALSE(second.beats());
-    EXPECT_EQ(second.textSize(), TextSize::medium);
-    EXPECT_EQ(second.style(), FloaterStyle::glass);
+    QSignalSpy clockChanges(model.get(), &PlayerModel::clockChanged);
+    settings->setSyncOffset(-12.5);
+    EXPECT_EQ(model->offsets().global(), -10);
+    EXPECT_EQ(clockChanges.count(), 1);
+    settings->setSyncOffset(-11);
+    EXPECT_EQ(clockChanges.count(), 1) << "still -10";
+    settings->setSyncOffset(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(model->offsets().global(), 0);
+    EXPECT_EQ(clockChanges.count(), 2);
 }
 
 TEST_F(PlayerModelTest, ACommandRunsOnTheBridgeThenSamples)
@@ -797,18 +770,16 @@ TEST_F(PlayerModelTest, ACommandRunsOnTheBridgeThenSamples)
     makeModel();
     struct Case {
         Command command;
-        const char* word;
     };
-    for (const Case& c : {Case{Command::playPause, "playpause"}, Case{Command::next, "next track"},
-                          Case{Command::previous, "previous track"}}) {
+    for (const Case& c : {Case{Command::playPause}, Case{Command::next}, Case{Command::previous}}) {
         bridge.reset();
         model->command(c.command);
         ASSERT_EQ(bridge.commands.size(), 1u);
-        EXPECT_EQ(bridge.commands[0], c.word);
+        EXPECT_EQ(bridge.commands[0], c.command);
         EXPECT_EQ(bridge.polls, 0);
         bridge.commandCompletions[0]();
-        EXPECT_EQ(bridge.polls, 1) << c.word;
-        bridge.answer(SpotifySnapshot::notRunning(clock.at));
+        EXPECT_EQ(bridge.polls, 1) << int(c.command);
+        bridge.answer(PlayerSample::notRunning(clock.at));
     }
 }
 
@@ -875,20 +846,21 @@ TEST_F(PlayerModelTest, ASeekedPositionWinsOverAContradictingReadForAShortWhile)
     EXPECT_NEAR(model->rawPosition(clock.at), 20, 1e-6);
 }
 
-TEST_F(PlayerModelTest, ATrackWithoutTitleOrFileSaysSoOnceItsDetailsSettle)
+TEST_F(PlayerModelTest, ATrackWithoutTitleOrFileSaysSoAtOnce)
 {
     makeModel();
     const TrackInfo empty{QStringLiteral("/0"), {}, {}, {}, 0, {}};
     model->apply(snapshot(playing, 0, empty, true));
     EXPECT_EQ(model->track(), empty);
-    EXPECT_EQ(model->lyrics(), LyricsState::loading());
-    // Nothing comes: there is nothing to look up, and no lookup ever starts.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model->lyrics() == LyricsState::notFound(); }, 10000));
+    // There is nothing to look up: said from the first sample on, and no lookup ever starts.
+    EXPECT_EQ(model->lyrics(), LyricsState::notFound());
+    model->apply(snapshot(playing, 0.1, TrackInfo{QStringLiteral("/0#2"), {}, {}, {}, 200, {}}, true));
+    EXPECT_EQ(model->lyrics(), LyricsState::notFound()) << "a length alone is nothing to look up either";
     EXPECT_TRUE(lyrics.requests.empty());
 
     // Its details come as a new revision of the same id.
     TrackInfo named = song(1);
-    named.id = QStringLiteral("/0#2");
+    named.id = QStringLiteral("/0#3");
     model->apply(snapshot(playing, 0.3, named, true));
     ASSERT_EQ(lyrics.requests.size(), 1u);
     EXPECT_EQ(lyrics.requests[0].track.name, "Song 1");
@@ -908,7 +880,7 @@ TEST_F(PlayerModelTest, ThePlayersNameComesWithEachSample)
 {
     makeModel();
     QSignalSpy nameChanges(model.get(), &PlayerModel::playerNameChanged);
-    SpotifySnapshot sample = snapshot(playing, 5, song(1), true);
+    PlayerSample sample = snapshot(playing, 5, song(1), true);
     sample.playerName = QStringLiteral("VLC media player");
     model->apply(sample);
     EXPECT_EQ(model->playerName(), "VLC media player");
@@ -917,7 +889,7 @@ TEST_F(PlayerModelTest, ThePlayersNameComesWithEachSample)
     sample.track.reset();
     model->apply(sample);
     EXPECT_EQ(nameChanges.count(), 1);
-    model->apply(SpotifySnapshot::notRunning(clock.at));
+    model->apply(PlayerSample::notRunning(clock.at));
     EXPECT_EQ(model->playerName(), "");
     EXPECT_EQ(nameChanges.count(), 2);
 }
@@ -926,7 +898,7 @@ TEST_F(PlayerModelTest, ChoosingAPlayerFollowsItAtOnceAndStoresTheChoice)
 {
     makeModel();
     model->start();
-    bridge.answer(SpotifySnapshot::notRunning(clock.at));
+    bridge.answer(PlayerSample::notRunning(clock.at));
     struct Case {
         const char* choice;
         const char* followed;
@@ -937,14 +909,14 @@ TEST_F(PlayerModelTest, ChoosingAPlayerFollowsItAtOnceAndStoresTheChoice)
                           Case{"Any", "any", QVariant("any")},
                           Case{"automatic", "", std::nullopt}}) {
         const int polls = bridge.polls;
-        model->setPlayer(QString::fromUtf8(c.choice));
+        settings->setPlayer(QString::fromUtf8(c.choice));
         EXPECT_EQ(bridge.player(), QString::fromUtf8(c.followed)) << c.choice;
         EXPECT_EQ(defaults.value("player"), c.stored) << c.choice;
         EXPECT_EQ(bridge.polls, polls + 1) << c.choice << ": sampled at once";
-        bridge.answer(SpotifySnapshot::notRunning(clock.at));
+        bridge.answer(PlayerSample::notRunning(clock.at));
     }
     const std::size_t follows = bridge.followed.size();
-    model->setPlayer(QStringLiteral(""));
+    settings->setPlayer(QStringLiteral(""));
     EXPECT_EQ(bridge.followed.size(), follows) << "automatic already";
 }
 
@@ -958,25 +930,6 @@ TEST_F(PlayerModelTest, PropertiesReadAsQmlValues)
     const QVariant state = model->property("state");
     EXPECT_EQ(state.value<PlaybackState>(), playing);
     EXPECT_STREQ(QMetaEnum::fromType<PlaybackState>().valueToKey(state.toInt()), "playing");
-    EXPECT_EQ(model->property("textSize").value<TextSize>(), TextSize::window);
-}
-
-TEST(PlayerModelSettings, ASettingChangedThroughTheModelIsInTheDocumentedFile)
-{
-    QSettingsStore defaults;
-    FakeBridge bridge;
-    FakeLyricsLoader lyrics;
-    FakeArtworkLoader artwork;
-    PlayerModel model({.defaults = defaults, .bridge = bridge, .lyricsLoader = lyrics, .artworkLoader = artwork});
-    model.setStyle(FloaterStyle::glass);
-    model.setOffset(1.5);
-
-    QFile file(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Tunewisp/Tunewisp.conf"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray text = file.readAll();
-    EXPECT_TRUE(text.startsWith("[General]\n")) << text.toStdString();
-    EXPECT_TRUE(text.contains("\nstyle=glass\n")) << text.toStdString();
-    EXPECT_TRUE(text.contains("\nsyncOffset=1.5\n")) << text.toStdString();
 }
 
 // Players that reuse ids, send details in steps, play at other speeds or report stale positions
@@ -1027,13 +980,17 @@ TEST_F(PlayerModelTest, AReusedTrackIdNeverBringsBackAnotherSongsCover)
     const TrackInfo first{"/chromium/1", "First", "Artist", {}, 200, "file:///tmp/art"};
     model->apply(snapshot(playing, 0, first, true));
     artwork.answer(ArtworkBundle{.brightness = 0.1});
-    // The same id and even the same file name for the next song's cover.
+    // Another player for a while; back in the tab the next song has the same id and even the
+    // same file name for its cover.
+    const TrackInfo elsewhere{"/other/1", "Elsewhere", "Someone", {}, 100, {}};
+    model->apply(snapshot(paused, 0, elsewhere, true));
     const TrackInfo second{"/chromium/1", "Second", "Artist", {}, 200, "file:///tmp/art"};
-    model->trackChangedTo(second);
+    model->apply(snapshot(playing, 0, second, true));
     ASSERT_EQ(artwork.requests.size(), 1u) << "the first song's cover is not the second's";
     artwork.answer(ArtworkBundle{.brightness = 0.2});
     EXPECT_EQ(model->art()->brightness, 0.2);
-    model->trackChangedTo(first);
+    model->apply(snapshot(paused, 0, elsewhere, true));
+    model->apply(snapshot(playing, 0, first, true));
     EXPECT_EQ(model->art()->brightness, 0.1) << "each song's own cover comes back at once";
 }
 
@@ -1041,19 +998,19 @@ TEST_F(PlayerModelTest, TheClockRunsAtThePlayersRate)
 {
     makeModel();
     playTrack(song(1), 10);
-    SpotifySnapshot faster = snapshot(playing, 10, song(1));
+    PlayerSample faster = snapshot(playing, 10, song(1));
     faster.rate = 1.5;
     model->apply(faster);
-    EXPECT_EQ(model->stepTimerInterval(), 6520ms) << "the line at 20 s, 0.22 s early in track time, 1.5 times as fast";
+    EXPECT_EQ(model->stepper().timerInterval(), 6520ms) << "the line at 20 s, 0.22 s early in track time, 1.5 times as fast";
     clock.advance(2);
     EXPECT_NEAR(model->rawPosition(clock.at), 13, 1e-9);
 
-    SpotifySnapshot standing = snapshot(playing, 13, song(1));
+    PlayerSample standing = snapshot(playing, 13, song(1));
     standing.rate = 0;
     model->apply(standing);
     clock.advance(5);
     EXPECT_NEAR(model->rawPosition(clock.at), 13, 1e-9) << "rate 0 stands still";
-    EXPECT_FALSE(model->stepTimerInterval());
+    EXPECT_FALSE(model->stepper().timerInterval());
 
     model->apply(snapshot(playing, 13, song(1)));
     clock.advance(1);

@@ -117,7 +117,7 @@ TEST(PositionSteps, ASeekStartsAfreshButASmallStepBackIsTakenForStaleness)
     EXPECT_EQ(read(42), 42);
 }
 
-TEST(SeekTrust, TheSignalledPositionWinsOverAContradictingReadForAShortWhile)
+TEST(SeekTrust, TheSignalledPositionWinsOverEveryReadForAShortWhile)
 {
     const Seek seek{73, t0};
     struct Case {
@@ -129,8 +129,8 @@ TEST(SeekTrust, TheSignalledPositionWinsOverAContradictingReadForAShortWhile)
         std::optional<double> taken;
     };
     for (const Case& c : {Case{"contradicted right after", seek, 0, 0.1, true, 73.1},
-                          Case{"agreeing", seek, 73.3, 0.1, true, std::nullopt},
-                          Case{"just agreeing", seek, 74.05, 0.1, true, std::nullopt},
+                          Case{"agreeing, but coarser", seek, 73.3, 0.1, true, 73.1},
+                          Case{"whole seconds ahead", seek, 74, 0.6, true, 73.6},
                           Case{"read before the signal came", seek, 12, -0.05, true, 73},
                           Case{"while paused", seek, 0, 0.5, false, 73},
                           Case{"trust over", seek, 0, 1.01, true, std::nullopt},
@@ -156,6 +156,7 @@ TEST(SeekTrust, ASteppedPlayersReadsKeepToTheSeeksPhaseWhileTheyStayNearIt)
         std::optional<double> taken;
     };
     for (const Case& c : {Case{"exact player, a late read that agrees", 5, 47.5, false, std::nullopt},
+                          Case{"not known as stepped yet, whole seconds ahead right after", 0.5, 41, false, 40.75},
                           Case{"stepped, whole seconds ahead", 5, 49, true, 47.5},
                           Case{"stepped, behind", 5, 46, true, 47.5},
                           Case{"stepped, moved on its own", 5, 60, true, std::nullopt},

@@ -4,6 +4,7 @@
 #include "BridgeTestSupport.h"
 #include "ModelFakes.h"
 #include "MprisBridge.h"
+#include "OverlaySettings.h"
 #include "PlayerModel.h"
 #include "TestPlayerProcess.h"
 
@@ -43,7 +44,7 @@ TEST(RealPlayers, PlayerctlReadsTheTestPlayerAsTheBridgeDoes)
     ASSERT_TRUE(player.setPlaybackStatus("Paused")); // playerctl would extrapolate a playing position
 
     MprisBridge bridge(QDBusConnection::sessionBus(), "checkplayer");
-    const SpotifySnapshot ours = pollAndWait(bridge);
+    const PlayerSample ours = pollAndWait(bridge);
     ASSERT_TRUE(ours.track);
 
     const QStringList theirs = runTool("playerctl", {"-p", "checkplayer", "metadata", "--format",
@@ -102,7 +103,7 @@ TEST_F(RealMpv, BridgeFollowsStatePositionTrackAndCommands)
 {
     MprisBridge bridge(QDBusConnection::sessionBus(), "mpv");
     // mpv announces a new file before it knows its length: wait for the complete details.
-    const SpotifySnapshot first = pollUntil(bridge, [](const SpotifySnapshot& s) {
+    const PlayerSample first = pollUntil(bridge, [](const PlayerSample& s) {
         return s.state == PlaybackState::playing && s.track && s.track->duration > 0;
     });
     ASSERT_TRUE(first.track);
@@ -112,27 +113,27 @@ TEST_F(RealMpv, BridgeFollowsStatePositionTrackAndCommands)
     EXPECT_NEAR(first.track->duration, 20, 0.1);
     const QString firstID = *first.trackID;
 
-    const SpotifySnapshot later = pollUntil(bridge, [&](const SpotifySnapshot& s) { return s.position > first.position + 0.5; }, firstID);
+    const PlayerSample later = pollUntil(bridge, [&](const PlayerSample& s) { return s.position > first.position + 0.5; }, firstID);
     EXPECT_EQ(later.trackID, firstID);
     EXPECT_FALSE(later.track);
 
-    runAndWait(bridge, "playpause");
-    const SpotifySnapshot paused = pollUntil(bridge, [](const SpotifySnapshot& s) { return s.state == PlaybackState::paused; }, firstID);
+    runAndWait(bridge, PlayerCommand::Command::playPause);
+    const PlayerSample paused = pollUntil(bridge, [](const PlayerSample& s) { return s.state == PlaybackState::paused; }, firstID);
     // A paused position stays: every sample over half a second reads the same.
     EXPECT_TRUE(QTest::qWaitFor([&] {
         EXPECT_EQ(pollAndWait(bridge, firstID).position, paused.position) << "a paused position stays";
         return (wallClockNow() - paused.sampledAt).count() > 0.5;
     }, 10000));
-    runAndWait(bridge, "playpause");
-    pollUntil(bridge, [](const SpotifySnapshot& s) { return s.state == PlaybackState::playing; }, firstID);
+    runAndWait(bridge, PlayerCommand::Command::playPause);
+    pollUntil(bridge, [](const PlayerSample& s) { return s.state == PlaybackState::playing; }, firstID);
 
-    runAndWait(bridge, "next track");
-    const SpotifySnapshot next = pollUntil(bridge, [&](const SpotifySnapshot& s) { return s.trackID && *s.trackID != firstID; }, firstID);
+    runAndWait(bridge, PlayerCommand::Command::next);
+    const PlayerSample next = pollUntil(bridge, [&](const PlayerSample& s) { return s.trackID && *s.trackID != firstID; }, firstID);
     ASSERT_TRUE(next.track);
     EXPECT_EQ(next.track->name, "second.wav");
-    runAndWait(bridge, "previous track");
+    runAndWait(bridge, PlayerCommand::Command::previous);
     // Back on the first file; its id may differ from the first time (see TrackRevisions).
-    pollUntil(bridge, [&](const SpotifySnapshot& s) { return s.track && s.track->name == "Test Tone"; }, *next.trackID);
+    pollUntil(bridge, [&](const PlayerSample& s) { return s.track && s.track->name == "Test Tone"; }, *next.trackID);
 }
 
 // Talks to mpd over its socket: one command, its answer up to "OK" (or the "ACK" of an error).
@@ -232,10 +233,11 @@ protected:
 TEST_F(RealMpd, WholeSecondStalePositionsKeepTheLinesInTimeAndNeverGoBack)
 {
     MemorySettingsStore defaults;
+    OverlaySettings settings{defaults};
     MprisBridge bridge(QDBusConnection::sessionBus(), QString()); // automatic finds it
     FakeLyricsLoader lyrics;
     FakeArtworkLoader artwork;
-    PlayerModel model({.defaults = defaults, .bridge = bridge, .lyricsLoader = lyrics, .artworkLoader = artwork});
+    PlayerModel model({.settings = settings, .bridge = bridge, .lyricsLoader = lyrics, .artworkLoader = &artwork});
     model.start();
     ASSERT_TRUE(m_client->command("play").startsWith("OK"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return model.state() == PlaybackState::playing && !lyrics.requests.empty(); }, 20000));

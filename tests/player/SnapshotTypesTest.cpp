@@ -1,4 +1,4 @@
-#include "SpotifySnapshot.h"
+#include "PlayerSample.h"
 
 #include <gtest/gtest.h>
 
@@ -24,19 +24,19 @@ TEST(TrackInfo, EqualityAndKinds)
     EXPECT_FALSE(a.isAd() || a.isEpisode());
 }
 
-TEST(SpotifySnapshot, StandardSnapshots)
+TEST(PlayerSample, StandardSnapshots)
 {
     const Instant at{Seconds{1000}};
     struct Case {
-        SpotifySnapshot snapshot;
+        PlayerSample snapshot;
         PlaybackState state;
         bool permissionDenied;
         bool failed;
     };
-    for (const Case& c : {Case{SpotifySnapshot::notRunning(at), PlaybackState::notRunning, false, false},
-                          Case{SpotifySnapshot::stopped(at), PlaybackState::stopped, false, false},
-                          Case{SpotifySnapshot::refused(at), PlaybackState::stopped, true, false},
-                          Case{SpotifySnapshot::failure(at), PlaybackState::stopped, false, true}}) {
+    for (const Case& c : {Case{PlayerSample::notRunning(at), PlaybackState::notRunning, false, false},
+                          Case{PlayerSample::stopped(at), PlaybackState::stopped, false, false},
+                          Case{PlayerSample::refused(at), PlaybackState::stopped, true, false},
+                          Case{PlayerSample::failure(at), PlaybackState::stopped, false, true}}) {
         EXPECT_EQ(c.snapshot.state, c.state);
         EXPECT_EQ(c.snapshot.position, 0);
         EXPECT_FALSE(c.snapshot.trackID);
@@ -47,18 +47,18 @@ TEST(SpotifySnapshot, StandardSnapshots)
     }
 }
 
-TEST(SpotifySnapshot, ActiveSanitisesPositionAndTakesTheTracksId)
+TEST(PlayerSample, ActiveSanitisesPositionAndTakesTheTracksId)
 {
     const Instant at{Seconds{5}};
-    EXPECT_EQ(SpotifySnapshot::active(PlaybackState::playing, -0.5, "a", std::nullopt, at).position, 0);
-    EXPECT_EQ(SpotifySnapshot::active(PlaybackState::paused, std::numeric_limits<double>::quiet_NaN(), "a", std::nullopt, at).position, 0);
+    EXPECT_EQ(PlayerSample::active(PlaybackState::playing, -0.5, "a", std::nullopt, at).position, 0);
+    EXPECT_EQ(PlayerSample::active(PlaybackState::paused, std::numeric_limits<double>::quiet_NaN(), "a", std::nullopt, at).position, 0);
 
-    const SpotifySnapshot known = SpotifySnapshot::active(PlaybackState::playing, 12.5, "spotify:track:1", std::nullopt, at);
+    const PlayerSample known = PlayerSample::active(PlaybackState::playing, 12.5, "spotify:track:1", std::nullopt, at);
     EXPECT_EQ(known.position, 12.5);
     EXPECT_EQ(known.trackID, QStringLiteral("spotify:track:1"));
     EXPECT_FALSE(known.track);
 
-    const SpotifySnapshot fresh = SpotifySnapshot::active(PlaybackState::playing, 1, "old", TrackInfo{.id = "spotify:track:2"}, at);
+    const PlayerSample fresh = PlayerSample::active(PlaybackState::playing, 1, "old", TrackInfo{.id = "spotify:track:2"}, at);
     EXPECT_EQ(fresh.trackID, QStringLiteral("spotify:track:2"));
     ASSERT_TRUE(fresh.track);
 }

@@ -8,7 +8,7 @@
 //   tunewisp-test-mpris-player [--name NAME] [--identity TEXT] [--desktop-entry TEXT] [--no-seeked]
 //                              [--clock] [--steps S] [--stale S] [--seek-lag MS] [--bare-path]
 //                              [--no-url] [--empty-first-metadata MS] [--metadata-steps MS]
-//                              [--placeholder-art URL] [--late-start MS]
+//                              [--placeholder-art URL] [--late-start MS] [--stale-after-change MS]
 //
 //   --steps S        positions rounded down to multiples of S seconds (Rhythmbox: 1; VLC: ~0.4)
 //   --stale S        the position read is refreshed only when the last refresh is S seconds old
@@ -19,14 +19,18 @@
 //   --empty-first-metadata MS
 //                    new metadata shows as its trackid alone for MS ms first (mpv-mpris, Celluloid, qmmp)
 //   --metadata-steps MS
-//                    new metadata comes in steps MS ms apart: the title and artist without cover
-//                    or length, then the cover, then the length (Firefox)
+//                    new metadata comes in steps MS ms apart: the old details once more, the title
+//                    and artist without cover or length, then the cover, then the length (Firefox)
 //   --placeholder-art URL
 //                    new metadata comes with this cover first and its own 60 ms later (Chromium)
 //   --late-start MS  positions count whole seconds from each start of playing while the sound
 //                    (the true clock) starts MS ms later; Seeked tells the true position on every
 //                    pause and seek, and once the sound has begun after a play (Firefox)
-//   (each of --steps, --stale, --seek-lag and --late-start implies --clock)
+//   --stale-after-change MS
+//                    new metadata of another song starts it from 0, while reads of Position go on
+//                    answering the last song's running position for MS ms (Spotify on Next and at
+//                    a track's end)
+//   (each of --steps, --stale, --seek-lag, --late-start and --stale-after-change implies --clock)
 //
 // Control methods: SetPlaybackStatus(s), SetMetadata(a{sv}), SetPosition(v) (a seek: emits
 // Seeked unless --no-seeked), SetRate(d) (the clock runs at it), SetReplyDelay(i ms),
@@ -82,6 +86,7 @@ struct Quirks {
     int metadataStepsMs = 0;
     QString placeholderArt;
     int lateStartMs = 0;
+    int staleAfterChangeMs = 0;
 };
 
 class TestPlayer : public QDBusVirtualObject {
@@ -190,6 +195,8 @@ private:
     {
         if (m_seekLag.isValid() && !m_seekLag.hasExpired(m_quirks.seekLagMs))
             return 0;
+        if (m_sinceChange.isValid() && !m_sinceChange.hasExpired(m_quirks.staleAfterChangeMs))
+            return m_lastSongEnd + (m_status == u"Playing" ? qlonglong(double(m_sinceChange.elapsed()) * 1000 * m_rate) : 0);
         if (m_quirks.lateStartMs > 0) {
             // Whole seconds counted from the start of playing, the sound's delay not counted.
             const qint64 counted = m_status == u"Playing" ? qint64(double(m_running.elapsed()) * 1000 * m_rate) : 0;
@@ -223,6 +230,14 @@ private:
 
     void setMetadata(const QVariantMap& metadata, const QDBusConnection& connection)
     {
+        if (m_quirks.staleAfterChangeMs > 0 && !m_metadata.isEmpty() && !sameSong(metadata, m_metadata)) {
+            // The last song's position lingers while the new one plays from its start.
+            m_lastSongEnd = truePosition();
+            m_sinceChange.start();
+            m_clockBase = 0;
+            m_running.restart();
+            m_lateStart = false;
+        }
         const QVariantMap full = sent(metadata);
         const QString trackid = QStringLiteral("mpris:trackid");
         const QString art = QStringLiteral("mpris:artUrl");
@@ -236,7 +251,7 @@ private:
             bare.remove(length);
             QVariantMap withArt = bare;
             withArt.insert(art, full.value(art));
-            steps = {bare, withArt, full};
+            steps = {m_metadata, bare, withArt, full};
         } else if (!m_quirks.placeholderArt.isEmpty()) {
             QVariantMap placeholder = full;
             placeholder.insert(art, m_quirks.placeholderArt);
@@ -260,8 +275,18 @@ private:
         m_metadata = steps.first();
     }
 
+    static bool sameSong(const QVariantMap& a, const QVariantMap& b)
+    {
+        for (const char* key : {"mpris:trackid", "xesam:title"}) {
+            if (a.value(QLatin1String(key)) != b.value(QLatin1String(key)))
+                return false;
+        }
+        return true;
+    }
+
     void seek(const QVariant& position, const QDBusConnection& connection)
     {
+        m_sinceChange.invalidate();
         m_position = position;
         m_clockBase = position.toLongLong();
         m_running.restart();
@@ -360,6 +385,8 @@ private:
     qlonglong m_clockBase = 0; // microseconds at the last start, pause or seek
     QElapsedTimer m_running;   // since then
     QElapsedTimer m_seekLag;   // since the last seek, with --seek-lag
+    QElapsedTimer m_sinceChange; // since the last change of song, with --stale-after-change
+    qlonglong m_lastSongEnd = 0; // microseconds the last song was at when it changed
     mutable QElapsedTimer m_lastRefresh;
     mutable qlonglong m_held = 0;
     int m_replyDelayMs = 0;
@@ -387,9 +414,10 @@ int main(int argc, char* argv[])
     const QCommandLineOption metadataStepsOption(QStringLiteral("metadata-steps"), QStringLiteral("Send new metadata in steps MS ms apart."), QStringLiteral("MS"));
     const QCommandLineOption placeholderArtOption(QStringLiteral("placeholder-art"), QStringLiteral("Send this cover first."), QStringLiteral("URL"));
     const QCommandLineOption lateStartOption(QStringLiteral("late-start"), QStringLiteral("Whole seconds from a start the sound follows MS ms later."), QStringLiteral("MS"));
+    const QCommandLineOption staleAfterChangeOption(QStringLiteral("stale-after-change"), QStringLiteral("Read the last song's position for MS ms after a change."), QStringLiteral("MS"));
     parser.addOptions({nameOption, identityOption, desktopEntryOption, noSeekedOption, clockOption, stepsOption, staleOption,
                        seekLagOption, barePathOption, noUrlOption, emptyFirstOption, metadataStepsOption, placeholderArtOption,
-                       lateStartOption});
+                       lateStartOption, staleAfterChangeOption});
     parser.addHelpOption();
     parser.process(app);
 
@@ -399,7 +427,9 @@ int main(int argc, char* argv[])
     quirks.stale = parser.value(staleOption).toDouble();
     quirks.seekLagMs = parser.value(seekLagOption).toInt();
     quirks.lateStartMs = parser.value(lateStartOption).toInt();
-    quirks.clock = parser.isSet(clockOption) || quirks.steps > 0 || quirks.stale > 0 || quirks.seekLagMs > 0 || quirks.lateStartMs > 0;
+    quirks.staleAfterChangeMs = parser.value(staleAfterChangeOption).toInt();
+    quirks.clock = parser.isSet(clockOption) || quirks.steps > 0 || quirks.stale > 0 || quirks.seekLagMs > 0 || quirks.lateStartMs > 0
+                || quirks.staleAfterChangeMs > 0;
     quirks.barePath = parser.isSet(barePathOption);
     quirks.noUrl = parser.isSet(noUrlOption);
     quirks.emptyFirstMetadataMs = parser.value(emptyFirstOption).toInt();

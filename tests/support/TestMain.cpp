@@ -2,7 +2,9 @@
 // folder first, so no test can read or write a real user's settings, cache or log.
 #include "IsolatedUserDirectories.h"
 
-#ifdef TUNEWISP_GUI_TEST_MAIN
+#if defined(TUNEWISP_WIDGETS_TEST_MAIN)
+#include <QApplication>
+#elif defined(TUNEWISP_GUI_TEST_MAIN)
 #include <QGuiApplication>
 #else
 #include <QCoreApplication>
@@ -18,11 +20,15 @@ int main(int argc, char** argv)
         return 2;
     isolateUserDirectories(root.path());
 
-#ifdef TUNEWISP_GUI_TEST_MAIN
+#if defined(TUNEWISP_GUI_TEST_MAIN) || defined(TUNEWISP_WIDGETS_TEST_MAIN)
     // Fonts, text layout and offscreen windows need the GUI application, but no display. A run
     // that names a platform (the views on a real X server, with OpenGL) keeps it.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+#if defined(TUNEWISP_WIDGETS_TEST_MAIN)
+    QApplication app(argc, argv); // menus
+#elif defined(TUNEWISP_GUI_TEST_MAIN)
     QGuiApplication app(argc, argv);
 #else
     QCoreApplication app(argc, argv);

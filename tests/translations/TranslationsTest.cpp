@@ -1,5 +1,10 @@
+#include "../player/ModelFakes.h"
+
 #include "FloaterContent.h"
-#include "StatusMenu.h"
+#include "LyricsCorrections.h"
+#include "LyricsService.h"
+#include "OverlayActions.h"
+#include "SettingsTable.h"
 #include "Translations.h"
 
 #include <QCoreApplication>
@@ -140,13 +145,26 @@ TEST(Translations, TheMenuAndTheStatusesSpeakTheLoadedLanguage)
     ASSERT_TRUE(german.load(Translations::fileFor({QStringLiteral("de-DE")}, QStringLiteral(TUNEWISP_QM_FOLDER))));
     QCoreApplication::installTranslator(&german);
 
-    const std::vector<MenuEntry> menu = StatusMenu::entries(StatusMenu::State{});
-    EXPECT_EQ(menu.back().title, QStringLiteral("Tunewisp beenden"));
-    EXPECT_EQ(StatusMenu::offsetReadout(0.5), QStringLiteral("Zurücksetzen (jetzt +0.50 s)"));
+    MemorySettingsStore store;
+    OverlaySettings settings(store);
+    FakeBridge bridge;
+    FakeLyricsLoader lyrics;
+    PlayerModel model({.settings = settings, .bridge = bridge, .lyricsLoader = lyrics});
+    LyricsService service(QUrl(QStringLiteral("http://127.0.0.1:0")), QString());
+    LyricsChoices choices{QString()};
+    const LyricsCorrections corrections(model, service, choices, {});
+    using Command = OverlayActions::Command;
+    const auto quitTitle = [&] { return OverlayActions(settings, model, corrections).command(Command::quit).text().section(u'\t', 0, 0); };
+
+    EXPECT_EQ(quitTitle(), QStringLiteral("Tunewisp beenden"));
+    settings.setSyncOffset(0.5);
+    OverlayActions actions(settings, model, corrections);
+    EXPECT_EQ(actions.command(Command::resetOffset).text(), QStringLiteral("Zurücksetzen (jetzt +0.50 s)"));
+    EXPECT_EQ(SettingsTable::caseTitle(SettingKey::style, int(FloaterStyle::glass)), QStringLiteral("Milchglas"));
     EXPECT_EQ(statusMessage(false, PlaybackState::notRunning, std::nullopt, QString()).title, QStringLiteral("Es wird nichts abgespielt"));
     EXPECT_EQ(statusMessage(false, PlaybackState::stopped, std::nullopt, QStringLiteral("VLC media player")).subtitle,
               QStringLiteral("Starten Sie die Wiedergabe in VLC media player"));
 
     QCoreApplication::removeTranslator(&german);
-    EXPECT_EQ(StatusMenu::entries(StatusMenu::State{}).back().title, QStringLiteral("Quit Tunewisp"));
+    EXPECT_EQ(quitTitle(), QStringLiteral("Quit Tunewisp"));
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import Tunewisp.Views
 
-// Hides the overlay; the hot key or the tray brings it back.
+// Hides the overlay; the hot key, the tray or `tunewisp --show` brings it back.
 Rectangle {
     id: close
     property real diameter: 33
@@ -34,7 +34,7 @@ Rectangle {
     Timer {
         interval: 800
         running: area.containsMouse
-        onTriggered: close.hint(qsTr("Hide lyrics. Press Alt+Super+L or use the tray icon to bring them back."))
+        onTriggered: close.hint(qsTr("Hide lyrics. Press Alt+Super+L, or run “tunewisp --show”, to bring them back."))
     }
 
     Accessible.role: Accessible.Button

@@ -14,6 +14,7 @@ Item {
     FloaterState {
         id: panelState
         model: root.model
+        settings: OverlaySettings
         size: Qt.size(root.width, root.height)
     }
 

@@ -9,7 +9,7 @@ SweepLine {
     required property FloaterState floater
     clock: sweep.model.clock
     playing: sweep.floater.playing
-    karaoke: sweep.model.karaoke
+    karaoke: OverlaySettings.karaoke
     ui: sweep.floater.ui
     Accessible.role: Accessible.StaticText
     Accessible.name: sweep.text

@@ -48,8 +48,8 @@ Item {
                     height: 13 * bar.ui
                     anchors.verticalCenter: parent.verticalCenter
                     model: bar.model
-                    visible: bar.model.beats
-                    running: bar.floater.playing && bar.model.beats
+                    visible: OverlaySettings.beats
+                    running: bar.floater.playing && OverlaySettings.beats
                     barWidth: 1.75 * bar.ui
                     spacing: 2 * bar.ui
                     kick: true

@@ -55,8 +55,8 @@ Column {
             height: Math.min(beatRoom.height, 150 * card.ui)
             anchors.verticalCenter: beatRoom.verticalCenter
             model: card.model
-            visible: card.model.beats
-            running: card.floater.playing && card.model.beats
+            visible: OverlaySettings.beats
+            running: card.floater.playing && OverlaySettings.beats
             barWidth: 3 * card.ui
             spacing: 4 * card.ui
             kick: true

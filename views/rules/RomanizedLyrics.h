@@ -3,7 +3,7 @@
 #include "CardRows.h"
 #include "LyricFrame.h"
 #include "LyricLine.h"
-#include "PlayerSettings.h"
+#include "OverlaySettings.h"
 
 #include <QList>
 #include <QString>

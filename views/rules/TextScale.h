@@ -3,7 +3,7 @@
 #include "FloaterLayout.h"
 
 #include <LyricsState.h>
-#include <PlayerSettings.h>
+#include <OverlaySettings.h>
 #include <TrackInfo.h>
 
 #include <QSizeF>

@@ -47,24 +47,6 @@ TEST(LaunchSwitches, CompareAsWholeStrings)
     }
 }
 
-TEST(LaunchSwitches, XWaylandOnlyOnWaylandWithoutAChosenPlatform)
-{
-    QProcessEnvironment wayland = environmentWith("WAYLAND_DISPLAY", "wayland-0");
-    EXPECT_TRUE(LaunchSwitches::runThroughXWayland(wayland));
-    wayland.insert("QT_QPA_PLATFORM", "wayland");
-    EXPECT_FALSE(LaunchSwitches::runThroughXWayland(wayland));
-    EXPECT_FALSE(LaunchSwitches::runThroughXWayland(environmentWith("DISPLAY", ":0")));
-}
-
-TEST(LaunchSwitches, OnlyAStoredFalseHidesThePanelAtLaunch)
-{
-    EXPECT_TRUE(LaunchSwitches::showAtLaunch(std::nullopt));
-    EXPECT_TRUE(LaunchSwitches::showAtLaunch(QVariant(true)));
-    EXPECT_TRUE(LaunchSwitches::showAtLaunch(QVariant(QStringLiteral("yes"))));
-    EXPECT_FALSE(LaunchSwitches::showAtLaunch(QVariant(false)));
-    EXPECT_FALSE(LaunchSwitches::showAtLaunch(QVariant(QStringLiteral("false"))));
-}
-
 TEST(Autostart, TheEntryStartsTheProgramUnlessHidden)
 {
     const QString entry = Autostart::desktopEntry(QStringLiteral("/opt/my apps/tunewisp"));

@@ -1,4 +1,5 @@
 // The overlay as a user meets it: the real program under Xvfb with a private session bus.
+#include "OverlayHarness.h"
 #include "SessionBusEnvironment.h"
 #include "TestPlayerProcess.h"
 #include "TestTrayWatcher.h"
@@ -21,107 +22,10 @@
 
 namespace {
 
-// How long a test waits for what it expects: generous, as every wait ends as soon as the
-// condition holds, and a machine with both cores busy can be slow to get there.
-constexpr int patience = 20000;
-
-QString run(const QString& program, const QStringList& arguments, int* exitCode = nullptr)
-{
-    QProcess tool;
-    tool.start(program, arguments);
-    tool.waitForFinished(20000);
-    if (exitCode)
-        *exitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
-    return QString::fromUtf8(tool.readAllStandardOutput());
-}
-
-// An X server of the test's own. It picks a free display itself and says which (-displayfd):
-// test programs run side by side, and a number chosen here could meet another program's server
-// starting or still tearing down. Without -noreset the server resets whenever its last client
-// leaves, and refuses the next program that connects meanwhile.
-class XServer {
-public:
-    // Empty on success, else what went wrong.
-    QString start(const QString& program, QStringList arguments)
-    {
-        arguments << QStringLiteral("-displayfd") << QStringLiteral("1") << QStringLiteral("-noreset");
-        m_server.start(program, arguments);
-        if (!m_server.waitForStarted(10000))
-            return program + QStringLiteral(" did not start");
-        if (!QTest::qWaitFor([this] { return m_server.canReadLine() || m_server.state() != QProcess::Running; }, patience))
-            return program + QStringLiteral(" said nothing");
-        const QByteArray number = m_server.readLine().trimmed();
-        if (number.isEmpty())
-            return program + QStringLiteral(" named no display");
-        m_display = QStringLiteral(":") + QString::fromLatin1(number);
-        const bool ready = QTest::qWaitFor([this] {
-            int code = -1;
-            run(QStringLiteral("xdpyinfo"), {QStringLiteral("-display"), m_display}, &code);
-            return code == 0;
-        }, patience);
-        return ready ? QString() : QStringLiteral("no answer from %1 on %2").arg(program, m_display);
-    }
-
-    QString display() const { return m_display; }
-
-    ~XServer()
-    {
-        m_server.terminate();
-        m_server.waitForFinished(5000);
-    }
-
-private:
-    QProcess m_server;
-    QString m_display;
-};
-
-// One X server for the whole program; with TUNEWISP_TEST_WINDOW_MANAGER=openbox a window manager
-// runs on it too, as on a desktop.
-class XvfbEnvironment : public testing::Environment {
-public:
-    static bool withWindowManager() { return qEnvironmentVariable("TUNEWISP_TEST_WINDOW_MANAGER") == u"openbox"; }
-
-    void SetUp() override
-    {
-        m_server = std::make_unique<XServer>();
-        const QString failure = m_server->start(QStringLiteral("Xvfb"), {"-screen", "0", "1280x800x24", "-nolisten", "tcp"});
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-        qputenv("DISPLAY", m_server->display().toLatin1());
-        if (withWindowManager()) {
-            m_windowManager.start(QStringLiteral("openbox"), {});
-            ASSERT_TRUE(m_windowManager.waitForStarted(10000)) << "openbox did not start";
-            // A window manager announces itself on the root window once it manages the screen.
-            ASSERT_TRUE(QTest::qWaitFor([] {
-                return run(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains(QStringLiteral("window id"));
-            }, patience)) << "openbox never took the screen";
-        }
-    }
-
-    void TearDown() override
-    {
-        m_windowManager.terminate();
-        m_windowManager.waitForFinished(5000);
-        m_server.reset();
-    }
-
-private:
-    std::unique_ptr<XServer> m_server;
-    QProcess m_windowManager;
-};
+using namespace OverlayHarness;
 
 const auto* const bus = testing::AddGlobalTestEnvironment(new SessionBusEnvironment);
 const auto* const x11 = testing::AddGlobalTestEnvironment(new XvfbEnvironment);
-
-// The X window of the panel, once it is mapped; empty when it does not come.
-QString panelWindow()
-{
-    QString id;
-    const bool found = QTest::qWaitFor([&] {
-        id = run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Tunewisp$"}).split(u'\n', Qt::SkipEmptyParts).value(0);
-        return !id.isEmpty();
-    }, patience);
-    return found ? id : QString();
-}
 
 bool isMapped(const QString& window)
 {
@@ -761,18 +665,20 @@ TEST_F(Overlay, TheMenuOpensTheLyricsChooserWhichEscapeCloses)
     const QString chooser = chooserWindows().constFirst();
     EXPECT_TRUE(QTest::qWaitFor([&] { return run(QStringLiteral("xdotool"), {"getwindowfocus"}).trimmed() == chooser; }, patience))
         << "the chooser has the focus";
+    run(QStringLiteral("xdotool"), {"windowsize", chooser, "700", "450"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return run(QStringLiteral("xdotool"), {"getwindowgeometry", chooser}).contains("700x450"); }, patience));
     run(QStringLiteral("xdotool"), {"key", "Escape"});
     EXPECT_TRUE(QTest::qWaitFor([&] { return chooserWindows().isEmpty(); }, patience)) << "Escape closes the chooser";
     EXPECT_TRUE(QTest::qWaitFor([] {
         QFile settings(settingsFile());
-        return settings.open(QIODevice::ReadOnly) && settings.readAll().contains("chooserSize=");
+        return settings.open(QIODevice::ReadOnly) && settings.readAll().contains("chooserSize=\"{700, 450}\"");
     }, patience)) << "its size is kept";
     EXPECT_EQ(actionsLogged("chooseLyrics"), 1);
     quit();
 }
 
-// Save Lyrics as .lrc… suggests the first lyrics folder, saves there, and never replaces a file
-// without asking.
+// Save Lyrics as .lrc… suggests the first lyrics folder (the demo's own), saves there, and never
+// replaces a file without asking.
 TEST_F(Overlay, TheMenuSavesTheLyricsAndAsksBeforeReplacingAFile)
 {
     start({}, demoEnvironment({}));
@@ -806,7 +712,7 @@ TEST_F(Overlay, TheMenuSavesTheLyricsAndAsksBeforeReplacingAFile)
         run(QStringLiteral("xdotool"), {"key", "Return"});
         return true;
     };
-    const QDir folder(QDir::homePath() + QStringLiteral("/.lyrics"));
+    const QDir folder(qEnvironmentVariable("XDG_CACHE_HOME") + QStringLiteral("/Tunewisp/demo/lyrics"));
     const auto savedFiles = [&folder] { return folder.entryList({QStringLiteral("*.lrc")}, QDir::Files); };
 
     ASSERT_TRUE(saveFromTheMenu()) << "no save dialog";

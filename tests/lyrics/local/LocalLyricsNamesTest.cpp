@@ -107,7 +107,10 @@ class LyricsFoldersSetting : public testing::TestWithParam<FoldersCase> {};
 
 TEST_P(LyricsFoldersSetting, ReadsListsAndTextWithTheHomeFolder)
 {
-    EXPECT_EQ(LyricsFolders::fromSetting(GetParam().value, "/home/u"), GetParam().expected);
+    MemorySettingsStore store;
+    if (GetParam().value)
+        store.setValue(QStringLiteral("lyricsFolders"), *GetParam().value);
+    EXPECT_EQ(LyricsFolders::fromSetting(OverlaySettings(store).lyricsFolders(), "/home/u"), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LyricsFoldersSetting, testing::Values(

@@ -37,37 +37,34 @@ TEST(ServiceUrlChoice, EnvironmentOverridesTheSettingAndUnusableValuesFallBackWi
     const QUrl fallback = ServiceURL::defaultURL();
     EXPECT_EQ(fallback, QUrl("https://lrclib.net"));
 
-    ServiceURL::Choice c = ServiceURL::choose({}, std::nullopt);
+    ServiceURL::Choice c = ServiceURL::choose({}, {});
     EXPECT_EQ(c.url, fallback);
     EXPECT_TRUE(c.problem.isEmpty());
 
-    c = ServiceURL::choose({}, QVariant(QStringLiteral("https://mirror.example")));
+    c = ServiceURL::choose({}, QStringLiteral("https://mirror.example"));
     EXPECT_EQ(c.url, QUrl("https://mirror.example"));
     EXPECT_TRUE(c.problem.isEmpty());
 
-    c = ServiceURL::choose(QStringLiteral("http://127.0.0.1:5000"), QVariant(QStringLiteral("https://mirror.example")));
+    c = ServiceURL::choose(QStringLiteral("http://127.0.0.1:5000"), QStringLiteral("https://mirror.example"));
     EXPECT_EQ(c.url, QUrl("http://127.0.0.1:5000"));
 
-    c = ServiceURL::choose(QStringLiteral("http://mirror.example"), QVariant(QStringLiteral("https://mirror.example")));
+    c = ServiceURL::choose(QStringLiteral("http://mirror.example"), QStringLiteral("https://mirror.example"));
     EXPECT_EQ(c.url, fallback);
     EXPECT_TRUE(c.problem.contains("TUNEWISP_LYRICS_URL")) << c.problem.toStdString();
     EXPECT_TRUE(c.problem.contains("http://mirror.example")) << c.problem.toStdString();
 
-    c = ServiceURL::choose({}, QVariant(QStringLiteral("nonsense")));
+    c = ServiceURL::choose({}, QStringLiteral("nonsense"));
     EXPECT_EQ(c.url, fallback);
     EXPECT_TRUE(c.problem.contains("lyricsServiceURL")) << c.problem.toStdString();
-
-    c = ServiceURL::choose({}, QVariant(42));
-    EXPECT_EQ(c.url, fallback);
-    EXPECT_FALSE(c.problem.isEmpty());
 }
 
-TEST(ServiceUrlConfigured, ReadsTheSettingsStore)
+TEST(ServiceUrlConfigured, ReadsTheSettings)
 {
     qunsetenv(ServiceURL::environmentVariable);
-    MemorySettingsStore settings;
+    MemorySettingsStore store;
+    OverlaySettings settings(store);
     EXPECT_EQ(ServiceURL::configured(settings), ServiceURL::defaultURL());
-    settings.setValue(QString::fromLatin1(ServiceURL::settingKey), QStringLiteral("https://mirror.example"));
+    settings.setLyricsServiceURL(QStringLiteral("https://mirror.example"));
     EXPECT_EQ(ServiceURL::configured(settings), QUrl("https://mirror.example"));
     qputenv(ServiceURL::environmentVariable, "http://127.0.0.1:1");
     EXPECT_EQ(ServiceURL::configured(settings), QUrl("http://127.0.0.1:1"));

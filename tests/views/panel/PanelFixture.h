@@ -10,7 +10,7 @@
 #include "FloaterView.h"
 #include "PanelRequests.h"
 #include "PlayerModel.h"
-#include "SettingsStore.h"
+#include "OverlaySettings.h"
 #include "SweepLineItem.h"
 
 #include <QImage>
@@ -35,10 +35,10 @@ public:
     {
         QmlWarnings::watch();
         QmlWarnings::take(); // what an earlier test left behind is its own
-        model = std::make_unique<PlayerModel>(PlayerModel::Services{.defaults = defaults,
+        model = std::make_unique<PlayerModel>(PlayerModel::Services{.settings = settings,
                                                                      .bridge = bridge,
                                                                      .lyricsLoader = lyrics,
-                                                                     .artworkLoader = artwork});
+                                                                     .artworkLoader = &artwork});
         view.setColor(Qt::black);
         view.setResizeMode(QQuickView::SizeRootObjectToView);
         QObject::connect(&panel.requests, &PanelRequests::hoverReported, [this](bool inside) {
@@ -46,7 +46,7 @@ public:
                 panel.model->setHovering(inside);
         });
         QObject::connect(&panel.requests, &PanelRequests::hintRequested, [this](const QString& text) { panel.hint = text; });
-        for (const QQmlError& error : FloaterView::load(view, {*model, panel.requests}))
+        for (const QQmlError& error : FloaterView::load(view, {*model, panel.requests, settings}))
             qWarning("%s", qPrintable(error.toString()));
         view.resize(size);
         view.show();
@@ -65,12 +65,12 @@ public:
     // The track at `position`, playing or paused, with these lyrics.
     void play(PlaybackState playback, double position, LyricsState found, const TrackInfo& track = song())
     {
-        model->apply(SpotifySnapshot::active(playback, position, track.id, track, wallClockNow()));
+        model->apply(PlayerSample::active(playback, position, track.id, track, wallClockNow()));
         if (!lyrics.requests.empty())
             lyrics.answer(std::move(found));
     }
 
-    void apply(const SpotifySnapshot& snapshot) { model->apply(snapshot); }
+    void apply(const PlayerSample& snapshot) { model->apply(snapshot); }
 
     static TrackInfo song()
     {
@@ -121,6 +121,7 @@ public:
     }
 
     MemorySettingsStore defaults;
+    OverlaySettings settings{defaults};
     FakeBridge bridge;
     FakeLyricsLoader lyrics;
     FakeArtworkLoader artwork;

@@ -254,7 +254,7 @@ TEST(PanelView, CardColumnIsTheWidestLineWithinThePanel)
     // (A track of its own: widths are remembered per track.)
     TrackInfo track = PanelFixture::song();
     track.id = QStringLiteral("spotify:track:la");
-    panel.apply(SpotifySnapshot::active(paused, 5, track.id, track, wallClockNow()));
+    panel.apply(PlayerSample::active(paused, 5, track.id, track, wallClockNow()));
     EXPECT_DOUBLE_EQ(state.cardWidth(), std::min(520 * s, 420 - 2 * p));
     // Short lines: at least 340.
     panel.lyrics.answer(LyricsState::synced(linesAt({{10, "la"}, {14, "la la"}}), false));
@@ -268,7 +268,7 @@ TEST(PanelView, CardColumnIsTheWidestLineWithinThePanel)
 TEST(PanelView, CardEdgeFadeFollowsAResize)
 {
     PanelFixture panel({300, 220});
-    panel.model->setTextSize(TextSize::medium);
+    panel.settings.setTextSize(TextSize::medium);
     const LyricLines lines = linesAt({{10, "Morning on the quay"}, {14, "Nets are drying"}, {18, "Gulls above the masts"},
                                       {22, "Shine a little light"}, {26, "Across the water"}, {30, "Every lantern burning"}});
     panel.play(paused, 23.03, LyricsState::synced(lines, false));
@@ -303,7 +303,7 @@ TEST(PanelView, CardEdgeFadeFollowsAResize)
 
 struct MessageCase {
     const char* name;
-    SpotifySnapshot snapshot;
+    PlayerSample snapshot;
     const char* title;
 };
 
@@ -311,16 +311,16 @@ TEST(PanelView, EachStatusShowsItsMessage)
 {
     const Instant now = wallClockNow();
     // What the bridge sends while it follows Spotify.
-    const auto fromSpotify = [](SpotifySnapshot snapshot) {
+    const auto fromSpotify = [](PlayerSample snapshot) {
         snapshot.playerName = QStringLiteral("Spotify");
         return snapshot;
     };
     const MessageCase cases[] = {
-        {"not-running", fromSpotify(SpotifySnapshot::notRunning(now)), "Spotify isn’t open"},
-        {"no-player-open", SpotifySnapshot::notRunning(now), "Nothing playing"},
-        {"nothing-playing", fromSpotify(SpotifySnapshot::stopped(now)), "Spotify isn’t playing"},
-        {"permission", fromSpotify(SpotifySnapshot::refused(now)), "Let Tunewisp see Spotify"},
-        {"finding", SpotifySnapshot::active(paused, 5, PanelFixture::song().id, PanelFixture::song(), now),
+        {"not-running", fromSpotify(PlayerSample::notRunning(now)), "Spotify isn’t open"},
+        {"no-player-open", PlayerSample::notRunning(now), "Nothing playing"},
+        {"nothing-playing", fromSpotify(PlayerSample::stopped(now)), "Spotify isn’t playing"},
+        {"permission", fromSpotify(PlayerSample::refused(now)), "Let Tunewisp see Spotify"},
+        {"finding", PlayerSample::active(paused, 5, PanelFixture::song().id, PanelFixture::song(), now),
          "Harbour Lights"},
     };
     for (const MessageCase& c : cases) {
@@ -341,7 +341,7 @@ TEST(PanelView, EachStatusShowsItsMessage)
 TEST(PanelView, ASubtitleThatStopsBreathingIsNotLeftDim)
 {
     PanelFixture panel;
-    panel.apply(SpotifySnapshot::active(playing, 5, PanelFixture::song().id, PanelFixture::song(), wallClockNow()));
+    panel.apply(PlayerSample::active(playing, 5, PanelFixture::song().id, PanelFixture::song(), wallClockNow()));
     const FloaterState& state = panel.state();
     ASSERT_TRUE(state.shimmer());
     const auto subtitle = [&] {
@@ -355,7 +355,7 @@ TEST(PanelView, ASubtitleThatStopsBreathingIsNotLeftDim)
     ASSERT_TRUE(panel.eventually(QStringLiteral("subtitle-breathing-out"), [&](const QImage& image) {
         return Checks().below("the breathing subtitle", Pixels::brightest(image, subtitle()), 118);
     }));
-    panel.apply(SpotifySnapshot::stopped(wallClockNow()));
+    panel.apply(PlayerSample::stopped(wallClockNow()));
     ASSERT_FALSE(state.shimmer());
     EXPECT_EQ(state.subtitle(), QStringLiteral("Press play in your music player"));
     EXPECT_TRUE(panel.eventually(QStringLiteral("subtitle-after-breathing"), [&](const QImage& image) {
@@ -367,10 +367,10 @@ TEST(PanelView, ASubtitleThatStopsBreathingIsNotLeftDim)
 TEST(PanelView, ATextSizeChangeMovesTheTextScale)
 {
     PanelFixture panel;
-    panel.model->setTextSize(TextSize::small);
+    panel.settings.setTextSize(TextSize::small);
     FloaterState& state = panel.state();
     ASSERT_TRUE(PanelFixture::waitFor([&] { return !state.scaling() && state.ui() == 0.85; }));
-    panel.model->setTextSize(TextSize::large);
+    panel.settings.setTextSize(TextSize::large);
     EXPECT_EQ(state.ui(), 0.85) << "the scale does not jump";
     EXPECT_TRUE(state.scaling());
     EXPECT_TRUE(PanelFixture::waitFor([&] { return !state.scaling(); }));
@@ -483,14 +483,16 @@ TEST(PanelView, HoverControlsSendTheirCommands)
     const double pillRight = closeCentre - state.hover().closeDiameter / 2 - state.hover().closeSpacing;
     const double button = state.hover().button;
     const double firstButtonRight = pillRight - state.hover().pillPadding;
+    using PlayerCommand::Command;
     struct Case {
         double x;
         const char* word;
+        Command command;
     };
     const Case cases[] = {
-        {firstButtonRight - button / 2, "next track"},
-        {firstButtonRight - button * 1.5 - state.hover().buttonSpacing, "playpause"},
-        {firstButtonRight - button * 2.5 - 2 * state.hover().buttonSpacing, "previous track"},
+        {firstButtonRight - button / 2, "next track", Command::next},
+        {firstButtonRight - button * 1.5 - state.hover().buttonSpacing, "playpause", Command::playPause},
+        {firstButtonRight - button * 2.5 - 2 * state.hover().buttonSpacing, "previous track", Command::previous},
     };
     // Every button's symbol is drawn where the click goes.
     ASSERT_TRUE(panel.eventually(QStringLiteral("hover-controls"), [&](const QImage& image) {
@@ -504,7 +506,7 @@ TEST(PanelView, HoverControlsSendTheirCommands)
         panel.bridge.commands.clear();
         QTest::mouseClick(&panel.view, Qt::LeftButton, {}, QPoint(int(c.x), 46));
         ASSERT_EQ(panel.bridge.commands.size(), 1u) << c.word;
-        EXPECT_EQ(panel.bridge.commands[0], QString::fromLatin1(c.word));
+        EXPECT_EQ(panel.bridge.commands[0], c.command) << c.word;
     }
     QTest::mouseClick(&panel.view, Qt::LeftButton, {}, QPoint(int(closeCentre), 46));
     EXPECT_EQ(closes.count(), 1);
@@ -549,7 +551,7 @@ TEST(PanelView, BackgroundTakesTheCoversColourInTheAlbumStyleOnly)
     };
     for (const Case& c : cases) {
         PanelFixture panel;
-        panel.model->setStyle(c.style);
+        panel.settings.setStyle(c.style);
         TrackInfo track = PanelFixture::song();
         if (c.cover)
             track.artworkURL = QStringLiteral("https://covers.invalid/red.jpg");

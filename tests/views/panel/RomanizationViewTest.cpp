@@ -104,7 +104,7 @@ TEST(PanelRomanization, JapaneseAndKoreanInEachModeInTheBarAndTheCard)
                 lines[1].text = song.next;
                 panel.play(paused, 20 + (1 + 0.075 * characterCount(song.line)) / 2 - 0.22, LyricsState::synced(lines, false), track);
                 ASSERT_TRUE(PanelFixture::waitFor([&] { return sweepShowing(panel, song.line) != nullptr; }));
-                panel.model->setRomanization(mode);
+                panel.settings.setRomanization(mode);
 
                 EXPECT_TRUE(panel.eventually(name, [&](const QImage& image) {
                     Checks checks;

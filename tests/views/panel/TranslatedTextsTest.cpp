@@ -20,7 +20,7 @@ struct Situation {
     std::function<void(PanelFixture&)> setUp;
 };
 
-SpotifySnapshot named(SpotifySnapshot snapshot, const char* player)
+PlayerSample named(PlayerSample snapshot, const char* player)
 {
     snapshot.playerName = QString::fromUtf8(player);
     return snapshot;
@@ -30,11 +30,11 @@ std::vector<Situation> situations()
 {
     std::vector<Situation> all;
     for (const char* player : {"", "Spotify"}) {
-        all.push_back({"not open", [player](PanelFixture& p) { p.apply(named(SpotifySnapshot::notRunning(wallClockNow()), player)); }});
-        all.push_back({"stopped", [player](PanelFixture& p) { p.apply(named(SpotifySnapshot::stopped(wallClockNow()), player)); }});
-        all.push_back({"refused", [player](PanelFixture& p) { p.apply(named(SpotifySnapshot::refused(wallClockNow()), player)); }});
+        all.push_back({"not open", [player](PanelFixture& p) { p.apply(named(PlayerSample::notRunning(wallClockNow()), player)); }});
+        all.push_back({"stopped", [player](PanelFixture& p) { p.apply(named(PlayerSample::stopped(wallClockNow()), player)); }});
+        all.push_back({"refused", [player](PanelFixture& p) { p.apply(named(PlayerSample::refused(wallClockNow()), player)); }});
     }
-    all.push_back({"finding", [](PanelFixture& p) { p.model->apply(SpotifySnapshot::active(PlaybackState::playing, 10, PanelFixture::song().id, PanelFixture::song(), wallClockNow())); }});
+    all.push_back({"finding", [](PanelFixture& p) { p.model->apply(PlayerSample::active(PlaybackState::playing, 10, PanelFixture::song().id, PanelFixture::song(), wallClockNow())); }});
     // Paused, so the time left stands still and the panel comes to rest for its picture.
     all.push_back({"no lyrics", [](PanelFixture& p) { p.play(PlaybackState::paused, 10, LyricsState::notFound()); }});
     all.push_back({"plain", [](PanelFixture& p) { p.play(PlaybackState::paused, 10, LyricsState::plain()); }});

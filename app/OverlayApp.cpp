@@ -1,0 +1,216 @@
+#include "OverlayApp.h"
+
+#include "AppLog.h"
+#include "Autostart.h"
+#include "DiagnosticsLines.h"
+#include "FloaterView.h"
+#include "LaunchSwitches.h"
+#include "LyricsService.h"
+#include "OverlayMenu.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+namespace {
+
+// When the menu-open probe begins after launch.
+constexpr int menuProbeDelayMs = 3000;
+
+// The demo's panel is an ordinary window, so that a screen recorder sees it.
+FloaterPanel::Surface panelSurface(bool demo, DisplayPath::Path path)
+{
+    if (demo)
+        return FloaterPanel::Surface::ordinary;
+    return path == DisplayPath::Path::layerShell ? FloaterPanel::Surface::layer : FloaterPanel::Surface::floating;
+}
+
+} // namespace
+
+OverlayApp::OverlayApp(const QProcessEnvironment& environment, DisplayPath::Choice display, QObject* parent)
+    : QObject(parent)
+    , m_environment(environment)
+    , m_display(std::move(display))
+    , m_settings(OverlaySettings::user())
+    , m_services(m_settings)
+    , m_capture(AudioBeat::shared(), m_settings.player().toStdString())
+    , m_demoSettings(DemoSettings::read(environment))
+    , m_demo(DemoServices::create(m_demoSettings, AudioBeat::shared()))
+    , m_model(modelServices())
+    , m_corrections(m_model, m_demo ? m_demo->lyricsService() : LyricsService::shared(),
+                    m_demo ? m_demo->lyricsChoices() : m_services.lyricsChoices(),
+                    m_demo ? m_demo->lyricsFolders() : m_services.lyricsFolders())
+    , m_dialogs(m_model, m_corrections, m_settings)
+    , m_recorder(m_model, m_settings, m_capture)
+    , m_actions(m_settings, m_model, m_corrections)
+{
+}
+
+OverlayApp::~OverlayApp()
+{
+    terminate();
+}
+
+PlayerModel::Services OverlayApp::modelServices()
+{
+    PlayerModel::Services services = m_services.overlayServices(m_capture);
+    services.beat = &AudioBeat::shared();
+    return m_demo ? m_demo->services(services) : services;
+}
+
+bool OverlayApp::launch(RemoteControl& remote)
+{
+    m_recorder.begin();
+    m_recorder.append(Diagnostics::displayLine(DisplayPath::describe(m_display)));
+    // Nothing on Linux keeps a background process from being scheduled: no activity to begin. The
+    // panel sets its own cursors (FloaterPanel), whether or not it is focused.
+    if (!buildPanel())
+        return false;
+    buildDemoBackdrop();
+    connectActions();
+    buildOverlayMenu(m_contextMenu, m_actions);
+    m_tray = std::make_unique<TrayItem>([this](QMenu& menu) { buildOverlayMenu(menu, m_actions); });
+    for (QMenu* menu : {&m_contextMenu, &m_tray->menu()})
+        connect(menu, &QMenu::aboutToShow, this, [this] { m_actions.command(OverlayActions::Command::toggleLogin).setChecked(Autostart::isEnabled()); });
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        qCInfo(appLog) << "no system tray on this desktop: the panel's right-click menu and Alt+Super+L reach every setting; "
+                          "tunewisp --click-through off takes clicks again";
+    connect(&m_shortcut, &GlobalShortcut::pressed, this, &OverlayApp::toggleVisible);
+    m_shortcut.bind(LaunchSwitches::waylandSession(m_environment));
+    // The close button.
+    connect(&m_model, &PlayerModel::closeRequested, this, [this] {
+        m_recorder.append(QStringLiteral("ACTION close (floater button)\n"));
+        m_controller->hide();
+    });
+    // The bridge may move to another player (automatic, "any", a choice in the menu); the beat
+    // bars follow whichever it follows.
+    const auto followBridge = [this] {
+        if (const QString name = m_model.followedName(); !name.isEmpty())
+            m_capture.follow(name.toStdString());
+    };
+    for (const auto changed : {&PlayerModel::stateChanged, &PlayerModel::trackChanged, &PlayerModel::playerNameChanged})
+        connect(&m_model, changed, this, followBridge);
+    m_model.start();
+    if (LaunchSwitches::forceHover(m_environment))
+        m_model.setHovering(true);
+    if (m_settings.visible())
+        m_controller->show();
+    m_recorder.watch(*m_panel, *m_controller);
+    // The self-test, when asked for.
+    if (LaunchSwitches::selfTest(m_environment))
+        m_recorder.startSelfTest();
+    else if (LaunchSwitches::menuProbe(m_environment))
+        QTimer::singleShot(menuProbeDelayMs, this, [this] { m_recorder.runMenuProbe(m_contextMenu, m_panel->geometry().center()); });
+
+    connect(&remote, &RemoteControl::showRequested, m_controller.get(), &PanelController::show);
+    connect(&remote, &RemoteControl::hideRequested, m_controller.get(), &PanelController::hide);
+    connect(&remote, &RemoteControl::toggleRequested, this, &OverlayApp::toggleVisible);
+    connect(&remote, &RemoteControl::quitRequested, qApp, &QCoreApplication::quit);
+    connect(&remote, &RemoteControl::clickThroughRequested, this, &OverlayApp::requestClickThrough);
+    remote.answerFollowedPlayer([this] { return m_model.followedName(); });
+    return true;
+}
+
+void OverlayApp::terminate()
+{
+    if (std::exchange(m_terminated, true))
+        return;
+    if (m_geometry)
+        m_geometry->flush();
+    m_recorder.stop();
+    m_capture.stopNow();
+    // The sound server's stream goes before the application object does.
+    if (m_demo)
+        m_demo->player().shutdown();
+    m_shortcut.release();
+    m_dialogs.close();
+}
+
+bool OverlayApp::buildPanel()
+{
+    m_panel = std::make_unique<FloaterPanel>(panelSurface(LaunchSwitches::demo(m_environment), m_display.path));
+    m_controller = std::make_unique<PanelController>(*m_panel, m_model, m_settings);
+    m_geometry = std::make_unique<PanelGeometry>(*m_panel, m_settings);
+    m_geometry->place();
+    connect(m_controller.get(), &PanelController::shownChanged, &m_actions, &OverlayActions::setShown);
+
+    connect(&m_panelRequests, &PanelRequests::moveRequested, m_panel.get(), &FloaterPanel::startMove);
+    connect(&m_panelRequests, &PanelRequests::hoverReported, m_panel.get(), &FloaterPanel::reportHover);
+    connect(&m_panelRequests, &PanelRequests::hintRequested, m_panel.get(), &FloaterPanel::showHint);
+    const QList<QQmlError> errors = FloaterView::load(*m_panel, {m_model, m_panelRequests, m_settings});
+    for (const QQmlError& error : errors) {
+        qCCritical(appLog).noquote() << "the panel's views could not be made:" << error.toString();
+        m_recorder.append(Diagnostics::viewsErrorLine(error.toString()));
+    }
+    if (!errors.isEmpty())
+        return false;
+
+    // The frame probe draws every frame and notes when each was drawn, so the self-test can tell
+    // whether frames keep coming while a menu is open.
+    if (LaunchSwitches::frameProbe(m_environment)) {
+        connect(m_panel.get(), &QQuickWindow::frameSwapped, this, [this] {
+            m_model.setLastProbe(wallClockNow());
+            m_panel->update();
+        });
+    }
+    connect(m_panel.get(), &FloaterPanel::contextMenuRequested, this, [this](const QPoint& at) { m_contextMenu.popup(at); });
+    return true;
+}
+
+void OverlayApp::buildDemoBackdrop()
+{
+    if (!m_demoSettings.backdrop)
+        return;
+    QScreen* screen = m_panel->screen() ? m_panel->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    m_demoBackdrop = std::make_unique<DemoBackdrop>(*m_demoSettings.backdrop, screen, DemoBackdrop::loadPicture(m_demoSettings.backdropImage));
+    m_demoBackdrop->show();
+    m_demoBackdrop->raise();
+    // The panel stays above the backdrop; it comes to the front when it is shown.
+    m_panel->setFlag(Qt::WindowStaysOnTopHint, true);
+}
+
+void OverlayApp::connectActions()
+{
+    using Command = OverlayActions::Command;
+    connect(&m_actions, &OverlayActions::chosen, &m_recorder, [this](const QString& name, const QString& value) {
+        m_recorder.action(name, value.isEmpty() ? std::nullopt : std::optional(value));
+    });
+    const auto on = [this](Command command, auto slot) { connect(&m_actions.command(command), &QAction::triggered, this, slot); };
+    on(Command::toggleVisible, [this] { toggleVisible(); });
+    on(Command::chooseLyrics, [this] { m_dialogs.chooseLyrics(); });
+    on(Command::saveLyrics, [this] { m_dialogs.saveLyrics(); });
+    on(Command::resetPosition, [this] { m_geometry->moveToBottomCenter(); });
+    on(Command::resetSize, [this] { m_geometry->resetSize(); });
+    on(Command::openAutomationSettings, [this] { openAutomationSettings(); });
+    on(Command::toggleLogin, [this] { toggleLogin(); });
+    on(Command::quit, [] { QCoreApplication::quit(); });
+}
+
+void OverlayApp::toggleVisible()
+{
+    m_recorder.action(QStringLiteral("toggleVisible"));
+    m_controller->toggle();
+}
+
+void OverlayApp::requestClickThrough(const QString& word)
+{
+    if (const std::optional<bool> on = LaunchSwitches::clickThroughAfter(word, m_settings.clickThrough())) {
+        m_recorder.action(QStringLiteral("clickThrough"), word);
+        m_settings.setClickThrough(*on);
+    }
+}
+
+void OverlayApp::toggleLogin()
+{
+    if (const std::optional<QString> error = Autostart::setEnabled(!Autostart::isEnabled(), QCoreApplication::applicationFilePath()))
+        m_recorder.append(Diagnostics::loginItemErrorLine(*error));
+}
+
+// Where the player refused to be controlled: the platform's settings for allowing it.
+void OverlayApp::openAutomationSettings()
+{
+    QMessageBox::information(nullptr, QStringLiteral("Tunewisp"),
+                             tr("Tunewisp may not control the music player. Allow it in System Settings › Privacy & Security › Automation."));
+}

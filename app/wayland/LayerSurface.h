@@ -1,0 +1,34 @@
+#pragma once
+
+#include "LayerPlacement.h"
+
+#include <memory>
+
+class QWindow;
+
+namespace LayerShellQt {
+class Window;
+}
+
+// The panel as a layer surface (LayerShellQt): on the overlay layer, above every window, with no
+// exclusive zone (it takes no room from other windows) and never the keyboard focus. Its place is
+// its anchors and margins; the output it is on is the window's screen when it is shown.
+class LayerSurface {
+public:
+    // Whether this build has LayerShellQt for Qt 6.
+    static bool built();
+
+    // Makes the window, on Qt's Wayland platform, a layer surface from its next show on; nothing
+    // where the build has no LayerShellQt. The surface belongs to the window.
+    static std::unique_ptr<LayerSurface> attach(QWindow& window);
+
+    void place(const LayerPlacement::Placement& placement);
+
+private:
+    explicit LayerSurface(LayerShellQt::Window& surface)
+        : m_surface(surface)
+    {
+    }
+
+    LayerShellQt::Window& m_surface;
+};

@@ -1,0 +1,167 @@
+#pragma once
+
+#include "SettingsStore.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QSize>
+#include <QStringList>
+#include <QVariant>
+
+#include <array>
+
+// The user's settings, one typed property each, read once from the store and written back as
+// soon as one changes. The only code that reads or writes the settings file's keys: what each key
+// is called, its default, the values it may take and its title are in one table
+// (SettingsTable.h). A stored value that does not read is its key's default, with one log line.
+// Lives on the main thread.
+class OverlaySettings final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(double syncOffset READ syncOffset WRITE setSyncOffset NOTIFY syncOffsetChanged)
+    Q_PROPERTY(bool karaoke READ karaoke WRITE setKaraoke NOTIFY karaokeChanged)
+    Q_PROPERTY(bool beats READ beats WRITE setBeats NOTIFY beatsChanged)
+    Q_PROPERTY(TextSize textSize READ textSize WRITE setTextSize NOTIFY textSizeChanged)
+    Q_PROPERTY(FloaterStyle style READ style WRITE setStyle NOTIFY styleChanged)
+    Q_PROPERTY(RomanizationMode romanization READ romanization WRITE setRomanization NOTIFY romanizationChanged)
+    Q_PROPERTY(QString player READ player WRITE setPlayer NOTIFY playerChanged)
+    Q_PROPERTY(bool clickThrough READ clickThrough WRITE setClickThrough NOTIFY clickThroughChanged)
+    Q_PROPERTY(ResizeMode resizeMode READ resizeMode WRITE setResizeMode NOTIFY resizeModeChanged)
+    Q_PROPERTY(bool visible READ visible WRITE setVisible NOTIFY visibleChanged)
+    Q_PROPERTY(QSize size READ size WRITE setSize NOTIFY sizeChanged)
+    Q_PROPERTY(QPoint origin READ origin WRITE setOrigin NOTIFY originChanged)
+    Q_PROPERTY(QStringList originByScreens READ originByScreens WRITE setOriginByScreens NOTIFY originByScreensChanged)
+    Q_PROPERTY(QSize chooserSize READ chooserSize WRITE setChooserSize NOTIFY chooserSizeChanged)
+    Q_PROPERTY(QString lyricsServiceURL READ lyricsServiceURL WRITE setLyricsServiceURL NOTIFY lyricsServiceURLChanged)
+    Q_PROPERTY(QStringList lyricsFolders READ lyricsFolders WRITE setLyricsFolders NOTIFY lyricsFoldersChanged)
+
+public:
+    // `window` scales the text with the panel; the others are fixed sizes.
+    enum class TextSize { window, small, medium, large };
+    Q_ENUM(TextSize)
+    // `album` draws with the cover's colours; `glass` as frosted glass.
+    enum class FloaterStyle { album, glass };
+    Q_ENUM(FloaterStyle)
+    // Lines in other scripts also in Latin letters: `belowEachLine` under the line, `instead` in
+    // its place.
+    enum class RomanizationMode { off, belowEachLine, instead };
+    Q_ENUM(RomanizationMode)
+    // Which panel edges a drag may resize: all, left and right (a corner acts as its left or
+    // right edge), top and bottom, none.
+    enum class ResizeMode { both, width, height, locked };
+    Q_ENUM(ResizeMode)
+
+    // One per stored value, named as its key in the file and as its property.
+    enum class Key {
+        syncOffset,
+        karaoke,
+        beats,
+        textSize,
+        style,
+        romanization,
+        player,
+        clickThrough,
+        resizeMode,
+        visible,
+        size,
+        origin,
+        originByScreens,
+        chooserSize,
+        lyricsServiceURL,
+        lyricsFolders,
+    };
+    Q_ENUM(Key)
+    static constexpr int keyCount = int(Key::lyricsFolders) + 1;
+
+    // The store must outlive the settings.
+    explicit OverlaySettings(SettingsStore& store, QObject* parent = nullptr);
+
+    // The user's settings file (QSettingsStore), for the whole process, made on first use.
+    static OverlaySettings& user();
+
+    // The key's name in the file ("syncOffset").
+    static QString keyName(Key key);
+
+    // Seconds the lyrics show earlier (positive) or later, for every song; within ±10.
+    double syncOffset() const { return m_values[int(Key::syncOffset)].toDouble(); }
+    void setSyncOffset(double seconds) { set(Key::syncOffset, seconds); }
+    bool karaoke() const { return m_values[int(Key::karaoke)].toBool(); }
+    void setKaraoke(bool on) { set(Key::karaoke, on); }
+    bool beats() const { return m_values[int(Key::beats)].toBool(); }
+    void setBeats(bool on) { set(Key::beats, on); }
+    TextSize textSize() const { return m_values[int(Key::textSize)].value<TextSize>(); }
+    void setTextSize(TextSize size) { set(Key::textSize, QVariant::fromValue(size)); }
+    FloaterStyle style() const { return m_values[int(Key::style)].value<FloaterStyle>(); }
+    void setStyle(FloaterStyle style) { set(Key::style, QVariant::fromValue(style)); }
+    RomanizationMode romanization() const { return m_values[int(Key::romanization)].value<RomanizationMode>(); }
+    void setRomanization(RomanizationMode mode) { set(Key::romanization, QVariant::fromValue(mode)); }
+    // The player to follow as the bridges take it: "" for automatic, "any", or a name
+    // (SettingReading::playerChoice); setting "automatic" removes the key.
+    QString player() const { return m_values[int(Key::player)].toString(); }
+    void setPlayer(const QString& choice) { set(Key::player, choice); }
+    bool clickThrough() const { return m_values[int(Key::clickThrough)].toBool(); }
+    void setClickThrough(bool on) { set(Key::clickThrough, on); }
+    ResizeMode resizeMode() const { return m_values[int(Key::resizeMode)].value<ResizeMode>(); }
+    void setResizeMode(ResizeMode mode) { set(Key::resizeMode, QVariant::fromValue(mode)); }
+    // Whether the panel shows at launch: only a stored false hides it.
+    bool visible() const { return m_values[int(Key::visible)].toBool(); }
+    void setVisible(bool shown) { set(Key::visible, shown); }
+    // The panel's size; a stored size under panelMinimumSize reads as panelDefaultSize.
+    QSize size() const { return m_values[int(Key::size)].toSize(); }
+    void setSize(QSize size) { set(Key::size, size); }
+    // The panel's top-left corner in global coordinates, when one was ever stored.
+    bool hasOrigin() const { return m_values[int(Key::origin)].isValid(); }
+    QPoint origin() const { return m_values[int(Key::origin)].toPoint(); }
+    void setOrigin(QPoint origin) { set(Key::origin, origin); }
+    // The origin for each layout of screens, most recent first (ScreenLayouts).
+    QStringList originByScreens() const { return m_values[int(Key::originByScreens)].toStringList(); }
+    void setOriginByScreens(const QStringList& entries) { set(Key::originByScreens, entries); }
+    QSize chooserSize() const { return m_values[int(Key::chooserSize)].toSize(); }
+    void setChooserSize(QSize size) { set(Key::chooserSize, size); }
+    // The lyrics service's base URL as written; empty for the default (ServiceURL checks it).
+    QString lyricsServiceURL() const { return m_values[int(Key::lyricsServiceURL)].toString(); }
+    void setLyricsServiceURL(const QString& url) { set(Key::lyricsServiceURL, url); }
+    // The lyrics folders as written, "~" included (LyricsFolders reads them).
+    QStringList lyricsFolders() const { return m_values[int(Key::lyricsFolders)].toStringList(); }
+    void setLyricsFolders(const QStringList& folders) { set(Key::lyricsFolders, folders); }
+
+    // Any setting by its key, in its property's type; for what treats every setting alike (the
+    // menu's toggles and choices).
+    QVariant value(Key key) const { return m_values[int(key)]; }
+    void setValue(Key key, const QVariant& value) { set(key, value); }
+
+    static constexpr QSize panelDefaultSize{600, 92};
+    static constexpr QSize panelMinimumSize{260, 36};
+    static constexpr QSize panelMaximumSize{2000, 1400};
+
+signals:
+    void syncOffsetChanged();
+    void karaokeChanged();
+    void beatsChanged();
+    void textSizeChanged();
+    void styleChanged();
+    void romanizationChanged();
+    void playerChanged();
+    void clickThroughChanged();
+    void resizeModeChanged();
+    void visibleChanged();
+    void sizeChanged();
+    void originChanged();
+    void originByScreensChanged();
+    void chooserSizeChanged();
+    void lyricsServiceURLChanged();
+    void lyricsFoldersChanged();
+    // After any of the above, with the key that changed.
+    void changed(OverlaySettings::Key key);
+
+private:
+    void set(Key key, const QVariant& value);
+
+    SettingsStore& m_store;
+    std::array<QVariant, keyCount> m_values;
+};
+
+using TextSize = OverlaySettings::TextSize;
+using FloaterStyle = OverlaySettings::FloaterStyle;
+using RomanizationMode = OverlaySettings::RomanizationMode;
+using ResizeMode = OverlaySettings::ResizeMode;
+using SettingKey = OverlaySettings::Key;

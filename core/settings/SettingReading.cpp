@@ -1,0 +1,122 @@
+#include "SettingReading.h"
+
+#include "GeometryText.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace SettingReading {
+namespace {
+
+constexpr QStringView mprisBusPrefix = u"org.mpris.MediaPlayer2.";
+
+// The text of a geometry value; QSettings reads a hand-written, unquoted {600, 92} as the list
+// ("{600", "92}").
+std::optional<QString> geometryText(const QVariant& stored)
+{
+    if (stored.typeId() == QMetaType::QStringList)
+        return stored.toStringList().join(QStringLiteral(", "));
+    if (stored.typeId() == QMetaType::QString)
+        return stored.toString();
+    return std::nullopt;
+}
+
+} // namespace
+
+double clampedOffset(double seconds)
+{
+    if (std::isnan(seconds))
+        return 0;
+    return std::clamp(seconds, -maximumOffset, maximumOffset);
+}
+
+std::optional<double> offset(const QVariant& stored)
+{
+    switch (stored.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return clampedOffset(stored.toDouble());
+    case QMetaType::QString: {
+        bool ok = false;
+        const double number = stored.toString().toDouble(&ok);
+        return ok ? std::optional(clampedOffset(number)) : std::nullopt;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<bool> flag(const QVariant& stored)
+{
+    if (stored.typeId() == QMetaType::Bool)
+        return stored.toBool();
+    if (stored.typeId() == QMetaType::QString) {
+        const QString text = stored.toString();
+        if (text == u"true")
+            return true;
+        if (text == u"false")
+            return false;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> choice(const QVariant& stored, const QMetaEnum& cases)
+{
+    if (stored.typeId() != QMetaType::QString)
+        return std::nullopt;
+    // Compared by hand: QMetaEnum::keyToValue would also take scope-qualified names.
+    const QString text = stored.toString();
+    for (int i = 0; i < cases.keyCount(); ++i) {
+        if (text == QLatin1String(cases.key(i)))
+            return cases.value(i);
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> text(const QVariant& stored)
+{
+    if (stored.typeId() != QMetaType::QString)
+        return std::nullopt;
+    return stored.toString();
+}
+
+std::optional<QStringList> texts(const QVariant& stored)
+{
+    if (stored.typeId() == QMetaType::QStringList)
+        return stored.toStringList();
+    if (stored.typeId() == QMetaType::QString)
+        return QStringList{stored.toString()};
+    return std::nullopt;
+}
+
+std::optional<QSizeF> size(const QVariant& stored)
+{
+    const std::optional<QString> text = geometryText(stored);
+    return text ? std::optional(GeometryText::toSize(*text)) : std::nullopt;
+}
+
+std::optional<QPoint> point(const QVariant& stored)
+{
+    const std::optional<QString> text = geometryText(stored);
+    return text ? std::optional(GeometryText::toPoint(*text).toPoint()) : std::nullopt;
+}
+
+QString playerChoice(const QString& text)
+{
+    QString name = text.trimmed();
+    if (name.startsWith(mprisBusPrefix))
+        name = name.mid(mprisBusPrefix.size());
+    if (name.compare(u"automatic", Qt::CaseInsensitive) == 0)
+        return {};
+    if (name.compare(u"any", Qt::CaseInsensitive) == 0)
+        return QStringLiteral("any");
+    return name;
+}
+
+} // namespace SettingReading

@@ -1,0 +1,219 @@
+#include "SettingsTable.h"
+
+#include "GeometryText.h"
+#include "SettingReading.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <array>
+
+namespace SettingsTable {
+namespace {
+
+using Stored = std::optional<QVariant>;
+
+template <typename T>
+Stored some(const std::optional<T>& value)
+{
+    return value ? Stored(QVariant::fromValue(*value)) : std::nullopt;
+}
+
+QVariant same(const QVariant& value) { return value; }
+
+Stored readFlag(const QVariant& stored) { return some(SettingReading::flag(stored)); }
+Stored acceptFlag(const QVariant& value) { return value.typeId() == QMetaType::Bool ? Stored(value) : std::nullopt; }
+
+Stored readOffset(const QVariant& stored) { return some(SettingReading::offset(stored)); }
+Stored acceptOffset(const QVariant& value)
+{
+    bool ok = false;
+    const double seconds = value.toDouble(&ok);
+    return ok ? Stored(SettingReading::clampedOffset(seconds)) : std::nullopt;
+}
+
+template <typename Enum>
+Stored readChoice(const QVariant& stored)
+{
+    const std::optional<int> value = SettingReading::choice(stored, QMetaEnum::fromType<Enum>());
+    return value ? Stored(QVariant::fromValue(Enum(*value))) : std::nullopt;
+}
+
+// The enumeration itself, or the number of one of its cases (as a menu item carries it).
+template <typename Enum>
+Stored acceptChoice(const QVariant& value)
+{
+    bool ok = false;
+    const int number = value.metaType() == QMetaType::fromType<Enum>() ? int(value.value<Enum>()) : value.toInt(&ok);
+    if (value.metaType() != QMetaType::fromType<Enum>() && !ok)
+        return std::nullopt;
+    return QMetaEnum::fromType<Enum>().valueToKey(number) ? Stored(QVariant::fromValue(Enum(number))) : std::nullopt;
+}
+
+template <typename Enum>
+QVariant storedChoice(const QVariant& value)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<Enum>().valueToKey(int(value.value<Enum>())));
+}
+
+Stored readText(const QVariant& stored) { return some(SettingReading::text(stored)); }
+Stored acceptText(const QVariant& value) { return value.typeId() == QMetaType::QString ? Stored(value) : std::nullopt; }
+// An empty text is no setting at all.
+QVariant storedText(const QVariant& value) { return value.toString().isEmpty() ? QVariant() : value; }
+
+Stored readPlayer(const QVariant& stored)
+{
+    // Any text names a player; a number written by hand does too.
+    return QVariant(SettingReading::playerChoice(stored.toString()));
+}
+Stored acceptPlayer(const QVariant& value)
+{
+    return value.typeId() == QMetaType::QString ? Stored(SettingReading::playerChoice(value.toString())) : std::nullopt;
+}
+
+Stored readTexts(const QVariant& stored) { return some(SettingReading::texts(stored)); }
+Stored acceptTexts(const QVariant& value) { return value.typeId() == QMetaType::QStringList ? Stored(value) : std::nullopt; }
+// An empty list is written as an empty text, which reads back as no entries.
+QVariant storedTexts(const QVariant& value)
+{
+    const QStringList list = value.toStringList();
+    return list.isEmpty() ? QVariant(QString()) : QVariant(list);
+}
+
+Stored readPanelSize(const QVariant& stored)
+{
+    const std::optional<QSizeF> size = SettingReading::size(stored);
+    const QSize least = OverlaySettings::panelMinimumSize;
+    return size && size->width() >= least.width() && size->height() >= least.height() ? Stored(size->toSize()) : std::nullopt;
+}
+Stored readWindowSize(const QVariant& stored)
+{
+    const std::optional<QSizeF> size = SettingReading::size(stored);
+    return size && !size->toSize().isEmpty() ? Stored(size->toSize()) : std::nullopt;
+}
+Stored acceptSize(const QVariant& value)
+{
+    return value.typeId() == QMetaType::QSize && !value.toSize().isEmpty() ? Stored(value) : std::nullopt;
+}
+QVariant storedSize(const QVariant& value) { return GeometryText::fromSize(value.toSize()); }
+
+// Text in any other form reads as (0, 0), as the text form says.
+Stored readPoint(const QVariant& stored) { return QVariant(SettingReading::point(stored).value_or(QPoint())); }
+Stored acceptPoint(const QVariant& value) { return value.typeId() == QMetaType::QPoint ? Stored(value) : std::nullopt; }
+QVariant storedPoint(const QVariant& value) { return GeometryText::fromPoint(value.toPoint()); }
+
+constexpr std::array textSizeTitles{
+    QT_TRANSLATE_NOOP("OverlaySettings", "Scale with Window"),
+    QT_TRANSLATE_NOOP("OverlaySettings", "Small"),
+    QT_TRANSLATE_NOOP("OverlaySettings", "Medium"),
+    QT_TRANSLATE_NOOP("OverlaySettings", "Large"),
+};
+constexpr std::array resizeModeTitles{
+    QT_TRANSLATE_NOOP("OverlaySettings", "Width & Height"),
+    QT_TRANSLATE_NOOP("OverlaySettings", "Width Only"),
+    QT_TRANSLATE_NOOP("OverlaySettings", "Height Only"),
+    QT_TRANSLATE_NOOP("OverlaySettings", "Locked"),
+};
+constexpr std::array styleTitles{
+    QT_TRANSLATE_NOOP("OverlaySettings", "Album Colors"),
+    QT_TRANSLATE_NOOP("OverlaySettings", "Frosted Glass"),
+};
+constexpr std::array romanizationTitles{
+    QT_TRANSLATE_NOOP("OverlaySettings", "Off"),
+    QT_TRANSLATE_NOOP("OverlaySettings", "Below Each Line"),
+    QT_TRANSLATE_NOOP("OverlaySettings", "Instead of the Lyrics"),
+};
+
+constexpr const char* aFlag = "true or false";
+
+template <typename Enum>
+Setting choice(SettingKey key, Enum fallback, const char* title, std::span<const char* const> caseTitles, int separatorAfter = -1)
+{
+    return Setting{.key = key,
+                   .fallback = QVariant::fromValue(fallback),
+                   .read = &readChoice<Enum>,
+                   .accepted = &acceptChoice<Enum>,
+                   .stored = &storedChoice<Enum>,
+                   .title = title,
+                   .caseTitles = caseTitles,
+                   .inMenu = true,
+                   .separatorAfter = separatorAfter};
+}
+
+Setting toggle(SettingKey key, bool fallback, const char* title)
+{
+    return Setting{.key = key, .fallback = fallback, .read = &readFlag, .accepted = &acceptFlag, .stored = &same, .expected = aFlag,
+                   .title = title, .inMenu = true};
+}
+
+const std::array<Setting, OverlaySettings::keyCount>& table()
+{
+    using enum SettingKey;
+    static const std::array<Setting, OverlaySettings::keyCount> settings{{
+        {.key = player, .fallback = QString(), .read = &readPlayer, .accepted = &acceptPlayer, .stored = &storedText,
+         .title = QT_TRANSLATE_NOOP("OverlaySettings", "Player")},
+        toggle(clickThrough, false, QT_TRANSLATE_NOOP("OverlaySettings", "Click-Through")),
+        toggle(karaoke, true, QT_TRANSLATE_NOOP("OverlaySettings", "Karaoke Sweep")),
+        toggle(beats, true, QT_TRANSLATE_NOOP("OverlaySettings", "Beat Visualizer")),
+        // Scaling with the window is the odd one out among the fixed sizes.
+        choice(textSize, TextSize::window, QT_TRANSLATE_NOOP("OverlaySettings", "Text Size"), textSizeTitles, int(TextSize::window)),
+        choice(resizeMode, ResizeMode::both, QT_TRANSLATE_NOOP("OverlaySettings", "Resize"), resizeModeTitles),
+        choice(style, FloaterStyle::album, QT_TRANSLATE_NOOP("OverlaySettings", "Style"), styleTitles),
+        // The ways to show it come after the way not to.
+        choice(romanization, RomanizationMode::off, QT_TRANSLATE_NOOP("OverlaySettings", "Romanization"), romanizationTitles,
+               int(RomanizationMode::off)),
+        {.key = syncOffset, .fallback = 0.0, .read = &readOffset, .accepted = &acceptOffset, .stored = &same,
+         .expected = "a number of seconds", .title = QT_TRANSLATE_NOOP("OverlaySettings", "Sync Offset")},
+        {.key = visible, .fallback = true, .read = &readFlag, .accepted = &acceptFlag, .stored = &same, .expected = aFlag},
+        {.key = size, .fallback = OverlaySettings::panelDefaultSize, .read = &readPanelSize, .accepted = &acceptSize,
+         .stored = &storedSize, .expected = "a size of at least {260, 36}"},
+        {.key = origin, .fallback = QVariant(), .read = &readPoint, .accepted = &acceptPoint, .stored = &storedPoint},
+        {.key = originByScreens, .fallback = QStringList(), .read = &readTexts, .accepted = &acceptTexts, .stored = &same,
+         .expected = "a list"},
+        {.key = chooserSize, .fallback = QSize(640, 420), .read = &readWindowSize, .accepted = &acceptSize, .stored = &storedSize,
+         .expected = "a size"},
+        {.key = lyricsServiceURL, .fallback = QString(), .read = &readText, .accepted = &acceptText, .stored = &storedText,
+         .expected = "a text", .title = QT_TRANSLATE_NOOP("OverlaySettings", "Lyrics Service")},
+        {.key = lyricsFolders, .fallback = QStringList{QStringLiteral("~/.lyrics")}, .read = &readTexts, .accepted = &acceptTexts,
+         .stored = &storedTexts, .expected = "a list of folders", .title = QT_TRANSLATE_NOOP("OverlaySettings", "Lyrics Folders")},
+    }};
+    return settings;
+}
+
+} // namespace
+
+std::span<const Setting> all()
+{
+    return table();
+}
+
+const Setting& of(SettingKey key)
+{
+    const auto& settings = table();
+    return *std::find_if(settings.begin(), settings.end(), [key](const Setting& s) { return s.key == key; });
+}
+
+QMetaEnum cases(SettingKey key)
+{
+    const QMetaObject& meta = OverlaySettings::staticMetaObject;
+    const QMetaProperty property = meta.property(meta.indexOfProperty(OverlaySettings::keyName(key).toLatin1().constData()));
+    return property.isEnumType() ? property.enumerator() : QMetaEnum();
+}
+
+bool isChoice(SettingKey key)
+{
+    return cases(key).isValid();
+}
+
+QString title(SettingKey key)
+{
+    return QCoreApplication::translate("OverlaySettings", of(key).title);
+}
+
+QString caseTitle(SettingKey key, int caseValue)
+{
+    const std::span<const char* const> titles = of(key).caseTitles;
+    return caseValue >= 0 && caseValue < qsizetype(titles.size()) ? QCoreApplication::translate("OverlaySettings", titles[caseValue]) : QString();
+}
+
+} // namespace SettingsTable

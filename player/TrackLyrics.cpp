@@ -1,0 +1,127 @@
+#include "TrackLyrics.h"
+
+#include "LyricsLookup.h"
+#include "SongIdentity.h"
+
+#include <QPointer>
+
+TrackLyrics::TrackLyrics(LyricsLoader& loader, const ClockSource& clock, const OverlaySettings& settings, QObject* parent)
+    : QObject(parent)
+    , m_loader(loader)
+    , m_clock(clock)
+    , m_settings(settings)
+{
+    connect(&m_romanized, &RomanizedLines::changed, this, &TrackLyrics::romanizedChanged);
+    connect(&m_settings, &OverlaySettings::romanizationChanged, this, &TrackLyrics::romanizeIfShown);
+    m_settleTimer.setSingleShot(true);
+    m_settleTimer.setInterval(LyricsLookup::settleTime);
+    connect(&m_settleTimer, &QTimer::timeout, this, &TrackLyrics::lookUpSettled);
+}
+
+void TrackLyrics::follow(const std::optional<TrackInfo>& track)
+{
+    m_track = track;
+    if (m_task) {
+        m_task->cancel();
+        m_task.reset();
+    }
+    m_settleTimer.stop();
+    m_attempts = 0;
+    m_nextRetry = distantFuture;
+
+    if (!track) {
+        set(LyricsState::idle());
+    } else if (!LyricsLookup::isLookedUp(*track) || SongIdentity::isUntitled(*track)) {
+        set(LyricsState::notFound()); // nothing to look up: said at once, not "finding" for a while
+    } else {
+        set(LyricsState::loading());
+        if (LyricsLookup::isSettled(*track))
+            load(*track);
+        else
+            m_settleTimer.start();
+    }
+}
+
+void TrackLyrics::detailsChanged(const TrackInfo& track)
+{
+    m_track = track;
+    if (m_settleTimer.isActive() && LyricsLookup::isSettled(track)) {
+        m_settleTimer.stop();
+        lookUpSettled();
+    }
+}
+
+void TrackLyrics::lookUpSettled()
+{
+    if (m_track && !m_task)
+        load(*m_track);
+}
+
+void TrackLyrics::lookUpAgain()
+{
+    if (!m_track || !LyricsLookup::isLookedUp(*m_track))
+        return;
+    if (m_task)
+        m_task->cancel();
+    m_attempts = 0;
+    load(*m_track);
+}
+
+void TrackLyrics::show(LyricsState lyrics)
+{
+    if (m_task) {
+        m_task->cancel();
+        m_task.reset();
+    }
+    m_settleTimer.stop();
+    m_attempts = 0;
+    m_nextRetry = distantFuture;
+    set(std::move(lyrics));
+}
+
+void TrackLyrics::retryIfDue(Instant now)
+{
+    if (m_lyrics.kind == LyricsState::Kind::failed && m_track && now >= m_nextRetry)
+        load(*m_track);
+}
+
+void TrackLyrics::load(const TrackInfo& track)
+{
+    m_nextRetry = distantFuture;
+    // An earlier task for the same track keeps running: a retry does not cancel it.
+    const CancelToken task;
+    m_task = task;
+    m_loader.load(track, task, [self = QPointer(this), track, task](LyricsState result) {
+        if (self)
+            self->finish(track, task, std::move(result));
+    });
+}
+
+void TrackLyrics::finish(const TrackInfo& track, const CancelToken& task, LyricsState result)
+{
+    if (task.isCancelled() || !m_track || !SongIdentity::sameSong(*m_track, track))
+        return;
+    result = LyricsLookup::overridden(std::move(result), track.duration, LyricsLookup::Overrides::fromEnvironment());
+    if (result.kind == LyricsState::Kind::failed) {
+        ++m_attempts;
+        m_nextRetry = m_clock.now() + Seconds(LyricsLookup::retryDelay(m_attempts));
+    }
+    set(std::move(result));
+}
+
+void TrackLyrics::set(LyricsState lyrics)
+{
+    if (lyrics == m_lyrics)
+        return;
+    m_lyrics = std::move(lyrics);
+    romanizeIfShown();
+    emit lyricsChanged();
+}
+
+void TrackLyrics::romanizeIfShown()
+{
+    if (m_settings.romanization() != RomanizationMode::off && m_lyrics.isSynced())
+        m_romanized.romanize(m_lyrics.lines);
+    else
+        m_romanized.clear();
+}
