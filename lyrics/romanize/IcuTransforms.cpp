@@ -18,12 +18,23 @@ QString fromIcu(const icu::UnicodeString& text)
     return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length()).normalized(QString::NormalizationForm_C);
 }
 
-const char* transformFor(QChar::Script script, bool ukrainian)
+const char* cyrillicTransform(Scripts::CyrillicSpelling spelling)
+{
+    using Spelling = Scripts::CyrillicSpelling;
+    switch (spelling) {
+    case Spelling::ukrainian: return "Ukrainian-Latin/BGN; Cyrillic-Latin";
+    case Spelling::bulgarian: return "Bulgarian-Latin/BGN; Cyrillic-Latin";
+    case Spelling::russian: break;
+    }
+    return "Russian-Latin/BGN; Cyrillic-Latin";
+}
+
+const char* transformFor(QChar::Script script, Scripts::CyrillicSpelling spelling)
 {
     switch (script) {
     // BGN/PCGN spells Russian as English readers say it (zh, kh, shch, ya); what it does not
     // cover (Serbian, Kazakh letters) gets ICU's general Cyrillic.
-    case QChar::Script_Cyrillic: return ukrainian ? "Ukrainian-Latin/BGN; Cyrillic-Latin" : "Russian-Latin/BGN; Cyrillic-Latin";
+    case QChar::Script_Cyrillic: return cyrillicTransform(spelling);
     // Modern Greek as pronounced, without the scholarly marks of the other forms.
     case QChar::Script_Greek: return "Greek-Latin/BGN";
     case QChar::Script_Arabic: return "Arabic-Latin";
@@ -111,9 +122,9 @@ QStringList IcuTransforms::thaiWords(QStringView text)
     return words;
 }
 
-QString IcuTransforms::latin(QChar::Script script, QStringView letters, bool ukrainian)
+QString IcuTransforms::latin(QChar::Script script, QStringView letters, Scripts::CyrillicSpelling spelling)
 {
-    const char* id = transformFor(script, ukrainian);
+    const char* id = transformFor(script, spelling);
     if (script == QChar::Script_Thai) {
         QStringList words = thaiWords(letters);
         for (QString& word : words)

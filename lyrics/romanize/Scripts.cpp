@@ -60,6 +60,19 @@ bool isJapaneseSong(const QStringList& lines)
     return std::any_of(lines.begin(), lines.end(), [](const QString& line) { return hasKana(line); });
 }
 
+CyrillicSpelling cyrillicSpelling(QStringView line)
+{
+    if (std::any_of(line.begin(), line.end(), [](QChar c) { return QStringView(u"ЄІЇҐєіїґ").contains(c); }))
+        return CyrillicSpelling::ukrainian;
+    if (std::any_of(line.begin(), line.end(), [](QChar c) { return QStringView(u"ыэёЫЭЁ").contains(c); }))
+        return CyrillicSpelling::russian;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i].toLower() == u'ъ' && (i + 1 == line.size() || !QStringView(u"еёюя").contains(line[i + 1].toLower())))
+            return CyrillicSpelling::bulgarian;
+    }
+    return CyrillicSpelling::russian;
+}
+
 QList<Run> runs(QStringView line, bool japaneseSong)
 {
     QList<Run> result;

@@ -42,3 +42,18 @@ TEST(Scripts, RunsSplitALineByReader)
               (QList<Run>{run(Kind::other, u"Σα", QChar::Script_Greek), run(Kind::other, u"\u05e9", QChar::Script_Hebrew)}));
     EXPECT_TRUE(Scripts::runs(u"", false).isEmpty());
 }
+
+TEST(Scripts, CyrillicSpellingByItsLetters)
+{
+    using Spelling = Scripts::CyrillicSpelling;
+    const std::pair<const char16_t*, Spelling> cases[] = {
+        {u"Привет, мир", Spelling::russian},      {u"Подъезд, объявление, съёмка", Spelling::russian},
+        {u"ПОДЪЕЗД", Spelling::russian},          {u"Я тебе кохаю", Spelling::russian},
+        {u"Україно", Spelling::ukrainian},        {u"Ґанок", Spelling::ukrainian},
+        {u"дзень і ноч", Spelling::ukrainian},    {u"България", Spelling::bulgarian},
+        {u"съм", Spelling::bulgarian},            {u"ЪГЪЛ", Spelling::bulgarian},
+        {u"Съешь ещё этих булок", Spelling::russian}, {u"", Spelling::russian},
+    };
+    for (const auto& [line, spelling] : cases)
+        EXPECT_EQ(Scripts::cyrillicSpelling(line), spelling) << QString::fromUtf16(line).toStdString();
+}
