@@ -553,6 +553,36 @@ TEST_F(Overlay, ADragWhoseReleaseIsLostEnds)
     quit();
 }
 
+// The same when the pointer never comes back over the panel: only the panel's own look at the
+// pointer's buttons can tell that the drag is over, and the new frame is kept then.
+TEST_F(Overlay, ADragWhoseReleaseIsLostEndsWithoutThePointerComingBack)
+{
+    start();
+    const QString window = panelWindow();
+    ASSERT_FALSE(window.isEmpty());
+    const auto sizeKept = [](const char* size) {
+        return QTest::qWaitFor([size] {
+            QFile settings(settingsFile());
+            return settings.open(QIODevice::ReadOnly) && settings.readAll().contains(QByteArray("size=\"") + size + "\"");
+        }, patience);
+    };
+    // A drag released over the panel first: once its frame is kept, no earlier store is due
+    // that could keep the frame of the drag below while it runs.
+    run(QStringLiteral("xdotool"), {"mousemove", "343", "680", "mousedown", "1", "mousemove", "300", "680", "sleep", "0.1", "mouseup", "1"});
+    ASSERT_EQ(waitForFrame(window, 297, 643).toStdString(), "");
+    ASSERT_TRUE(sizeKept("{643, 92}"));
+
+    // The panel starts at 297..940 now; its left edge band is x < 304.
+    run(QStringLiteral("xdotool"), {"mousemove", "300", "680", "mousedown", "1", "mousemove", "250", "680"});
+    ASSERT_EQ(waitForFrame(window, 247, 693).toStdString(), "") << "the drag did not start";
+    int code = -1;
+    run(QStringLiteral(TUNEWISP_APP), {"--hide"}, &code);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !isMapped(window); }, patience));
+    run(QStringLiteral("xdotool"), {"mousemove", "100", "100", "mouseup", "1"});
+    EXPECT_TRUE(sizeKept("{693, 92}")) << "the drag never ended, so its frame was never kept";
+    quit();
+}
+
 // A screen that shrinks while the overlay runs (Xvnc can change its size; Xvfb cannot): a panel
 // it leaves in the dark comes to the bottom centre at once, one it cuts in half moves inside, and
 // the larger screen coming back brings the panel back where it was on it.
@@ -855,6 +885,42 @@ TEST_F(Overlay, TheDiagnosticsNameTheFocusedWindowAndTheDesktop)
     quit();
     focused.terminate();
     focused.waitForFinished(5000);
+}
+
+// activeSpace follows the desktops: a panel on every desktop is on the one shown, whichever it
+// is, and a panel the user sent to one desktop is on it only while that desktop shows.
+TEST_F(Overlay, TheDiagnosticsSayWhetherThePanelIsOnTheDesktopShown)
+{
+    if (!XvfbEnvironment::withWindowManager())
+        GTEST_SKIP() << "needs a window manager that keeps desktops";
+    // The demo plays, so a record comes every second.
+    start({}, demoEnvironment({}));
+    const QString window = panelWindow();
+    ASSERT_FALSE(window.isEmpty());
+    // A record written after the step, saying `expected`.
+    const auto recordSays = [this](const char* expected) {
+        const qsizetype before = recordsOfThisLaunch().size();
+        QByteArray last;
+        const bool said = QTest::qWaitFor([&] {
+            const QList<QByteArray> records = recordsOfThisLaunch();
+            last = records.value(records.size() - 1);
+            return records.size() > before + 1 && last.contains(expected);
+        }, patience);
+        return said ? QByteArray() : last;
+    };
+    struct Step {
+        const char* name;
+        QStringList xdotool;
+        const char* record;
+    };
+    for (const Step& step : {Step{"on every desktop", {"set_desktop", "0"}, " activeSpace=1 "},
+                             Step{"on every desktop, the second shown", {"set_desktop", "1"}, " activeSpace=1 "},
+                             Step{"sent to the first desktop, the second shown", {"set_desktop_for_window", window, "0"}, " activeSpace=0 "},
+                             Step{"on the first desktop, shown again", {"set_desktop", "0"}, " activeSpace=1 "}}) {
+        run(QStringLiteral("xdotool"), step.xdotool);
+        EXPECT_EQ(recordSays(step.record).toStdString(), "") << step.name;
+    }
+    quit();
 }
 
 TEST_F(Overlay, AsksTheCompositorToBlurBehindTheGlassStyleOnly)
