@@ -1,4 +1,5 @@
 // The overlay as a user meets it: the real program under Xvfb with a private session bus.
+#include "PulseServer.h"
 #include "SessionBusEnvironment.h"
 #include "TestPlayerProcess.h"
 #include "TestTrayWatcher.h"
@@ -495,6 +496,75 @@ TEST_F(Overlay, SaysOnTheBusWhichPlayerItFollows)
     quit();
 }
 
+namespace {
+
+// The sink whose monitor the overlay records from, as the sound server lists its one recording;
+// empty while there is none (or more than one).
+QString capturedSink(PulseServer& server)
+{
+    const QStringList recordings = server.pactl({"list", "short", "source-outputs"}).value_or(QString()).split(u'\n', Qt::SkipEmptyParts);
+    if (recordings.size() != 1)
+        return {};
+    const QString source = recordings.constFirst().section(u'\t', 1, 1);
+    for (const QString& line : server.pactl({"list", "short", "sources"}).value_or(QString()).split(u'\n', Qt::SkipEmptyParts)) {
+        if (line.section(u'\t', 0, 0) == source)
+            return line.section(u'\t', 1, 1).section(QStringLiteral(".monitor"), 0, 0);
+    }
+    return {};
+}
+
+} // namespace
+
+// The beat bars' audio comes from the player the overlay follows: the one that started playing
+// last, then the one chosen in the menu's Player submenu. Each player plays on a sink of its own,
+// so the sink recorded from says whose stream is captured.
+TEST_F(Overlay, TheAudioCaptureFollowsThePlayerChosenInTheMenu)
+{
+    PulseServer server;
+    QString error;
+    ASSERT_TRUE(server.start(&error)) << error.toStdString();
+    TestPlayerProcess vlc("vlc", {"--identity", "VLC media player"});
+    TestPlayerProcess audacious("audacious", {"--identity", "Audacious"});
+    ASSERT_TRUE(vlc.isReady() && audacious.isReady());
+    ASSERT_TRUE(vlc.setMetadata(trackMetadata("/track/1", "Song", QStringList{"A"}, "", qlonglong(100'000'000), "")));
+    ASSERT_TRUE(audacious.setMetadata(trackMetadata("/track/2", "Other Song", QStringList{"B"}, "", qlonglong(100'000'000), "")));
+    ASSERT_TRUE(vlc.setPlaybackStatus("Playing"));
+    ASSERT_GE(server.play(server.toneFile(440, 0.5), "vlc", "othersink"), 0);
+    ASSERT_GE(server.play(server.toneFile(440, 0.5), "audacious", "nullsink"), 0);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PULSE_SERVER"), server.address());
+    environment.insert(QStringLiteral("TUNEWISP_LYRICS_URL"), QStringLiteral("http://127.0.0.1:9"));
+    start({}, environment);
+    ASSERT_FALSE(panelWindow().isEmpty());
+    const auto captures = [&](const char* sink) {
+        QString now;
+        const bool reached = QTest::qWaitFor([&] {
+            now = capturedSink(server);
+            return now == QLatin1String(sink);
+        }, patience);
+        return reached ? QString() : QStringLiteral("recording from \"%1\"").arg(now);
+    };
+    EXPECT_EQ(captures("othersink").toStdString(), "") << "VLC, the only player playing";
+
+    ASSERT_TRUE(audacious.setPlaybackStatus("Playing"));
+    EXPECT_EQ(captures("nullsink").toStdString(), "") << "Audacious, which started playing last";
+
+    // The Player submenu opens with Automatic under the keyboard; Audacious and VLC follow it.
+    run(QStringLiteral("xdotool"), {"mousemove", "640", "684", "click", "3"});
+    ASSERT_TRUE(QTest::qWaitFor([] { return visibleWindows().size() == 2; }, patience)) << "no menu on a right-click";
+    run(QStringLiteral("xdotool"), {"key", "Down", "Right"});
+    ASSERT_TRUE(QTest::qWaitFor([] { return visibleWindows().size() == 3; }, patience)) << "no Player submenu";
+    run(QStringLiteral("xdotool"), {"key", "Down", "Down", "Return"});
+    ASSERT_TRUE(QTest::qWaitFor([] { return actionsLogged("pickPlayer vlc") == 1; }, patience)) << diagnosticsLog().toStdString();
+    EXPECT_EQ(captures("othersink").toStdString(), "") << "VLC, chosen in the menu";
+    EXPECT_TRUE(QTest::qWaitFor([this] {
+        const QList<QByteArray> records = recordsOfThisLaunch();
+        return !records.isEmpty() && records.constLast().contains(" tap=1 ");
+    }, patience)) << "the record says the tap runs";
+    quit();
+}
+
 TEST_F(Overlay, AnEdgeDragKeepsTheOppositeEdgeAndStopsAtTheMinimum)
 {
     start();
@@ -730,26 +800,50 @@ TEST_F(Overlay, SpeaksTheLanguageOfTheUsersLocale)
     EXPECT_GT(german, english * 13 / 10) << "German " << german << ", English " << english;
 }
 
-// Choose Lyrics… in the panel's menu opens the chooser, an ordinary window that takes the keys:
-// Escape closes it, and it keeps its size.
-TEST_F(Overlay, TheMenuOpensTheLyricsChooserWhichEscapeCloses)
+namespace {
+
+// The demo plays a song; its lyrics service is a port where nothing listens.
+QProcessEnvironment chooserEnvironment()
 {
-    // The demo plays a song; its lyrics service is a port where nothing listens.
     QProcessEnvironment environment = demoEnvironment({});
     environment.insert(QStringLiteral("TUNEWISP_LYRICS_URL"), QStringLiteral("http://127.0.0.1:9"));
-    start({}, environment);
-    ASSERT_FALSE(panelWindow().isEmpty());
-    const auto chooserWindows = [] {
-        return run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Choose Lyrics$"}).split(u'\n', Qt::SkipEmptyParts);
-    };
+    return environment;
+}
+
+QStringList chooserWindows()
+{
+    return run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Choose Lyrics$"}).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// Opens the lyrics chooser from the panel's menu: its window, or empty (with a failure) when none came.
+QString chooserFromTheMenu()
+{
     run(QStringLiteral("xdotool"), {"mousemove", "640", "684", "click", "3"});
-    ASSERT_TRUE(QTest::qWaitFor([] { return visibleWindows().size() == 2; }, patience)) << "no menu on a right-click";
+    if (!QTest::qWaitFor([] { return visibleWindows().size() == 2; }, patience)) {
+        ADD_FAILURE() << "no menu on a right-click";
+        return {};
+    }
     // The eleventh item is Choose Lyrics… (Player, Hide Lyrics, Click-Through, Karaoke Sweep, Beat
     // Visualizer, Text Size, Resize, Style, Romanization, Sync Offset before it; the song's title
     // takes no keys).
     run(QStringLiteral("xdotool"), {"key", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Return"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return chooserWindows().size() == 1; }, patience)) << "no chooser window";
-    const QString chooser = chooserWindows().constFirst();
+    if (!QTest::qWaitFor([] { return chooserWindows().size() == 1; }, patience)) {
+        ADD_FAILURE() << "no chooser window";
+        return {};
+    }
+    return chooserWindows().constFirst();
+}
+
+} // namespace
+
+// Choose Lyrics… in the panel's menu opens the chooser, an ordinary window that takes the keys:
+// Escape closes it, and it keeps its size.
+TEST_F(Overlay, TheMenuOpensTheLyricsChooserWhichEscapeCloses)
+{
+    start({}, chooserEnvironment());
+    ASSERT_FALSE(panelWindow().isEmpty());
+    const QString chooser = chooserFromTheMenu();
+    ASSERT_FALSE(chooser.isEmpty());
     EXPECT_TRUE(QTest::qWaitFor([&] { return run(QStringLiteral("xdotool"), {"getwindowfocus"}).trimmed() == chooser; }, patience))
         << "the chooser has the focus";
     run(QStringLiteral("xdotool"), {"key", "Escape"});
@@ -759,6 +853,38 @@ TEST_F(Overlay, TheMenuOpensTheLyricsChooserWhichEscapeCloses)
         return settings.open(QIODevice::ReadOnly) && settings.readAll().contains("chooserSize=");
     }, patience)) << "its size is kept";
     EXPECT_EQ(actionsLogged("chooseLyrics"), 1);
+    quit();
+}
+
+// The chooser opens at the size the user gave it, after a restart too.
+TEST_F(Overlay, TheLyricsChooserOpensAtTheSizeItWasLeftAt)
+{
+    const QProcessEnvironment environment = chooserEnvironment();
+    start({}, environment);
+    ASSERT_FALSE(panelWindow().isEmpty());
+    const QString chooser = chooserFromTheMenu();
+    ASSERT_FALSE(chooser.isEmpty());
+    const auto sizeOf = [](const QString& window) {
+        const QString info = run(QStringLiteral("xwininfo"), {"-id", window});
+        return info.section(QStringLiteral("Width: "), 1).section(u'\n', 0, 0) + u'x' + info.section(QStringLiteral("Height: "), 1).section(u'\n', 0, 0);
+    };
+    EXPECT_EQ(sizeOf(chooser), QStringLiteral("640x420")) << "the first time it comes at its own size";
+    run(QStringLiteral("xdotool"), {"windowsize", chooser, "800", "500"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sizeOf(chooser) == u"800x500"; }, patience)) << sizeOf(chooser).toStdString();
+    run(QStringLiteral("xdotool"), {"windowfocus", "--sync", chooser});
+    run(QStringLiteral("xdotool"), {"key", "Escape"});
+    ASSERT_TRUE(QTest::qWaitFor([] { return chooserWindows().isEmpty(); }, patience)) << "Escape closes the chooser";
+    quit();
+
+    start({}, environment);
+    ASSERT_FALSE(panelWindow().isEmpty());
+    const QString reopened = chooserFromTheMenu();
+    ASSERT_FALSE(reopened.isEmpty());
+    QString size;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        size = sizeOf(reopened);
+        return size == u"800x500";
+    }, patience)) << size.toStdString();
     quit();
 }
 
