@@ -45,6 +45,8 @@ const char* transformFor(QChar::Script script, Scripts::CyrillicSpelling spellin
     }
 }
 
+constexpr QChar maiYamok(0x0E46); // ๆ
+
 // The transliteration written in the original word's case: ICU spells a capital Я as "YA".
 QString inCaseOf(QStringView original, const QString& latin)
 {
@@ -126,9 +128,17 @@ QString IcuTransforms::latin(QChar::Script script, QStringView letters, Scripts:
 {
     const char* id = transformFor(script, spelling);
     if (script == QChar::Script_Thai) {
-        QStringList words = thaiWords(letters);
-        for (QString& word : words)
-            word = transliterate(id, word);
+        QStringList words;
+        for (QString word : thaiWords(letters)) {
+            // Mai yamok says the word before it twice (เด็กๆ "dĕk dĕk"); ICU would write it as «.
+            const bool repeated = word.endsWith(maiYamok);
+            while (word.endsWith(maiYamok))
+                word.chop(1);
+            if (!word.isEmpty())
+                words.append(transliterate(id, word));
+            if (repeated && !words.isEmpty())
+                words.append(words.constLast());
+        }
         return words.join(u' ');
     }
     return inCaseOf(letters, transliterate(id, letters));

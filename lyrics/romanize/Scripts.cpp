@@ -77,6 +77,9 @@ QList<Run> runs(QStringView line, bool japaneseSong)
 {
     QList<Run> result;
     for (const char32_t c : line.toUcs4()) {
+        // Thai's mai yamok repeats the word before it, and is often written after a space.
+        if (c == U'ๆ' && result.size() >= 2 && result.back().kind == Kind::space && result[result.size() - 2].script == QChar::Script_Thai)
+            result.removeLast();
         const QChar::Script script = QChar::script(c);
         Kind kind = kindOf(c, script, japaneseSong);
         // A combining mark stays with the letter it marks.

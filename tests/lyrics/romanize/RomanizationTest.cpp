@@ -67,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"arabic", strings({"حبيبي؟", "عين ماء"}), strings({"ḥbyby?", "'yn mạ'"})},
         Case{"hebrew", strings({"שלום", "אני עולם"}), strings({"şlwm", "'ny 'wlm"})},
         Case{"thai", strings({"สวัสดีครับ"}), strings({"s̄wạs̄dī khrạb"})},
+        // Mai yamok says the word before it twice, written next to it or after a space.
+        Case{"thaiRepeats", strings({"เด็กๆ ช้า ๆ", "ไปๆมาๆ"}), strings({"dĕk dĕk cĥā cĥā", "pị pị mā mā"})},
         Case{"devanagari", strings({"नमस्ते दुनिया।"}), strings({"namastē duniyā."})},
         Case{"halfWidthKatakana", strings({"ｶﾀｶﾅ ﾃﾞｽ"}), strings({"katakana desu"})},
         Case{"nothingToDo", strings({"", "Only Latin, café", "♪ ♪", "ＬＯＶＥ"}), strings({"", "", "", ""})}),

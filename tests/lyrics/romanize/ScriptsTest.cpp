@@ -40,6 +40,9 @@ TEST(Scripts, RunsSplitALineByReader)
                           run(Kind::other, u"Приве\u0301т", QChar::Script_Cyrillic)}));
     EXPECT_EQ(Scripts::runs(u"Σα\u05e9", false),
               (QList<Run>{run(Kind::other, u"Σα", QChar::Script_Greek), run(Kind::other, u"\u05e9", QChar::Script_Hebrew)}));
+    // Mai yamok stays with the Thai word it repeats, even after a space.
+    EXPECT_EQ(Scripts::runs(u"เด็ก ๆ เล่น", false),
+              (QList<Run>{run(Kind::other, u"เด็กๆ", QChar::Script_Thai), run(Kind::space, u" "), run(Kind::other, u"เล่น", QChar::Script_Thai)}));
     EXPECT_TRUE(Scripts::runs(u"", false).isEmpty());
 }
 
