@@ -24,6 +24,9 @@ const char* cyrillicTransform(Scripts::CyrillicSpelling spelling)
     switch (spelling) {
     case Spelling::ukrainian: return "Ukrainian-Latin/BGN; Cyrillic-Latin";
     case Spelling::bulgarian: return "Bulgarian-Latin/BGN; Cyrillic-Latin";
+    case Spelling::serbian: return "Serbian-Latin/BGN; Cyrillic-Latin";
+    case Spelling::macedonian: return "Macedonian-Latin/BGN; Cyrillic-Latin";
+    case Spelling::kazakh: return "Kazakh-Latin/BGN; Cyrillic-Latin";
     case Spelling::russian: break;
     }
     return "Russian-Latin/BGN; Cyrillic-Latin";
@@ -32,8 +35,9 @@ const char* cyrillicTransform(Scripts::CyrillicSpelling spelling)
 const char* transformFor(QChar::Script script, Scripts::CyrillicSpelling spelling)
 {
     switch (script) {
-    // BGN/PCGN spells Russian as English readers say it (zh, kh, shch, ya); what it does not
-    // cover (Serbian, Kazakh letters) gets ICU's general Cyrillic.
+    // BGN/PCGN spells Russian as English readers say it (zh, kh, shch, ya), and the other
+    // languages in their own Latin letters (Serbian "ljubav"); what a table does not cover gets
+    // ICU's general Cyrillic.
     case QChar::Script_Cyrillic: return cyrillicTransform(spelling);
     // Modern Greek as pronounced, without the scholarly marks of the other forms.
     case QChar::Script_Greek: return "Greek-Latin/BGN";

@@ -62,10 +62,21 @@ bool isJapaneseSong(const QStringList& lines)
 
 CyrillicSpelling cyrillicSpelling(QStringView line)
 {
-    if (std::any_of(line.begin(), line.end(), [](QChar c) { return QStringView(u"ЄІЇҐєіїґ").contains(c); }))
-        return CyrillicSpelling::ukrainian;
-    if (std::any_of(line.begin(), line.end(), [](QChar c) { return QStringView(u"ыэёЫЭЁ").contains(c); }))
-        return CyrillicSpelling::russian;
+    struct OwnLetters {
+        const char16_t* letters;
+        CyrillicSpelling spelling;
+    };
+    static constexpr OwnLetters spellings[] = {
+        {u"ӘҒҚҢӨҰҮҺәғқңөұүһ", CyrillicSpelling::kazakh},
+        {u"ЃЌЅѓќѕ", CyrillicSpelling::macedonian},
+        {u"ЂЋЈЉЊЏђћјљњџ", CyrillicSpelling::serbian},
+        {u"ЄІЇҐєіїґ", CyrillicSpelling::ukrainian},
+        {u"ЫЭЁыэё", CyrillicSpelling::russian},
+    };
+    for (const OwnLetters& own : spellings) {
+        if (std::any_of(line.begin(), line.end(), [&own](QChar c) { return QStringView(own.letters).contains(c); }))
+            return own.spelling;
+    }
     for (qsizetype i = 0; i < line.size(); ++i) {
         if (line[i].toLower() == u'ъ' && (i + 1 == line.size() || !QStringView(u"еёюя").contains(line[i + 1].toLower())))
             return CyrillicSpelling::bulgarian;

@@ -61,6 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"belarusian", strings({"Беларусь, дзень і ноч"}), strings({"Belarus, dzen i noch"})},
         // Bulgarian's ъ is a vowel.
         Case{"bulgarian", strings({"Обичам те, България!", "ЪГЪЛ"}), strings({"Obicham te, Bŭlgariya!", "ŬGŬL"})},
+        // Serbian, Macedonian and Kazakh in their own Latin letters.
+        Case{"serbian", strings({"Ја те волим, љубави", "ЂАК"}), strings({"Ja te volim, ljubavi", "ĐAK"})},
+        Case{"macedonian", strings({"Ѕвезда, љубов"}), strings({"Dzvezda, ljubov"})},
+        Case{"kazakh", strings({"Қазақстан, өмір"}), strings({"Qazaqstan, ömir"})},
         Case{"greek", strings({"Σ΄αγαπώ πολύ, Ελλάδα"}), strings({"S'agapó polí, Elládha"})},
         // Arabic, Hebrew and Thai letter for letter, as ICU's tables write them; the marks for
         // hamza, ayn, alef and ayin as apostrophes.

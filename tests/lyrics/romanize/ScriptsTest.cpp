@@ -55,7 +55,10 @@ TEST(Scripts, CyrillicSpellingByItsLetters)
         {u"Україно", Spelling::ukrainian},        {u"Ґанок", Spelling::ukrainian},
         {u"дзень і ноч", Spelling::ukrainian},    {u"България", Spelling::bulgarian},
         {u"съм", Spelling::bulgarian},            {u"ЪГЪЛ", Spelling::bulgarian},
-        {u"Съешь ещё этих булок", Spelling::russian}, {u"", Spelling::russian},
+        {u"Съешь ещё этих булок", Spelling::russian}, {u"Србија, љубав", Spelling::serbian},
+        {u"Ја те волим", Spelling::serbian},         {u"ѕвезда, љубов", Spelling::macedonian},
+        {u"Қазақстан", Spelling::kazakh},            {u"сені сүйемін", Spelling::kazakh},
+        {u"", Spelling::russian},
     };
     for (const auto& [line, spelling] : cases)
         EXPECT_EQ(Scripts::cyrillicSpelling(line), spelling) << QString::fromUtf16(line).toStdString();
