@@ -13,8 +13,10 @@
 #include "LyricsFolders.h"
 #include "LyricsService.h"
 #include "LyricsStateSummary.h"
+#include "RetryAfter.h"
 #include "ServiceURL.h"
 #include "SongMatch.h"
+#include "TimeOfDay.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -22,6 +24,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTextStream>
+#include <QTimer>
 
 #include <array>
 #include <cmath>
@@ -299,18 +302,34 @@ int runLyrics(const QStringList& args)
     track.id = parser.isSet(id) ? parser.value(id) : QStringLiteral("cli:") + track.name + u'|' + track.artist;
 
     LyricsService service(url, folder);
-    QEventLoop loop;
-    LyricsState state;
-    const auto answered = [&state, &loop](const LyricsState& answer) {
-        state = answer;
-        loop.quit();
-    };
     const QStringList folders = LyricsFolders::configured(QSettingsStore());
-    if (const std::optional<LyricsChoice> chosen = LyricsChoices().choice(track))
-        chosenLyrics(service, folders, *chosen, track, &loop, answered);
-    else
-        localFirstLyrics(service, folders, track, &loop, answered);
-    loop.exec();
+    const std::optional<LyricsChoice> chosen = LyricsChoices().choice(track);
+    const auto lookUp = [&] {
+        QEventLoop loop;
+        LyricsState state;
+        const auto answered = [&state, &loop](const LyricsState& answer) {
+            state = answer;
+            loop.quit();
+        };
+        if (chosen)
+            chosenLyrics(service, folders, *chosen, track, &loop, answered);
+        else
+            localFirstLyrics(service, folders, track, &loop, answered);
+        loop.exec();
+        return state;
+    };
+    LyricsState state = lookUp();
+    // A busy service said when to ask again: waited for, up to the longest wait in all.
+    const Instant giveUp = wallClockNow() + RetryAfter::longest;
+    while (state.isBusy() && *state.retryAt <= giveUp) {
+        QTextStream(stderr) << "tunewisp-cli: the lyrics service is busy (" << state.reason << "); trying again at "
+                            << clockTimeText(*state.retryAt) << Qt::endl;
+        QEventLoop wait;
+        QTimer::singleShot(std::max(std::chrono::milliseconds(0), std::chrono::ceil<std::chrono::milliseconds>(*state.retryAt - wallClockNow())),
+                           &wait, &QEventLoop::quit);
+        wait.exec();
+        state = lookUp();
+    }
     service.waitForCacheWrites();
 
     printState(state, parser.isSet(json));

@@ -503,7 +503,7 @@ void PlayerModel::finishLyrics(const TrackInfo& t, const CancelToken& task, Lyri
     result = LyricsLookup::overridden(std::move(result), t.duration, LyricsLookup::Overrides::fromEnvironment());
     if (result.kind == LyricsState::Kind::failed) {
         ++m_lyricsAttempts;
-        m_nextLyricsRetry = now() + Seconds(LyricsLookup::retryDelay(m_lyricsAttempts));
+        m_nextLyricsRetry = LyricsLookup::nextRetry(result, now(), m_lyricsAttempts);
     }
     if (result != m_lyrics)
         setLyrics(std::move(result));

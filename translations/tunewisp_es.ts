@@ -114,6 +114,10 @@ Si Tunewisp se ejecuta en un entorno aislado como Flatpak, permítale comunicars
         <source>Now: lyrics you chose</source>
         <translation>Ahora: la letra que eligió</translation>
     </message>
+    <message>
+        <source>The lyrics service is busy: searching again at %1</source>
+        <translation>El servicio de letras está ocupado: se buscará de nuevo a las %1</translation>
+    </message>
 </context>
 <context>
     <name>ChooserWindow</name>
@@ -214,6 +218,10 @@ Si Tunewisp se ejecuta en un entorno aislado como Flatpak, permítale comunicars
     <message>
         <source>No title to look up</source>
         <translation>Sin título que buscar</translation>
+    </message>
+    <message>
+        <source>Service busy until %1</source>
+        <translation>Servicio ocupado (%1)</translation>
     </message>
 </context>
 <context>

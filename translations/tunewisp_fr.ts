@@ -114,6 +114,10 @@ Si Tunewisp s’exécute dans un bac à sable comme Flatpak, autorisez-le à com
         <source>Now: lyrics you chose</source>
         <translation>Actuellement : les paroles choisies</translation>
     </message>
+    <message>
+        <source>The lyrics service is busy: searching again at %1</source>
+        <translation>Le service de paroles est occupé : nouvelle recherche à %1</translation>
+    </message>
 </context>
 <context>
     <name>ChooserWindow</name>
@@ -214,6 +218,10 @@ Si Tunewisp s’exécute dans un bac à sable comme Flatpak, autorisez-le à com
     <message>
         <source>No title to look up</source>
         <translation>Aucun titre à rechercher</translation>
+    </message>
+    <message>
+        <source>Service busy until %1</source>
+        <translation>Service occupé (%1)</translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,10 @@ Se o Tunewisp roda em uma sandbox como o Flatpak, permita que ele converse com o
         <source>Now: lyrics you chose</source>
         <translation>Agora: a letra que você escolheu</translation>
     </message>
+    <message>
+        <source>The lyrics service is busy: searching again at %1</source>
+        <translation>O serviço de letras está ocupado: nova busca às %1</translation>
+    </message>
 </context>
 <context>
     <name>ChooserWindow</name>
@@ -214,6 +218,10 @@ Se o Tunewisp roda em uma sandbox como o Flatpak, permita que ele converse com o
     <message>
         <source>No title to look up</source>
         <translation>Sem título para buscar</translation>
+    </message>
+    <message>
+        <source>Service busy until %1</source>
+        <translation>Serviço ocupado até %1</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 #include "CliRunner.h"
+#include "BusyService.h"
 #include "LocalHttpServer.h"
 
 #include <QDir>
@@ -270,6 +271,22 @@ TEST_F(LyricsCli, TakesTheLyricsChosenInTheOverlay)
     EXPECT_EQ(r.out, QStringLiteral("synced(1,words) from service\n[00:01.00] Hi\n")) << r.err.toStdString();
     ASSERT_EQ(server.requests().size(), 1);
     EXPECT_EQ(server.requests()[0].path, QStringLiteral("/api/get/7"));
+}
+
+TEST(LyricsCliBusy, WaitsForABusyServiceAndThenPrintsTheLyrics)
+{
+    BusyService busy(2, [](const Request& request) {
+        return request.path == u"/api/get" ? Response{200, R"({"trackName": "Shine", "artistName": "Take That", "syncedLyrics": "[00:05.25]Come on"})"}
+                                           : Response{200, "[]"};
+    });
+    const CliResult r = runCliServing({"lyrics", "--title", "Shine", "--artist", "Take That", "--no-cache", "--base-url", busy.server.baseUrl().toString()});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("synced(1) from service\n[00:05.25] Come on\n"));
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("tunewisp-cli: the lyrics service is busy (HTTP 429 from 127.0.0.1:%1); trying again at ")
+                                     .arg(busy.server.baseUrl().port())))
+        << r.err.toStdString();
+    EXPECT_EQ(busy.tooEarly(), 0);
+    EXPECT_EQ(busy.server.requests().size(), 2);
 }
 
 TEST(MatchCli, RunsTheMatchingRules)
