@@ -18,22 +18,6 @@ using Request = LocalHttpServer::Request;
 
 namespace {
 
-// Runs tunewisp-cli while this process's event loop keeps serving HTTP.
-CliResult runCliServing(const QStringList& args, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
-{
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    QEventLoop loop;
-    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
-    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
-    process.start(QStringLiteral(TUNEWISP_CLI), args);
-    process.closeWriteChannel();
-    loop.exec();
-    return {process.state() == QProcess::NotRunning && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
-}
-
 const QByteArray wordTimedRecord = R"({"id": 7, "trackName": "Shine", "artistName": "Take That", "duration": 212,
     "hasWordSync": true, "syncedLyrics": "[00:01.00]ignored",
     "lyricsfile": "lines:\n  - start_ms: 1000\n    end_ms: 2500\n    words:\n      - text: Hi\n        start_ms: 1000\n"})";
