@@ -22,6 +22,9 @@ struct LyricsState {
     // lookup is tried again; absent for every other failure.
     std::optional<Instant> retryAt;
     Source source = Source::none;
+    // The lyrics service's record the lyrics came from (from the service or its cache), which a
+    // report of wrong lyrics names; absent for every other state and source.
+    std::optional<qint64> recordId;
 
     static LyricsState idle() { return {}; }
     static LyricsState loading() { return {Kind::loading, {}, false}; }
@@ -48,7 +51,7 @@ struct LyricsState {
         return copy;
     }
 
-    // The source is left out: the same lyrics from elsewhere show the same.
+    // The source and the record are left out: the same lyrics from elsewhere show the same.
     bool operator==(const LyricsState& other) const
     {
         return kind == other.kind && wordSynced == other.wordSynced && reason == other.reason && retryAt == other.retryAt
