@@ -14,7 +14,6 @@
 #include "LyricsService.h"
 #include "LyricsStateSummary.h"
 #include "RetryAfter.h"
-#include "ServiceURL.h"
 #include "SongMatch.h"
 #include "TimeOfDay.h"
 
@@ -251,9 +250,7 @@ int runLyrics(const QStringList& args)
     const QCommandLineOption album(QStringLiteral("album"), QStringLiteral("The track's album."), QStringLiteral("AL"));
     const QCommandLineOption duration(QStringLiteral("duration"), QStringLiteral("The track's length in seconds (default 0: unknown)."), QStringLiteral("D"), QStringLiteral("0"));
     const QCommandLineOption id(QStringLiteral("id"), QStringLiteral("The track id, the key of the caches (default cli:TITLE|ARTIST)."), QStringLiteral("ID"));
-    const QCommandLineOption baseUrl(QStringLiteral("base-url"),
-                                     QStringLiteral("The lyrics service (default: $TUNEWISP_LYRICS_URL, the lyricsServiceURL setting, or https://lrclib.net)."),
-                                     QStringLiteral("URL"));
+    const QCommandLineOption baseUrl = CommandLine::serviceUrlOption();
     const QCommandLineOption cacheDir(QStringLiteral("cache-dir"), QStringLiteral("The disk cache folder (default ~/.cache/Tunewisp/lyrics)."), QStringLiteral("DIR"));
     const QCommandLineOption noCache(QStringLiteral("no-cache"), QStringLiteral("Neither read nor write the disk cache."));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print {\"state\",\"source\",\"wordSynced\",\"lines\"} as JSON instead."));
@@ -278,15 +275,10 @@ int runLyrics(const QStringList& args)
         return CommandLine::fail(exitUsage, QStringLiteral("--duration needs a number of seconds, 0 or more"));
     if (parser.isSet(noCache) && parser.isSet(cacheDir))
         return CommandLine::fail(exitUsage, QStringLiteral("--no-cache and --cache-dir exclude each other"));
-    QUrl url;
-    if (parser.isSet(baseUrl)) {
-        const std::optional<QUrl> usable = ServiceURL::usable(parser.value(baseUrl));
-        if (!usable)
-            return CommandLine::fail(exitUsage, QStringLiteral("--base-url '%1' is not usable: give an https:// URL, or http:// to a loopback address").arg(parser.value(baseUrl)));
-        url = *usable;
-    } else {
-        url = ServiceURL::configured(QSettingsStore());
-    }
+    const std::optional<QUrl> configured = CommandLine::serviceUrl(parser, baseUrl, &code);
+    if (!configured)
+        return code;
+    const QUrl url = *configured;
     const QString folder = parser.isSet(noCache) ? QString() : parser.isSet(cacheDir) ? parser.value(cacheDir) : LyricsService::defaultCacheFolder();
 
     TrackInfo track = parser.isSet(file) ? fileTrack(QFile::encodeName(QFileInfo(parser.value(file)).absoluteFilePath())) : TrackInfo();

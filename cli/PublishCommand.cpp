@@ -4,7 +4,6 @@
 #include "LrcFile.h"
 #include "LyricsPublisher.h"
 #include "ProofOfWork.h"
-#include "ServiceURL.h"
 #include "SignalNotifier.h"
 
 #include <QElapsedTimer>
@@ -101,9 +100,7 @@ int runPublish(const QStringList& args)
     const QCommandLineOption artist(QStringLiteral("artist"), QStringLiteral("The song's artist credit."), QStringLiteral("A"));
     const QCommandLineOption album(QStringLiteral("album"), QStringLiteral("The song's album (may be empty)."), QStringLiteral("AL"));
     const QCommandLineOption duration(QStringLiteral("duration"), QStringLiteral("The song's length in seconds."), QStringLiteral("D"));
-    const QCommandLineOption baseUrl(QStringLiteral("base-url"),
-                                     QStringLiteral("The lyrics service (default: $TUNEWISP_LYRICS_URL, the lyricsServiceURL setting, or https://lrclib.net)."),
-                                     QStringLiteral("URL"));
+    const QCommandLineOption baseUrl = CommandLine::serviceUrlOption();
     const QCommandLineOption yes(QStringLiteral("yes"), QStringLiteral("Publish without asking."));
     parser.addOptions({file, title, artist, album, duration, baseUrl, yes});
     int code = exitOk;
@@ -118,13 +115,10 @@ int runPublish(const QStringList& args)
     const std::optional<double> seconds = CommandLine::number(parser.value(duration));
     if (!seconds || *seconds <= 0)
         return CommandLine::fail(exitUsage, QStringLiteral("--duration needs the song's length in seconds, more than 0"));
-    QUrl url = ServiceURL::configured(QSettingsStore());
-    if (parser.isSet(baseUrl)) {
-        const std::optional<QUrl> usable = ServiceURL::usable(parser.value(baseUrl));
-        if (!usable)
-            return CommandLine::fail(exitUsage, QStringLiteral("--base-url '%1' is not usable: give an https:// URL, or http:// to a loopback address").arg(parser.value(baseUrl)));
-        url = *usable;
-    }
+    const std::optional<QUrl> configured = CommandLine::serviceUrl(parser, baseUrl, &code);
+    if (!configured)
+        return code;
+    const QUrl url = *configured;
 
     const QString path = parser.value(file);
     if (!QFileInfo(path).isFile())
