@@ -63,6 +63,10 @@
         <source>Now: lyrics you chose</source>
         <translation>Jetzt: von Ihnen gewählter Liedtext</translation>
     </message>
+    <message>
+        <source>The lyrics service is busy: searching again at %1</source>
+        <translation>Der Liedtextdienst ist ausgelastet: neue Suche um %1</translation>
+    </message>
 </context>
 <context>
     <name>ChooserWindow</name>
@@ -163,6 +167,10 @@
     <message>
         <source>No title to look up</source>
         <translation>Kein Titel zum Nachschlagen</translation>
+    </message>
+    <message>
+        <source>Service busy until %1</source>
+        <translation>Dienst belegt (%1)</translation>
     </message>
 </context>
 <context>

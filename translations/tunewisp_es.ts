@@ -63,6 +63,10 @@
         <source>Now: lyrics you chose</source>
         <translation>Ahora: la letra que eligió</translation>
     </message>
+    <message>
+        <source>The lyrics service is busy: searching again at %1</source>
+        <translation>El servicio de letras está ocupado: se buscará de nuevo a las %1</translation>
+    </message>
 </context>
 <context>
     <name>ChooserWindow</name>
@@ -163,6 +167,10 @@
     <message>
         <source>No title to look up</source>
         <translation>Sin título que buscar</translation>
+    </message>
+    <message>
+        <source>Service busy until %1</source>
+        <translation>Servicio ocupado (%1)</translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,10 @@
         <source>Now: lyrics you chose</source>
         <translation>Actuellement : les paroles choisies</translation>
     </message>
+    <message>
+        <source>The lyrics service is busy: searching again at %1</source>
+        <translation>Le service de paroles est occupé : nouvelle recherche à %1</translation>
+    </message>
 </context>
 <context>
     <name>ChooserWindow</name>
@@ -163,6 +167,10 @@
     <message>
         <source>No title to look up</source>
         <translation>Aucun titre à rechercher</translation>
+    </message>
+    <message>
+        <source>Service busy until %1</source>
+        <translation>Service occupé (%1)</translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,10 @@
         <source>Now: lyrics you chose</source>
         <translation>現在: あなたが選んだ歌詞</translation>
     </message>
+    <message>
+        <source>The lyrics service is busy: searching again at %1</source>
+        <translation>歌詞サービスが混雑しています: %1 に再検索します</translation>
+    </message>
 </context>
 <context>
     <name>ChooserWindow</name>
@@ -163,6 +167,10 @@
     <message>
         <source>No title to look up</source>
         <translation>検索できるタイトルがありません</translation>
+    </message>
+    <message>
+        <source>Service busy until %1</source>
+        <translation>混雑中（%1 まで）</translation>
     </message>
 </context>
 <context>

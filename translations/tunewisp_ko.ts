@@ -63,6 +63,10 @@
         <source>Now: lyrics you chose</source>
         <translation>현재: 직접 고른 가사</translation>
     </message>
+    <message>
+        <source>The lyrics service is busy: searching again at %1</source>
+        <translation>가사 서비스가 혼잡합니다: %1에 다시 검색합니다</translation>
+    </message>
 </context>
 <context>
     <name>ChooserWindow</name>
@@ -163,6 +167,10 @@
     <message>
         <source>No title to look up</source>
         <translation>검색할 제목이 없음</translation>
+    </message>
+    <message>
+        <source>Service busy until %1</source>
+        <translation>서비스 혼잡 (%1까지)</translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,10 @@
         <source>Now: lyrics you chose</source>
         <translation>Agora: a letra que você escolheu</translation>
     </message>
+    <message>
+        <source>The lyrics service is busy: searching again at %1</source>
+        <translation>O serviço de letras está ocupado: nova busca às %1</translation>
+    </message>
 </context>
 <context>
     <name>ChooserWindow</name>
@@ -163,6 +167,10 @@
     <message>
         <source>No title to look up</source>
         <translation>Sem título para buscar</translation>
+    </message>
+    <message>
+        <source>Service busy until %1</source>
+        <translation>Serviço ocupado até %1</translation>
     </message>
 </context>
 <context>

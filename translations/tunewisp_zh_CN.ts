@@ -63,6 +63,10 @@
         <source>Now: lyrics you chose</source>
         <translation>当前：你选择的歌词</translation>
     </message>
+    <message>
+        <source>The lyrics service is busy: searching again at %1</source>
+        <translation>歌词服务繁忙：将于 %1 重新搜索</translation>
+    </message>
 </context>
 <context>
     <name>ChooserWindow</name>
@@ -163,6 +167,10 @@
     <message>
         <source>No title to look up</source>
         <translation>没有可查找的标题</translation>
+    </message>
+    <message>
+        <source>Service busy until %1</source>
+        <translation>服务繁忙（至 %1）</translation>
     </message>
 </context>
 <context>
