@@ -21,13 +21,7 @@ TrackLyrics::TrackLyrics(LyricsLoader& loader, const ClockSource& clock, const O
 void TrackLyrics::follow(const std::optional<TrackInfo>& track)
 {
     m_track = track;
-    if (m_task) {
-        m_task->cancel();
-        m_task.reset();
-    }
-    m_settleTimer.stop();
-    m_attempts = 0;
-    m_nextRetry = distantFuture;
+    dropLookup();
 
     if (!track) {
         set(LyricsState::idle());
@@ -69,6 +63,12 @@ void TrackLyrics::lookUpAgain()
 
 void TrackLyrics::show(LyricsState lyrics)
 {
+    dropLookup();
+    set(std::move(lyrics));
+}
+
+void TrackLyrics::dropLookup()
+{
     if (m_task) {
         m_task->cancel();
         m_task.reset();
@@ -76,7 +76,6 @@ void TrackLyrics::show(LyricsState lyrics)
     m_settleTimer.stop();
     m_attempts = 0;
     m_nextRetry = distantFuture;
-    set(std::move(lyrics));
 }
 
 void TrackLyrics::retryIfDue(Instant now)
