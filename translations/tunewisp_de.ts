@@ -200,6 +200,33 @@
     </message>
 </context>
 <context>
+    <name>LookupError</name>
+    <message>
+        <source>HTTP %1 from %2</source>
+        <translation>HTTP %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 gave an answer that is not HTTP</source>
+        <translation>%1 antwortete nicht mit HTTP</translation>
+    </message>
+    <message>
+        <source>the answer from %1 is too large</source>
+        <translation>die Antwort von %1 ist zu groß</translation>
+    </message>
+    <message>
+        <source>connection refused by %1</source>
+        <translation>Verbindung von %1 abgelehnt</translation>
+    </message>
+    <message>
+        <source>host %1 not found</source>
+        <translation>Rechner %1 nicht gefunden</translation>
+    </message>
+    <message>
+        <source>%1 timed out after %2 s</source>
+        <translation>%1 antwortete nicht innerhalb von %2 s</translation>
+    </message>
+</context>
+<context>
     <name>LrcSave</name>
     <message>
         <source>the file name is not UTF-8</source>

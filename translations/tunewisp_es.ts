@@ -200,6 +200,33 @@
     </message>
 </context>
 <context>
+    <name>LookupError</name>
+    <message>
+        <source>HTTP %1 from %2</source>
+        <translation>HTTP %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 gave an answer that is not HTTP</source>
+        <translation>%1 dio una respuesta que no es HTTP</translation>
+    </message>
+    <message>
+        <source>the answer from %1 is too large</source>
+        <translation>la respuesta de %1 es demasiado grande</translation>
+    </message>
+    <message>
+        <source>connection refused by %1</source>
+        <translation>%1 rechazó la conexión</translation>
+    </message>
+    <message>
+        <source>host %1 not found</source>
+        <translation>no se encontró el servidor %1</translation>
+    </message>
+    <message>
+        <source>%1 timed out after %2 s</source>
+        <translation>%1 no respondió en %2 s</translation>
+    </message>
+</context>
+<context>
     <name>LrcSave</name>
     <message>
         <source>the file name is not UTF-8</source>

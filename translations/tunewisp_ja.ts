@@ -200,6 +200,33 @@
     </message>
 </context>
 <context>
+    <name>LookupError</name>
+    <message>
+        <source>HTTP %1 from %2</source>
+        <translation>%2 から HTTP %1</translation>
+    </message>
+    <message>
+        <source>%1 gave an answer that is not HTTP</source>
+        <translation>%1 の応答が HTTP ではありません</translation>
+    </message>
+    <message>
+        <source>the answer from %1 is too large</source>
+        <translation>%1 からの応答が大きすぎます</translation>
+    </message>
+    <message>
+        <source>connection refused by %1</source>
+        <translation>%1 に接続を拒否されました</translation>
+    </message>
+    <message>
+        <source>host %1 not found</source>
+        <translation>ホスト %1 が見つかりません</translation>
+    </message>
+    <message>
+        <source>%1 timed out after %2 s</source>
+        <translation>%1 が %2 秒以内に応答しませんでした</translation>
+    </message>
+</context>
+<context>
     <name>LrcSave</name>
     <message>
         <source>the file name is not UTF-8</source>

@@ -200,6 +200,33 @@
     </message>
 </context>
 <context>
+    <name>LookupError</name>
+    <message>
+        <source>HTTP %1 from %2</source>
+        <translation>%2에서 HTTP %1</translation>
+    </message>
+    <message>
+        <source>%1 gave an answer that is not HTTP</source>
+        <translation>%1의 응답이 HTTP가 아닙니다</translation>
+    </message>
+    <message>
+        <source>the answer from %1 is too large</source>
+        <translation>%1의 응답이 너무 큽니다</translation>
+    </message>
+    <message>
+        <source>connection refused by %1</source>
+        <translation>%1에서 연결을 거부했습니다</translation>
+    </message>
+    <message>
+        <source>host %1 not found</source>
+        <translation>호스트 %1을(를) 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 timed out after %2 s</source>
+        <translation>%1이(가) %2초 안에 응답하지 않았습니다</translation>
+    </message>
+</context>
+<context>
     <name>LrcSave</name>
     <message>
         <source>the file name is not UTF-8</source>

@@ -200,6 +200,33 @@
     </message>
 </context>
 <context>
+    <name>LookupError</name>
+    <message>
+        <source>HTTP %1 from %2</source>
+        <translation>HTTP %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 gave an answer that is not HTTP</source>
+        <translation>%1 deu uma resposta que não é HTTP</translation>
+    </message>
+    <message>
+        <source>the answer from %1 is too large</source>
+        <translation>a resposta de %1 é grande demais</translation>
+    </message>
+    <message>
+        <source>connection refused by %1</source>
+        <translation>conexão recusada por %1</translation>
+    </message>
+    <message>
+        <source>host %1 not found</source>
+        <translation>servidor %1 não encontrado</translation>
+    </message>
+    <message>
+        <source>%1 timed out after %2 s</source>
+        <translation>%1 não respondeu em %2 s</translation>
+    </message>
+</context>
+<context>
     <name>LrcSave</name>
     <message>
         <source>the file name is not UTF-8</source>

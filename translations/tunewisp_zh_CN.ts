@@ -200,6 +200,33 @@
     </message>
 </context>
 <context>
+    <name>LookupError</name>
+    <message>
+        <source>HTTP %1 from %2</source>
+        <translation>来自 %2 的 HTTP %1</translation>
+    </message>
+    <message>
+        <source>%1 gave an answer that is not HTTP</source>
+        <translation>%1 的回应不是 HTTP</translation>
+    </message>
+    <message>
+        <source>the answer from %1 is too large</source>
+        <translation>来自 %1 的回应过大</translation>
+    </message>
+    <message>
+        <source>connection refused by %1</source>
+        <translation>%1 拒绝了连接</translation>
+    </message>
+    <message>
+        <source>host %1 not found</source>
+        <translation>找不到主机 %1</translation>
+    </message>
+    <message>
+        <source>%1 timed out after %2 s</source>
+        <translation>%1 在 %2 秒内没有回应</translation>
+    </message>
+</context>
+<context>
     <name>LrcSave</name>
     <message>
         <source>the file name is not UTF-8</source>
