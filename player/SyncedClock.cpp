@@ -14,6 +14,8 @@ bool SyncedClock::take(const PlayerSample& sample, const Change& change)
         m_lastSeek.reset();
         m_startClaim.reset();
     }
+    if (change.state && playing)
+        m_lastSeek = SeekTrust::resumed(m_lastSeek, sample.position, sample.sampledAt, m_steps.stepped());
     if (change.track || change.state || rate != m_clock.rate)
         m_steps.restart();
     const double measured = trustedPosition(sample, change);

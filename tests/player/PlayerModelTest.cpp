@@ -1071,3 +1071,31 @@ TEST_F(PlayerModelTest, ASteppedPlayersSeekKeepsItsPhaseOverItsWholeSeconds)
     model->apply(snapshot(playing, 90, song(1)));
     EXPECT_NEAR(model->rawPosition(clock.at), 90, 1);
 }
+
+TEST_F(PlayerModelTest, ASeekWhilePausedRunsOnFromThePlayNotFromTheSignal)
+{
+    struct Case {
+        const char* name;
+        bool wholeSeconds; // the player reads whole seconds, so it is known to step
+        double pause;      // seconds between the Seeked and the play
+    };
+    for (const Case& c : {Case{"exact, played at once", false, 0.5}, Case{"whole seconds, played at once", true, 0.5},
+                          Case{"whole seconds, played two seconds later", true, 2}}) {
+        makeModel();
+        playTrack(song(1), 10);
+        double truth = 10;
+        for (int i = 0; i < 6; ++i) {
+            clock.advance(0.6);
+            truth += 0.6;
+            model->apply(snapshot(playing, c.wholeSeconds ? std::floor(truth) : truth, song(1)));
+        }
+        model->apply(snapshot(paused, c.wholeSeconds ? std::floor(truth) : truth, song(1)));
+        model->seekedTo(40); // moved while paused: it stands there until the play
+        clock.advance(c.pause);
+        model->apply(snapshot(playing, 40, song(1)));
+        EXPECT_NEAR(model->rawPosition(clock.at), 40, 0.05) << c.name;
+        clock.advance(0.6);
+        model->apply(snapshot(playing, c.wholeSeconds ? 40 : 40.6, song(1)));
+        EXPECT_NEAR(model->rawPosition(clock.at), 40.6, 0.05) << c.name;
+    }
+}

@@ -165,6 +165,25 @@ TEST(SeekTrust, ASteppedPlayersReadsKeepToTheSeeksPhaseWhileTheyStayNearIt)
     }
 }
 
+TEST(SeekTrust, ASeekWhileStandingRunsOnFromThePlay)
+{
+    const Seek seek{40, t0, 1.5};
+    struct Case {
+        const char* name;
+        double playedAfter;
+        double read;
+        bool stepped;
+        std::optional<Seek> kept;
+    };
+    for (const Case& c : {Case{"played soon after", 0.5, 40, false, Seek{40, after(0.5), 1.5}},
+                          Case{"an exact player, long after", 5, 40, false, std::nullopt},
+                          Case{"a stepped player, long after", 5, 40, true, Seek{40, after(5), 1.5}},
+                          Case{"a stepped player moved on its own", 5, 60, true, std::nullopt}}) {
+        EXPECT_EQ(SeekTrust::resumed(seek, c.read, after(c.playedAfter), c.stepped), c.kept) << c.name;
+    }
+    EXPECT_EQ(SeekTrust::resumed(std::nullopt, 40, t0, true), std::nullopt);
+}
+
 TEST(StartPosition, AFarFirstReadingIsAClaimUntilALaterOneAgrees)
 {
     EXPECT_TRUE(StartPosition::believedAtOnce(0.4));
