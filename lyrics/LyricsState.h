@@ -14,15 +14,16 @@ struct LyricsState {
     Kind kind = Kind::idle;
     LyricLines lines;        // only for synced
     bool wordSynced = false; // only for synced: at least one line has words
+    QString plainText;       // only for plain: the untimed lyrics as written
     QString reason;          // only for failed: why, as the log and the user read it
     Source source = Source::none;
 
     static LyricsState idle() { return {}; }
     static LyricsState loading() { return {Kind::loading, {}, false}; }
-    static LyricsState plain() { return {Kind::plain, {}, false}; }
+    static LyricsState plain(QString text = {}) { return {Kind::plain, {}, false, std::move(text)}; }
     static LyricsState instrumental() { return {Kind::instrumental, {}, false}; }
     static LyricsState notFound() { return {Kind::notFound, {}, false}; }
-    static LyricsState failed(QString reason = {}) { return {Kind::failed, {}, false, std::move(reason)}; }
+    static LyricsState failed(QString reason = {}) { return {Kind::failed, {}, false, {}, std::move(reason)}; }
     static LyricsState synced(LyricLines lines, bool wordSynced) { return {Kind::synced, std::move(lines), wordSynced}; }
 
     bool isSynced() const { return kind == Kind::synced; }
@@ -40,7 +41,7 @@ struct LyricsState {
     // The source is left out: the same lyrics from elsewhere show the same.
     bool operator==(const LyricsState& other) const
     {
-        return kind == other.kind && wordSynced == other.wordSynced && reason == other.reason
+        return kind == other.kind && wordSynced == other.wordSynced && plainText == other.plainText && reason == other.reason
             && std::equal(lines.begin(), lines.end(), other.lines.begin(), other.lines.end());
     }
 };

@@ -21,6 +21,6 @@ LyricsState stateFrom(const LyricsRecord& record)
             return LyricsState::synced(std::move(lines), false);
     }
     if (record.plainLyrics && !record.plainLyrics->isEmpty())
-        return LyricsState::plain();
+        return LyricsState::plain(*record.plainLyrics);
     return LyricsState::notFound();
 }
