@@ -11,6 +11,7 @@ class IdleBridge final : public PlayerBridge {
 public:
     void poll(const std::optional<QString>&, SampleCompletion) override {}
     void run(PlayerCommand::Command, Completion) override {}
+    void seek(double, Completion) override {}
     bool isRunning() const override { return true; }
 };
 

@@ -783,6 +783,28 @@ TEST_F(PlayerModelTest, ACommandRunsOnTheBridgeThenSamples)
     }
 }
 
+TEST_F(PlayerModelTest, ASeekRunsOnTheBridgeThenSamplesAndEachSampleSaysWhetherThePlayerSeeks)
+{
+    makeModel();
+    playTrack(song(1), 10);
+    EXPECT_TRUE(model->canSeek());
+    bridge.reset();
+    model->seek(42.5);
+    ASSERT_EQ(bridge.seeks, std::vector<double>{42.5});
+    EXPECT_EQ(bridge.polls, 0);
+    bridge.commandCompletions[0]();
+    EXPECT_EQ(bridge.polls, 1);
+
+    QSignalSpy canSeek(model.get(), &PlayerModel::canSeekChanged);
+    PlayerSample fixed = confirming();
+    fixed.canSeek = false;
+    bridge.answer(fixed);
+    EXPECT_FALSE(model->canSeek());
+    EXPECT_EQ(canSeek.count(), 1);
+    model->apply(fixed);
+    EXPECT_EQ(canSeek.count(), 1) << "said once";
+}
+
 // Players' quirks
 
 TEST_F(PlayerModelTest, WholeSecondReadingsStillShowEachLineAheadOfItsStart)

@@ -71,8 +71,9 @@ TEST_P(LocalLyricsFiles, FindTheFirstSyncedLyricsInOrder)
         ASSERT_FALSE(state.lines.isEmpty());
         EXPECT_EQ(state.lines.constFirst().text, QString::fromUtf16(GetParam().firstLine));
     }
-    if (GetParam().kind == Kind::plain)
+    if (GetParam().kind == Kind::plain) {
         EXPECT_EQ(state.plainText.section(u'\n', 0, 0), QString::fromUtf16(GetParam().firstLine)) << "the text is kept";
+    }
     removeFilesByBytes(QFile::encodeName(folders.music));
 }
 
