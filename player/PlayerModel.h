@@ -113,6 +113,9 @@ public:
     // song's own offset in it: shows the file's lines (`asSaved`, as reading the file gives them)
     // and takes the song's offset back to 0 in one change, so nothing moves on screen.
     void lyricsSaved(LyricsState asSaved);
+    // While the user syncs the playing song by hand, the lines as timed so far show in its lyrics'
+    // place (TrackLyrics::showSyncing); absent shows its own again.
+    void showSyncing(std::optional<LyricLines> lines) { m_lyrics.showSyncing(std::move(lines)); }
 
     // Observable fields.
     PlaybackState state() const { return m_state; }
