@@ -149,6 +149,17 @@ bool TapSync::nudge(double seconds)
     return true;
 }
 
+void TapSync::shift(double seconds)
+{
+    for (Line& line : m_lines)
+        line.line = movedTo(line.line, line.line.start + seconds);
+    for (Stamp& stamp : m_stamps) {
+        stamp.at += seconds;
+        for (auto& [index, line] : stamp.before)
+            line.line = movedTo(line.line, line.line.start + seconds);
+    }
+}
+
 LyricLines TapSync::timedLines() const
 {
     LyricLines timed;

@@ -59,6 +59,9 @@ public:
     // when it is not timed or cannot move.
     bool nudge(double seconds);
     bool canNudge() const;
+    // Every line, and every stamp that can be taken back, `seconds` later: the same times where the
+    // lyrics are shown with another offset.
+    void shift(double seconds);
 
     // The timed lines as synced lyrics, indexed in order.
     LyricLines timedLines() const;

@@ -139,6 +139,17 @@ TEST(TapSync, SyncedLinesAreTimedAgainWithTheirWordsAndTranslations)
     EXPECT_EQ(shown(sheet), (QStringList{"12 Hello world", ">20 ", "30 Last"}));
 }
 
+TEST(TapSync, AnotherOffsetShiftsTheLinesAndTheStampsToTakeBack)
+{
+    TapSync sheet = TapSync::fromLines({line(10, "One", {{10, 0, 3}}), line(20, "Two")});
+    sheet.stamp(12.15, reaction);
+    sheet.shift(-0.5);
+    EXPECT_EQ(shown(sheet), (QStringList{"11.5 One", ">19.5 Two"}));
+    EXPECT_EQ(sheet.timedLines().value(0).words.value(0).start, 11.5);
+    ASSERT_EQ(sheet.takeBack(), 11.5);
+    EXPECT_EQ(shown(sheet), (QStringList{">9.5 One", "19.5 Two"}));
+}
+
 TEST(TapSync, PlayingFromALineStartsAMomentBeforeIt)
 {
     TapSync sheet = TapSync::fromPlain(QString::fromUtf8(song));
