@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -273,4 +274,46 @@ TEST_F(SyncWindow, APlayerThatCannotSeekStillTakesStamps)
     EXPECT_EQ(window.sync.sheet().timedCount(), 1);
     EXPECT_EQ(player.truePosition(), 10.15) << "the song stays where it is";
     Pixels::keep(window.view.grabWindow(), QStringLiteral("sync-cannot-seek"));
+}
+
+// The window in every shipped language: each button shows its whole title at the window's
+// starting size, and no text is wider than the window.
+TEST(SyncWindowTranslated, EveryTextFitsInEveryLanguage)
+{
+    for (const char* language : {"de", "es", "fr", "pt_BR", "ja", "ko", "zh_CN"}) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(TUNEWISP_QM_FOLDER "/tunewisp_") + QLatin1String(language) + QStringLiteral(".qm")));
+        QCoreApplication::installTranslator(&translator);
+        QTemporaryDir root;
+        TestPlayerProcess player("tester", {"--clock"});
+        ASSERT_TRUE(player.isReady());
+        ASSERT_TRUE(pausedAt(player, wordsTrack, "Words Only", 12.5));
+        OverlayOnTheBus overlay(root);
+        ASSERT_TRUE(overlay.plays(QStringLiteral("Words Only"), LyricsState::Kind::plain));
+        ASSERT_TRUE(overlay.standsAt(12.5));
+        SyncOnScreen window(overlay);
+        ASSERT_TRUE(window.ready()) << language;
+        window.press(Qt::Key_Space);
+        EXPECT_NE(window.text("status"), QStringLiteral("Press Space as each line begins: 1 of 3 lines have their time.")) << language;
+        QStringList unfit;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            unfit.clear();
+            QList<QQuickItem*> items{window.view.rootObject()};
+            while (!items.isEmpty()) {
+                QQuickItem* item = items.takeLast();
+                items.append(item->childItems());
+                if (!item->isVisible())
+                    continue;
+                const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                const QString text = item->property("text").toString();
+                if (item->inherits("QQuickAbstractButton") && item->width() + 0.5 < item->implicitWidth())
+                    unfit << QStringLiteral("a squeezed button: ") + text;
+                else if (!text.isEmpty() && (box.left() < -0.5 || box.right() > window.view.width() + 0.5))
+                    unfit << QStringLiteral("past the window: ") + text;
+            }
+            return unfit.isEmpty();
+        }, patience)) << language << ":\n  " << unfit.join(QStringLiteral("\n  ")).toStdString();
+        Pixels::keep(window.view.grabWindow(), QStringLiteral("sync-%1").arg(QLatin1String(language)));
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
