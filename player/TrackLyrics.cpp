@@ -33,7 +33,7 @@ void TrackLyrics::follow(const std::optional<TrackInfo>& track)
     m_attempts = 0;
     m_nextRetry = distantFuture;
 
-    // The lines being synced were the song's before.
+    // The lines being synced were the last song's.
     if (!track) {
         update(LyricsState::idle(), std::nullopt);
     } else if (!LyricsLookup::isLookedUp(*track) || SongIdentity::isUntitled(*track)) {

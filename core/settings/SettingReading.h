@@ -28,6 +28,7 @@ inline constexpr double maximumReactionTime = 1; // seconds
 double clampedReactionTime(double seconds);
 // A number, or a string that reads fully as one, clamped.
 std::optional<double> reactionTime(const QVariant& stored);
+
 // A boolean, or the string "true" or "false".
 std::optional<bool> flag(const QVariant& stored);
 // A string naming a case of `cases` exactly (not scope-qualified, not in another case).

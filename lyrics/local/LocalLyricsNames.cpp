@@ -30,7 +30,7 @@ QStringList folderFileNames(const QString& title, const QString& artist, QString
     return names;
 }
 
-QByteArray lrcBeside(const QByteArray& audioPath, QByteArrayView extension)
+QByteArray besideAs(const QByteArray& audioPath, QByteArrayView extension)
 {
     const qsizetype slash = audioPath.lastIndexOf('/');
     const qsizetype dot = audioPath.lastIndexOf('.');

@@ -14,7 +14,7 @@ QList<QByteArray> places(const TrackInfo& track, const QStringList& folders)
 {
     QList<QByteArray> paths;
     if (track.localPath)
-        paths.append(LocalLyricsNames::lrcBeside(*track.localPath, ".txt"));
+        paths.append(LocalLyricsNames::besideAs(*track.localPath, ".txt"));
     const QStringList names = LocalLyricsNames::folderFileNames(track.name, track.artist, u".txt");
     for (const QString& folder : folders) {
         for (const QString& name : names)

@@ -743,6 +743,9 @@ TEST_F(Overlay, TheMenuSavesTheLyricsAndAsksBeforeReplacingAFile)
 // keys stamp; closing with stamps not saved asks first, Ctrl+S saves them through the save dialog.
 TEST_F(Overlay, TheMenuOpensSyncLyricsWhereTheKeysStampAndSave)
 {
+    // Under openbox every test of the program shares the home folder: another may have saved there.
+    const QDir folder(qEnvironmentVariable("XDG_CACHE_HOME") + QStringLiteral("/Tunewisp/demo/lyrics"));
+    QDir(folder).removeRecursively();
     start({}, demoEnvironment({}));
     const QString panel = panelWindow();
     ASSERT_FALSE(panel.isEmpty());
@@ -788,7 +791,6 @@ TEST_F(Overlay, TheMenuOpensSyncLyricsWhereTheKeysStampAndSave)
     run(QStringLiteral("xdotool"), {"key", "ctrl+s"});
     ASSERT_FALSE(focus("^Save Lyrics as .lrc$").isEmpty()) << "no save dialog";
     run(QStringLiteral("xdotool"), {"key", "Return"});
-    const QDir folder(qEnvironmentVariable("XDG_CACHE_HOME") + QStringLiteral("/Tunewisp/demo/lyrics"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return folder.entryList({QStringLiteral("*.lrc")}, QDir::Files).size() == 1; }, patience))
         << "nothing saved in " << folder.path().toStdString();
     QFile saved(folder.filePath(folder.entryList({QStringLiteral("*.lrc")}, QDir::Files).constFirst()));
