@@ -119,7 +119,7 @@ void TrackLyrics::finish(const TrackInfo& track, const CancelToken& task, Lyrics
     result = LyricsLookup::overridden(std::move(result), track.duration, LyricsLookup::Overrides::fromEnvironment());
     if (result.kind == LyricsState::Kind::failed) {
         ++m_attempts;
-        m_nextRetry = m_clock.now() + Seconds(LyricsLookup::retryDelay(m_attempts));
+        m_nextRetry = LyricsLookup::nextRetry(result, m_clock.now(), m_attempts);
     }
     set(std::move(result));
 }

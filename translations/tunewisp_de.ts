@@ -63,6 +63,10 @@
         <source>Now: lyrics you chose</source>
         <translation>Jetzt: von Ihnen gewählter Liedtext</translation>
     </message>
+    <message>
+        <source>The lyrics service is busy: searching again at %1</source>
+        <translation>Der Liedtextdienst ist ausgelastet: neue Suche um %1</translation>
+    </message>
 </context>
 <context>
     <name>ChooserWindow</name>
@@ -164,6 +168,10 @@
         <source>No title to look up</source>
         <translation>Kein Titel zum Nachschlagen</translation>
     </message>
+    <message>
+        <source>Service busy until %1</source>
+        <translation>Dienst belegt (%1)</translation>
+    </message>
 </context>
 <context>
     <name>FloaterState</name>
@@ -189,6 +197,33 @@
     <message>
         <source>Next track</source>
         <translation>Nächster Titel</translation>
+    </message>
+</context>
+<context>
+    <name>LookupError</name>
+    <message>
+        <source>HTTP %1 from %2</source>
+        <translation>HTTP %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 gave an answer that is not HTTP</source>
+        <translation>%1 antwortete nicht mit HTTP</translation>
+    </message>
+    <message>
+        <source>the answer from %1 is too large</source>
+        <translation>die Antwort von %1 ist zu groß</translation>
+    </message>
+    <message>
+        <source>connection refused by %1</source>
+        <translation>Verbindung von %1 abgelehnt</translation>
+    </message>
+    <message>
+        <source>host %1 not found</source>
+        <translation>Rechner %1 nicht gefunden</translation>
+    </message>
+    <message>
+        <source>%1 timed out after %2 s</source>
+        <translation>%1 antwortete nicht innerhalb von %2 s</translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,10 @@
         <source>Now: lyrics you chose</source>
         <translation>Ahora: la letra que eligió</translation>
     </message>
+    <message>
+        <source>The lyrics service is busy: searching again at %1</source>
+        <translation>El servicio de letras está ocupado: se buscará de nuevo a las %1</translation>
+    </message>
 </context>
 <context>
     <name>ChooserWindow</name>
@@ -164,6 +168,10 @@
         <source>No title to look up</source>
         <translation>Sin título que buscar</translation>
     </message>
+    <message>
+        <source>Service busy until %1</source>
+        <translation>Servicio ocupado (%1)</translation>
+    </message>
 </context>
 <context>
     <name>FloaterState</name>
@@ -189,6 +197,33 @@
     <message>
         <source>Next track</source>
         <translation>Pista siguiente</translation>
+    </message>
+</context>
+<context>
+    <name>LookupError</name>
+    <message>
+        <source>HTTP %1 from %2</source>
+        <translation>HTTP %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 gave an answer that is not HTTP</source>
+        <translation>%1 dio una respuesta que no es HTTP</translation>
+    </message>
+    <message>
+        <source>the answer from %1 is too large</source>
+        <translation>la respuesta de %1 es demasiado grande</translation>
+    </message>
+    <message>
+        <source>connection refused by %1</source>
+        <translation>%1 rechazó la conexión</translation>
+    </message>
+    <message>
+        <source>host %1 not found</source>
+        <translation>no se encontró el servidor %1</translation>
+    </message>
+    <message>
+        <source>%1 timed out after %2 s</source>
+        <translation>%1 no respondió en %2 s</translation>
     </message>
 </context>
 <context>

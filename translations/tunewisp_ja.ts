@@ -63,6 +63,10 @@
         <source>Now: lyrics you chose</source>
         <translation>現在: あなたが選んだ歌詞</translation>
     </message>
+    <message>
+        <source>The lyrics service is busy: searching again at %1</source>
+        <translation>歌詞サービスが混雑しています: %1 に再検索します</translation>
+    </message>
 </context>
 <context>
     <name>ChooserWindow</name>
@@ -164,6 +168,10 @@
         <source>No title to look up</source>
         <translation>検索できるタイトルがありません</translation>
     </message>
+    <message>
+        <source>Service busy until %1</source>
+        <translation>混雑中（%1 まで）</translation>
+    </message>
 </context>
 <context>
     <name>FloaterState</name>
@@ -189,6 +197,33 @@
     <message>
         <source>Next track</source>
         <translation>次のトラック</translation>
+    </message>
+</context>
+<context>
+    <name>LookupError</name>
+    <message>
+        <source>HTTP %1 from %2</source>
+        <translation>%2 から HTTP %1</translation>
+    </message>
+    <message>
+        <source>%1 gave an answer that is not HTTP</source>
+        <translation>%1 の応答が HTTP ではありません</translation>
+    </message>
+    <message>
+        <source>the answer from %1 is too large</source>
+        <translation>%1 からの応答が大きすぎます</translation>
+    </message>
+    <message>
+        <source>connection refused by %1</source>
+        <translation>%1 に接続を拒否されました</translation>
+    </message>
+    <message>
+        <source>host %1 not found</source>
+        <translation>ホスト %1 が見つかりません</translation>
+    </message>
+    <message>
+        <source>%1 timed out after %2 s</source>
+        <translation>%1 が %2 秒以内に応答しませんでした</translation>
     </message>
 </context>
 <context>

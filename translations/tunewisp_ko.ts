@@ -63,6 +63,10 @@
         <source>Now: lyrics you chose</source>
         <translation>현재: 직접 고른 가사</translation>
     </message>
+    <message>
+        <source>The lyrics service is busy: searching again at %1</source>
+        <translation>가사 서비스가 혼잡합니다: %1에 다시 검색합니다</translation>
+    </message>
 </context>
 <context>
     <name>ChooserWindow</name>
@@ -164,6 +168,10 @@
         <source>No title to look up</source>
         <translation>검색할 제목이 없음</translation>
     </message>
+    <message>
+        <source>Service busy until %1</source>
+        <translation>서비스 혼잡 (%1까지)</translation>
+    </message>
 </context>
 <context>
     <name>FloaterState</name>
@@ -189,6 +197,33 @@
     <message>
         <source>Next track</source>
         <translation>다음 트랙</translation>
+    </message>
+</context>
+<context>
+    <name>LookupError</name>
+    <message>
+        <source>HTTP %1 from %2</source>
+        <translation>%2에서 HTTP %1</translation>
+    </message>
+    <message>
+        <source>%1 gave an answer that is not HTTP</source>
+        <translation>%1의 응답이 HTTP가 아닙니다</translation>
+    </message>
+    <message>
+        <source>the answer from %1 is too large</source>
+        <translation>%1의 응답이 너무 큽니다</translation>
+    </message>
+    <message>
+        <source>connection refused by %1</source>
+        <translation>%1에서 연결을 거부했습니다</translation>
+    </message>
+    <message>
+        <source>host %1 not found</source>
+        <translation>호스트 %1을(를) 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 timed out after %2 s</source>
+        <translation>%1이(가) %2초 안에 응답하지 않았습니다</translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,10 @@
         <source>Now: lyrics you chose</source>
         <translation>Agora: a letra que você escolheu</translation>
     </message>
+    <message>
+        <source>The lyrics service is busy: searching again at %1</source>
+        <translation>O serviço de letras está ocupado: nova busca às %1</translation>
+    </message>
 </context>
 <context>
     <name>ChooserWindow</name>
@@ -164,6 +168,10 @@
         <source>No title to look up</source>
         <translation>Sem título para buscar</translation>
     </message>
+    <message>
+        <source>Service busy until %1</source>
+        <translation>Serviço ocupado até %1</translation>
+    </message>
 </context>
 <context>
     <name>FloaterState</name>
@@ -189,6 +197,33 @@
     <message>
         <source>Next track</source>
         <translation>Próxima faixa</translation>
+    </message>
+</context>
+<context>
+    <name>LookupError</name>
+    <message>
+        <source>HTTP %1 from %2</source>
+        <translation>HTTP %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 gave an answer that is not HTTP</source>
+        <translation>%1 deu uma resposta que não é HTTP</translation>
+    </message>
+    <message>
+        <source>the answer from %1 is too large</source>
+        <translation>a resposta de %1 é grande demais</translation>
+    </message>
+    <message>
+        <source>connection refused by %1</source>
+        <translation>conexão recusada por %1</translation>
+    </message>
+    <message>
+        <source>host %1 not found</source>
+        <translation>servidor %1 não encontrado</translation>
+    </message>
+    <message>
+        <source>%1 timed out after %2 s</source>
+        <translation>%1 não respondeu em %2 s</translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,10 @@
         <source>Now: lyrics you chose</source>
         <translation>当前：你选择的歌词</translation>
     </message>
+    <message>
+        <source>The lyrics service is busy: searching again at %1</source>
+        <translation>歌词服务繁忙：将于 %1 重新搜索</translation>
+    </message>
 </context>
 <context>
     <name>ChooserWindow</name>
@@ -164,6 +168,10 @@
         <source>No title to look up</source>
         <translation>没有可查找的标题</translation>
     </message>
+    <message>
+        <source>Service busy until %1</source>
+        <translation>服务繁忙（至 %1）</translation>
+    </message>
 </context>
 <context>
     <name>FloaterState</name>
@@ -189,6 +197,33 @@
     <message>
         <source>Next track</source>
         <translation>下一首</translation>
+    </message>
+</context>
+<context>
+    <name>LookupError</name>
+    <message>
+        <source>HTTP %1 from %2</source>
+        <translation>来自 %2 的 HTTP %1</translation>
+    </message>
+    <message>
+        <source>%1 gave an answer that is not HTTP</source>
+        <translation>%1 的回应不是 HTTP</translation>
+    </message>
+    <message>
+        <source>the answer from %1 is too large</source>
+        <translation>来自 %1 的回应过大</translation>
+    </message>
+    <message>
+        <source>connection refused by %1</source>
+        <translation>%1 拒绝了连接</translation>
+    </message>
+    <message>
+        <source>host %1 not found</source>
+        <translation>找不到主机 %1</translation>
+    </message>
+    <message>
+        <source>%1 timed out after %2 s</source>
+        <translation>%1 在 %2 秒内没有回应</translation>
     </message>
 </context>
 <context>

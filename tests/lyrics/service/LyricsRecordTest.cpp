@@ -90,6 +90,14 @@ const char* const wordTimedLyricsfile = "lines:\n"
 
 } // namespace
 
+TEST(RecordState, NamesItsRecordSoItsLyricsCanBeReported)
+{
+    EXPECT_EQ(stateFrom(ServiceTest::syncedRecord()).recordId, 1);
+    EXPECT_EQ(stateFrom(ServiceTest::plainRecord()).recordId, 2);
+    EXPECT_EQ(stateFrom(LyricsRecord{}).recordId, std::nullopt) << "no lyrics, no record to report";
+    EXPECT_EQ(stateFrom(ServiceTest::syncedRecord()).from(LyricsState::Source::cache).recordId, 1);
+}
+
 TEST(RecordState, InstrumentalFlagWinsOverLyrics)
 {
     LyricsRecord r = ServiceTest::syncedRecord();
