@@ -5,8 +5,8 @@ import Tunewisp.Views
 
 // The lyric column of the bar: the current line with its sweep (or the gap dots) over a second
 // row with the next line (dimmed), the current line's romanization sweeping along with it, its
-// translation at full strength, or the title and artist while hovered. In a long instrumental gap with live audio the beat bars take
-// the column's place.
+// translation at full strength, or the title and artist while hovered. In a long instrumental gap
+// with live audio the beat bars take the column's place.
 Item {
     id: lyrics
     required property FloaterState floater

@@ -6,9 +6,9 @@ import Tunewisp.Views
 // The card's lyric list: sung lines above, the current line with its sweep, lines to come below,
 // and the dots (or the beat) in a gap. A row may carry its romanization in a smaller line under it,
 // which sweeps along with the current line, or its translation, unswept and at full strength while
-// its line is sung. Rows keep their identity as the song moves on, so the
-// list slides up instead of redrawing: new rows fade in, rows that go fade out, and the current
-// line fades to the sung style when it is over. Rows fade out towards the list's top and bottom edges.
+// its line is sung. Rows keep their identity as the song moves on, so the list slides up instead
+// of redrawing: new rows fade in, rows that go fade out, and the current line fades to the sung
+// style when it is over. Rows fade out towards the list's top and bottom edges.
 Item {
     id: list
     required property FloaterState floater
