@@ -1139,3 +1139,126 @@ TEST_F(PlayerModelTest, ASteppedPlayersSeekKeepsItsPhaseOverItsWholeSeconds)
     model->apply(snapshot(playing, 90, song(1)));
     EXPECT_NEAR(model->rawPosition(clock.at), 90, 1);
 }
+
+TEST_F(PlayerModelTest, ASeekWhilePausedRunsOnFromThePlayNotFromTheSignal)
+{
+    struct Case {
+        const char* name;
+        bool wholeSeconds; // the player reads whole seconds, so it is known to step
+        double pause;      // seconds between the Seeked and the play
+    };
+    for (const Case& c : {Case{"exact, played at once", false, 0.5}, Case{"whole seconds, played at once", true, 0.5},
+                          Case{"whole seconds, played two seconds later", true, 2}}) {
+        makeModel();
+        playTrack(song(1), 10);
+        double truth = 10;
+        for (int i = 0; i < 6; ++i) {
+            clock.advance(0.6);
+            truth += 0.6;
+            model->apply(snapshot(playing, c.wholeSeconds ? std::floor(truth) : truth, song(1)));
+        }
+        model->apply(snapshot(paused, c.wholeSeconds ? std::floor(truth) : truth, song(1)));
+        model->seekedTo(40); // moved while paused: it stands there until the play
+        clock.advance(c.pause);
+        model->apply(snapshot(playing, 40, song(1)));
+        EXPECT_NEAR(model->rawPosition(clock.at), 40, 0.05) << c.name;
+        clock.advance(0.6);
+        model->apply(snapshot(playing, c.wholeSeconds ? 40 : 40.6, song(1)));
+        EXPECT_NEAR(model->rawPosition(clock.at), 40.6, 0.05) << c.name;
+    }
+}
+
+// Firefox counts whole seconds from its "playing" event while the sound begins 0.6 s later, and
+// says where the sound is with a Seeked then, and at every pause.
+TEST_F(PlayerModelTest, APlayOfAPlayerKnownToSendItsSeekedWaitsForIt)
+{
+    makeModel();
+    playTrack(song(1), 17.5); // lines at 20, 25, 30 and 40 s
+    clock.advance(0.6);
+    model->seekedTo(17.5); // the sound begins: from now on it is known to say so
+    clock.advance(1);
+    model->apply(snapshot(paused, 18, song(1)));
+    model->seekedTo(18.5);
+    clock.advance(2);
+
+    const int clockBefore = model->clock();
+    model->apply(snapshot(playing, 18, song(1)));
+    EXPECT_EQ(model->rawPosition(clock.at), 18.5) << "where it stood while paused";
+    EXPECT_EQ(model->clock(), clockBefore + 1);
+    EXPECT_EQ(model->stepper().timerInterval(), 2780ms) << "the line at 20 s, 0.22 s early, after the longest wait";
+    // Its reads run ahead of the sound, which has yet to begin: the clock stands.
+    clock.advance(0.3);
+    model->apply(snapshot(playing, 18, song(1)));
+    EXPECT_EQ(model->rawPosition(clock.at), 18.5);
+    clock.advance(0.3);
+    model->apply(snapshot(playing, 19, song(1)));
+    EXPECT_EQ(model->rawPosition(clock.at), 18.5);
+    EXPECT_LT(model->expectedLine(), 0) << "the line at 20 s not yet";
+
+    model->seekedTo(18.5);
+    EXPECT_EQ(model->rawPosition(clock.at), 18.5) << "no jump: the clock stood where the sound begins";
+    EXPECT_EQ(model->stepper().timerInterval(), 1280ms);
+    clock.advance(0.6);
+    model->apply(snapshot(playing, 20, song(1))); // whole seconds counted from the play, 0.6 s ahead
+    EXPECT_NEAR(model->rawPosition(clock.at), 19.1, 1e-6);
+}
+
+TEST_F(PlayerModelTest, APlayerNeverSeenToSendASeekedAfterPlayingIsNeverHeld)
+{
+    struct Case {
+        const char* name;
+        bool wholeSeconds; // whole-second reads (Rhythmbox, mpd); else exact ones (Chromium, mpv)
+        bool seeks;        // it sends Seeked when sought, though never after a play
+    };
+    for (const Case& c : {Case{"exact, Seeked on seeks", false, true}, Case{"whole seconds, Seeked on seeks", true, true},
+                          Case{"whole seconds, no Seeked", true, false}}) {
+        makeModel();
+        const auto read = [&](double truth) { return c.wholeSeconds ? std::floor(truth) : truth; };
+        playTrack(song(1), 10);
+        double truth = 10;
+        for (int i = 0; i < 6; ++i) {
+            clock.advance(0.6);
+            truth += 0.6;
+            model->apply(snapshot(playing, read(truth), song(1)));
+        }
+        if (c.seeks) {
+            truth = 60;
+            model->seekedTo(truth);
+        }
+        for (int round = 0; round < 2; ++round) {
+            model->apply(snapshot(paused, read(truth), song(1)));
+            clock.advance(2);
+            model->apply(snapshot(playing, read(truth), song(1)));
+            const double from = model->rawPosition(clock.at);
+            EXPECT_NEAR(from, truth, 1) << c.name;
+            clock.advance(0.3);
+            truth += 0.3;
+            EXPECT_NEAR(model->rawPosition(clock.at), from + 0.3, 1e-6) << c.name << ": it runs from the play on";
+        }
+    }
+}
+
+TEST_F(PlayerModelTest, AHeldPlayRunsOnAfterTheLimitAndThePlayerIsNoLongerHeld)
+{
+    makeModel();
+    playTrack(song(1), 30);
+    clock.advance(0.5);
+    model->seekedTo(30); // known to send a play's own Seeked
+    clock.advance(1);
+    model->apply(snapshot(paused, 31.5, song(1)));
+    clock.advance(1);
+    model->apply(snapshot(playing, 31.5, song(1)));
+    clock.advance(PlayHold::limit);
+    EXPECT_NEAR(model->rawPosition(clock.at), 31.5, 1e-6) << "held until the limit";
+    clock.advance(0.1);
+    EXPECT_NEAR(model->rawPosition(clock.at), 31.6, 1e-6) << "then it runs on from where it held";
+    // No Seeked came: the reads count again.
+    model->apply(snapshot(playing, 33.1, song(1)));
+    EXPECT_NEAR(model->rawPosition(clock.at), 33.1, 1e-6);
+
+    model->apply(snapshot(paused, 33.1, song(1)));
+    clock.advance(1);
+    model->apply(snapshot(playing, 33.1, song(1)));
+    clock.advance(0.3);
+    EXPECT_NEAR(model->rawPosition(clock.at), 33.4, 1e-6) << "its next play is not held";
+}
