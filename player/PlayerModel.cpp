@@ -75,6 +75,10 @@ void PlayerModel::apply(const PlayerSample& sample)
     }
     if (sample.failed)
         return;
+    if (m_canSeek != sample.canSeek) {
+        m_canSeek = sample.canSeek;
+        announce(&PlayerModel::canSeekChanged);
+    }
 
     SyncedClock::Change change;
     if (sample.playerName != m_playerName) {

@@ -258,6 +258,10 @@
         <source>The lyrics chosen for this song could not be kept (%1): the choice lasts until Tunewisp quits.</source>
         <translation>Der für dieses Lied gewählte Liedtext konnte nicht gespeichert werden (%1): Die Wahl gilt nur, bis Tunewisp beendet wird.</translation>
     </message>
+    <message>
+        <source>no line has a time yet</source>
+        <translation>noch keine Zeile hat eine Zeit</translation>
+    </message>
 </context>
 <context>
     <name>LyricsDialogs</name>
@@ -288,6 +292,29 @@
     <message>
         <source>The lyrics could not be saved as %1: %2</source>
         <translation>Der Liedtext konnte nicht als %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>This song has no lyrics to sync: no synced or plain lyrics, and no text file of its own.</source>
+        <translation>Dieses Lied hat keinen Liedtext zum Synchronisieren: weder synchronen noch einfachen Text und keine eigene Textdatei.</translation>
+    </message>
+    <message>
+        <source>The sync window could not be opened. The reason is in the log.</source>
+        <translation>Das Synchronisierfenster konnte nicht geöffnet werden. Der Grund steht im Protokoll.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 lines have no time yet and are left out of the file. Save the others?</source>
+        <translation>%1 von %2 Zeilen haben noch keine Zeit und fehlen in der Datei. Die übrigen speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>LyricsSync</name>
+    <message>
+        <source>Sync Lyrics</source>
+        <translation>Liedtext synchronisieren</translation>
+    </message>
+    <message>
+        <source>Your stamps for “%1” are not saved. Save them before closing?</source>
+        <translation>Ihre Zeitmarken für „%1“ sind nicht gespeichert. Vor dem Schließen speichern?</translation>
     </message>
 </context>
 <context>
@@ -374,6 +401,10 @@
     <message>
         <source>This Song Later (%1s)</source>
         <translation>Dieses Lied später (%1 s)</translation>
+    </message>
+    <message>
+        <source>Sync Lyrics…</source>
+        <translation>Liedtext synchronisieren …</translation>
     </message>
 </context>
 <context>
@@ -481,6 +512,22 @@
         <source>Lyrics Folders</source>
         <translation>Liedtext-Ordner</translation>
     </message>
+    <message>
+        <source>Next Line</source>
+        <translation>Nächste Zeile</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Übersetzung</translation>
+    </message>
+    <message>
+        <source>Second Line</source>
+        <translation>Zweite Zeile</translation>
+    </message>
+    <message>
+        <source>Reaction Time</source>
+        <translation>Reaktionszeit</translation>
+    </message>
 </context>
 <context>
     <name>PanelController</name>
@@ -512,6 +559,96 @@
     <message>
         <source>Skip</source>
         <translation>Überspringen</translation>
+    </message>
+</context>
+<context>
+    <name>SyncRules</name>
+    <message>
+        <source>“%1” is not playing. Your stamps are kept: play it again to go on, or save them.</source>
+        <translation>„%1“ wird nicht abgespielt. Ihre Zeitmarken bleiben erhalten: Spielen Sie es wieder ab, um weiterzumachen, oder speichern Sie sie.</translation>
+    </message>
+    <message>
+        <source>“%1” is playing now. Your stamps for “%2” are kept: play it again to go on, or save them.</source>
+        <translation>Jetzt läuft „%1“. Ihre Zeitmarken für „%2“ bleiben erhalten: Spielen Sie es wieder ab, um weiterzumachen, oder speichern Sie sie.</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Gespeichert als %1.</translation>
+    </message>
+    <message>
+        <source>Every line has its time: save them, or take stamps back with Backspace.</source>
+        <translation>Jede Zeile hat ihre Zeit: Speichern Sie sie, oder nehmen Sie Zeitmarken mit der Rücktaste zurück.</translation>
+    </message>
+    <message>
+        <source>Press Space as each line begins: %1 of %2 lines have their time.</source>
+        <translation>Drücken Sie die Leertaste, sobald eine Zeile beginnt: %1 von %2 Zeilen haben ihre Zeit.</translation>
+    </message>
+    <message>
+        <source>Reaction time: %1 s</source>
+        <translation>Reaktionszeit: %1 s</translation>
+    </message>
+    <message>
+        <source>This player cannot seek: taking a stamp back does not go back in the song.</source>
+        <translation>Dieser Player kann nicht springen: Eine zurückgenommene Zeitmarke führt nicht im Lied zurück.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncWindow</name>
+    <message>
+        <source>Stamp Line</source>
+        <translation>Zeile markieren</translation>
+    </message>
+    <message>
+        <source>Take Back</source>
+        <translation>Zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Mark a Gap</source>
+        <translation>Pause markieren</translation>
+    </message>
+    <message>
+        <source>Play from Here</source>
+        <translation>Ab hier abspielen</translation>
+    </message>
+    <message>
+        <source>−0.1 s</source>
+        <translation>−0,1 s</translation>
+    </message>
+    <message>
+        <source>Earlier by a tenth of a second</source>
+        <translation>Eine Zehntelsekunde früher</translation>
+    </message>
+    <message>
+        <source>+0.1 s</source>
+        <translation>+0,1 s</translation>
+    </message>
+    <message>
+        <source>Later by a tenth of a second</source>
+        <translation>Eine Zehntelsekunde später</translation>
+    </message>
+    <message>
+        <source>Space stamps · Backspace takes back · G marks a gap · ↑ ↓ select · ← → nudge · Enter plays from the line</source>
+        <translation>Leertaste markiert · Rücktaste nimmt zurück · G markiert eine Pause · ↑ ↓ wählen · ← → verschieben · Eingabe spielt ab der Zeile</translation>
+    </message>
+    <message>
+        <source>Taken off each stamp: how long after a line begins you tap</source>
+        <translation>Wird von jeder Zeitmarke abgezogen: wie lange nach dem Beginn einer Zeile Sie tippen</translation>
+    </message>
+    <message>
+        <source>Shorter reaction time</source>
+        <translation>Kürzere Reaktionszeit</translation>
+    </message>
+    <message>
+        <source>Longer reaction time</source>
+        <translation>Längere Reaktionszeit</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Speichern …</translation>
     </message>
 </context>
 </TS>

@@ -258,6 +258,10 @@
         <source>The lyrics chosen for this song could not be kept (%1): the choice lasts until Tunewisp quits.</source>
         <translation>Les paroles choisies pour ce morceau n’ont pas pu être conservées (%1) : ce choix ne vaut que jusqu’à la fermeture de Tunewisp.</translation>
     </message>
+    <message>
+        <source>no line has a time yet</source>
+        <translation>aucune ligne n’a encore de temps</translation>
+    </message>
 </context>
 <context>
     <name>LyricsDialogs</name>
@@ -288,6 +292,29 @@
     <message>
         <source>The lyrics could not be saved as %1: %2</source>
         <translation>Impossible d’enregistrer les paroles sous %1 : %2</translation>
+    </message>
+    <message>
+        <source>This song has no lyrics to sync: no synced or plain lyrics, and no text file of its own.</source>
+        <translation>Ce morceau n’a pas de paroles à synchroniser : ni synchronisées, ni simples, ni fichier texte à lui.</translation>
+    </message>
+    <message>
+        <source>The sync window could not be opened. The reason is in the log.</source>
+        <translation>Impossible d’ouvrir la fenêtre de synchronisation. La raison figure dans le journal.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 lines have no time yet and are left out of the file. Save the others?</source>
+        <translation>%1 lignes sur %2 n’ont pas encore de temps et ne figureront pas dans le fichier. Enregistrer les autres ?</translation>
+    </message>
+</context>
+<context>
+    <name>LyricsSync</name>
+    <message>
+        <source>Sync Lyrics</source>
+        <translation>Synchroniser les paroles</translation>
+    </message>
+    <message>
+        <source>Your stamps for “%1” are not saved. Save them before closing?</source>
+        <translation>Vos marques pour « %1 » ne sont pas enregistrées. Les enregistrer avant de fermer ?</translation>
     </message>
 </context>
 <context>
@@ -374,6 +401,10 @@
     <message>
         <source>This Song Later (%1s)</source>
         <translation>Ce morceau plus tard (%1 s)</translation>
+    </message>
+    <message>
+        <source>Sync Lyrics…</source>
+        <translation>Synchroniser les paroles…</translation>
     </message>
 </context>
 <context>
@@ -481,6 +512,22 @@
         <source>Lyrics Folders</source>
         <translation>Dossiers de paroles</translation>
     </message>
+    <message>
+        <source>Next Line</source>
+        <translation>Ligne suivante</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Traduction</translation>
+    </message>
+    <message>
+        <source>Second Line</source>
+        <translation>Deuxième ligne</translation>
+    </message>
+    <message>
+        <source>Reaction Time</source>
+        <translation>Temps de réaction</translation>
+    </message>
 </context>
 <context>
     <name>PanelController</name>
@@ -512,6 +559,96 @@
     <message>
         <source>Skip</source>
         <translation>Passer</translation>
+    </message>
+</context>
+<context>
+    <name>SyncRules</name>
+    <message>
+        <source>“%1” is not playing. Your stamps are kept: play it again to go on, or save them.</source>
+        <translation>« %1 » n’est pas en cours de lecture. Vos marques sont conservées : relancez-le pour continuer, ou enregistrez-les.</translation>
+    </message>
+    <message>
+        <source>“%1” is playing now. Your stamps for “%2” are kept: play it again to go on, or save them.</source>
+        <translation>« %1 » est en cours de lecture. Vos marques pour « %2 » sont conservées : relancez-le pour continuer, ou enregistrez-les.</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Enregistré sous %1.</translation>
+    </message>
+    <message>
+        <source>Every line has its time: save them, or take stamps back with Backspace.</source>
+        <translation>Chaque ligne a son temps : enregistrez-les, ou retirez des marques avec Retour arrière.</translation>
+    </message>
+    <message>
+        <source>Press Space as each line begins: %1 of %2 lines have their time.</source>
+        <translation>Appuyez sur Espace quand chaque ligne commence : %1 lignes sur %2 ont leur temps.</translation>
+    </message>
+    <message>
+        <source>Reaction time: %1 s</source>
+        <translation>Temps de réaction : %1 s</translation>
+    </message>
+    <message>
+        <source>This player cannot seek: taking a stamp back does not go back in the song.</source>
+        <translation>Ce lecteur ne peut pas se déplacer dans le morceau : retirer une marque ne revient pas en arrière.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncWindow</name>
+    <message>
+        <source>Stamp Line</source>
+        <translation>Marquer la ligne</translation>
+    </message>
+    <message>
+        <source>Take Back</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Mark a Gap</source>
+        <translation>Marquer une pause</translation>
+    </message>
+    <message>
+        <source>Play from Here</source>
+        <translation>Lire à partir d’ici</translation>
+    </message>
+    <message>
+        <source>−0.1 s</source>
+        <translation>−0,1 s</translation>
+    </message>
+    <message>
+        <source>Earlier by a tenth of a second</source>
+        <translation>Un dixième de seconde plus tôt</translation>
+    </message>
+    <message>
+        <source>+0.1 s</source>
+        <translation>+0,1 s</translation>
+    </message>
+    <message>
+        <source>Later by a tenth of a second</source>
+        <translation>Un dixième de seconde plus tard</translation>
+    </message>
+    <message>
+        <source>Space stamps · Backspace takes back · G marks a gap · ↑ ↓ select · ← → nudge · Enter plays from the line</source>
+        <translation>Espace marque · Retour arrière retire · G marque une pause · ↑ ↓ choisissent · ← → décalent · Entrée lit à partir de la ligne</translation>
+    </message>
+    <message>
+        <source>Taken off each stamp: how long after a line begins you tap</source>
+        <translation>Retiré de chaque marque : le temps qu’il vous faut pour appuyer après le début d’une ligne</translation>
+    </message>
+    <message>
+        <source>Shorter reaction time</source>
+        <translation>Temps de réaction plus court</translation>
+    </message>
+    <message>
+        <source>Longer reaction time</source>
+        <translation>Temps de réaction plus long</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Enregistrer…</translation>
     </message>
 </context>
 </TS>

@@ -581,6 +581,41 @@ TEST_F(PlayerModelTest, AResultForAnEarlierTrackIsDropped)
     EXPECT_EQ(lyricsChanges.count(), 0);
 }
 
+// Lines synced by hand shown while the user syncs them: everything timed by the lyrics follows
+// them, the song's own lookup goes on beneath, and they end with the song or a save.
+TEST_F(PlayerModelTest, LinesBeingSyncedShowInTheSongsLyricsPlaceUntilItEnds)
+{
+    makeModel();
+    model->apply(snapshot(playing, 10, song(1), true));
+    QSignalSpy changes(model.get(), &PlayerModel::lyricsChanged);
+    const LyricLines synced = linesAt({{10.5, "Stamped"}, {12, "Next"}});
+    model->showSyncing(synced);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_TRUE(model->trackLyrics().syncing());
+    EXPECT_EQ(model->lyrics(), LyricsState::synced(synced, false));
+    EXPECT_EQ(model->expectedLine(), -1) << "timed by the lines being synced";
+    EXPECT_EQ(model->stepper().timerInterval(), 280ms) << "the step timer follows them: 10.5 s less the lead";
+    model->showSyncing(synced);
+    EXPECT_EQ(changes.count(), 1) << "the same lines are no change";
+
+    lyrics.answer(syncedLyrics());
+    EXPECT_EQ(model->lyrics(), LyricsState::synced(synced, false)) << "the lookup's answer waits beneath";
+    EXPECT_EQ(changes.count(), 1);
+    model->showSyncing(std::nullopt);
+    EXPECT_EQ(model->lyrics(), syncedLyrics());
+    EXPECT_EQ(changes.count(), 2);
+
+    model->showSyncing(synced);
+    model->lyricsSaved(LyricsState::synced(linesAt({{10.5, "Saved"}}), false));
+    EXPECT_FALSE(model->trackLyrics().syncing()) << "saved lyrics are the song's own";
+    EXPECT_EQ(model->lyrics().lines.value(0).text, QStringLiteral("Saved"));
+
+    model->showSyncing(synced);
+    model->apply(snapshot(playing, 0, song(2), true));
+    EXPECT_FALSE(model->trackLyrics().syncing()) << "another song";
+    EXPECT_EQ(model->lyrics(), LyricsState::loading());
+}
+
 // Romanization
 
 namespace {
@@ -620,6 +655,17 @@ TEST_F(PlayerModelTest, RomanizedLinesArriveForTheSongWhileRomanizationIsOn)
 
     settings->setRomanization(RomanizationMode::off);
     EXPECT_TRUE(model->romanized().lines().isEmpty());
+}
+
+TEST_F(PlayerModelTest, TheSecondLinesRomanizationIsMadeWhateverRomanizationSays)
+{
+    makeModel();
+    playTrack(song(1), 10, japaneseLyrics());
+    settings->setSecondLine(SecondLine::romanization);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model->romanized().lines().isEmpty(); }, 20000));
+    EXPECT_EQ(model->romanized().lines(), japaneseRomanized);
+    settings->setSecondLine(SecondLine::translation);
+    EXPECT_TRUE(model->romanized().lines().isEmpty()) << "no use for it";
 }
 
 TEST_F(PlayerModelTest, ARomanizationForAnEarlierSongIsDropped)
@@ -781,6 +827,28 @@ TEST_F(PlayerModelTest, ACommandRunsOnTheBridgeThenSamples)
         EXPECT_EQ(bridge.polls, 1) << int(c.command);
         bridge.answer(PlayerSample::notRunning(clock.at));
     }
+}
+
+TEST_F(PlayerModelTest, ASeekRunsOnTheBridgeThenSamplesAndEachSampleSaysWhetherThePlayerSeeks)
+{
+    makeModel();
+    playTrack(song(1), 10);
+    EXPECT_TRUE(model->canSeek());
+    bridge.reset();
+    model->seek(42.5);
+    ASSERT_EQ(bridge.seeks, std::vector<double>{42.5});
+    EXPECT_EQ(bridge.polls, 0);
+    bridge.commandCompletions[0]();
+    EXPECT_EQ(bridge.polls, 1);
+
+    QSignalSpy canSeek(model.get(), &PlayerModel::canSeekChanged);
+    PlayerSample fixed = confirming();
+    fixed.canSeek = false;
+    bridge.answer(fixed);
+    EXPECT_FALSE(model->canSeek());
+    EXPECT_EQ(canSeek.count(), 1);
+    model->apply(fixed);
+    EXPECT_EQ(canSeek.count(), 1) << "said once";
 }
 
 // Players' quirks
