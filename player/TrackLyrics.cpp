@@ -25,13 +25,7 @@ TrackLyrics::TrackLyrics(LyricsLoader& loader, const ClockSource& clock, const O
 void TrackLyrics::follow(const std::optional<TrackInfo>& track)
 {
     m_track = track;
-    if (m_task) {
-        m_task->cancel();
-        m_task.reset();
-    }
-    m_settleTimer.stop();
-    m_attempts = 0;
-    m_nextRetry = distantFuture;
+    dropLookup();
 
     // The lines being synced were the last song's.
     if (!track) {
@@ -74,13 +68,7 @@ void TrackLyrics::lookUpAgain()
 
 void TrackLyrics::show(LyricsState lyrics)
 {
-    if (m_task) {
-        m_task->cancel();
-        m_task.reset();
-    }
-    m_settleTimer.stop();
-    m_attempts = 0;
-    m_nextRetry = distantFuture;
+    dropLookup();
     update(std::move(lyrics), std::nullopt);
 }
 
@@ -92,6 +80,17 @@ void TrackLyrics::showSyncing(std::optional<LyricLines> lines)
     }
     const bool wordSynced = std::any_of(lines->cbegin(), lines->cend(), [](const LyricLine& line) { return !line.words.isEmpty(); });
     update(m_lyrics, LyricsState::synced(std::move(*lines), wordSynced));
+}
+
+void TrackLyrics::dropLookup()
+{
+    if (m_task) {
+        m_task->cancel();
+        m_task.reset();
+    }
+    m_settleTimer.stop();
+    m_attempts = 0;
+    m_nextRetry = distantFuture;
 }
 
 void TrackLyrics::retryIfDue(Instant now)

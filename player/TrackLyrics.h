@@ -58,6 +58,8 @@ signals:
     void romanizedChanged();
 
 private:
+    // The lookup on its way, the settle wait and the retries are forgotten.
+    void dropLookup();
     void lookUpSettled();
     void load(const TrackInfo& track);
     void finish(const TrackInfo& track, const CancelToken& task, LyricsState result);
