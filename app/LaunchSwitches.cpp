@@ -39,6 +39,19 @@ bool runThroughXWayland(const QProcessEnvironment& environment)
     return waylandSession(environment) && environment.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty();
 }
 
+QList<std::pair<QString, QString>> drawingDefaults(const QProcessEnvironment& environment)
+{
+    const QString backend = environment.value(QStringLiteral("QT_QUICK_BACKEND"));
+    if (!backend.isEmpty() && backend != u"software")
+        return {};
+    QList<std::pair<QString, QString>> defaults;
+    for (const auto& [name, value] : {std::pair{"QT_QPA_UPDATE_IDLE_TIME", "0"}, {"QT_XCB_NO_MITSHM", "1"}}) {
+        if (!environment.contains(QLatin1String(name)))
+            defaults.append({QLatin1String(name), QLatin1String(value)});
+    }
+    return defaults;
+}
+
 bool showAtLaunch(const std::optional<QVariant>& storedVisible)
 {
     return PlayerSettings::readFlag(storedVisible, true);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QProcessEnvironment>
 #include <QVariant>
 
 #include <optional>
+#include <utility>
 
 // The development switches and launch decisions, read from the environment. A switch compares as
 // a whole string: "1" turns TUNEWISP_DEMO on, "01", "1 " and "true" do not.
@@ -21,6 +23,13 @@ bool waylandSession(const QProcessEnvironment& environment);
 // A Wayland client can neither keep itself on top nor place itself, so the overlay runs through
 // XWayland unless the user chose a Qt platform.
 bool runThroughXWayland(const QProcessEnvironment& environment);
+
+// Qt's settings for drawing the panel, those the user has not set, while Qt Quick draws in
+// software (unless QT_QUICK_BACKEND chose another renderer): no 5 ms pause between asking for a
+// frame and drawing it (the panel's frame clock has already waited), and frames sent to the X
+// server through its socket instead of shared memory, so that painting a frame need not wait for
+// the server to finish reading the one before (a round trip every frame).
+QList<std::pair<QString, QString>> drawingDefaults(const QProcessEnvironment& environment);
 
 // Whether to show the panel at launch from the stored "visible": only a stored false hides it.
 bool showAtLaunch(const std::optional<QVariant>& storedVisible);

@@ -1,12 +1,19 @@
 #include "X11Desktop.h"
 
+#include <QByteArray>
 #include <QGuiApplication>
+#include <QHash>
+
+#include "AppLog.h"
 
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
+#include <sys/socket.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -23,20 +30,44 @@ Owned<Reply> own(Reply* reply)
     return Owned<Reply>(reply, &free);
 }
 
+// An atom names the same thing for as long as the server runs, so each is asked for once: the
+// diagnostics read the desktop's state every second, and each question is a round trip.
 xcb_atom_t atom(xcb_connection_t* c, const char* name)
 {
+    static xcb_connection_t* askedOf = nullptr;
+    static QHash<QByteArray, xcb_atom_t> known;
+    if (askedOf != c) {
+        askedOf = c;
+        known.clear();
+    }
+    const QByteArray key(name);
+    if (const auto found = known.constFind(key); found != known.constEnd())
+        return *found;
     const auto reply = own(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    if (!reply)
+        return XCB_ATOM_NONE;
+    known.insert(key, reply->atom);
+    return reply->atom;
 }
 
-// A property of 32-bit values (atoms, cardinals, windows); empty when it is absent.
-std::vector<std::uint32_t> values(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
+xcb_get_property_cookie_t askValues(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
 {
-    const auto reply = own(xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, 1024), nullptr));
+    return xcb_get_property(c, 0, window, property, type, 0, 1024);
+}
+
+// The 32-bit values (atoms, cardinals, windows) of a property asked for; empty when it is absent.
+std::vector<std::uint32_t> valuesOf(xcb_connection_t* c, xcb_get_property_cookie_t asked, xcb_atom_t type)
+{
+    const auto reply = own(xcb_get_property_reply(c, asked, nullptr));
     if (!reply || reply->format != 32 || reply->type != type)
         return {};
     const auto* first = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
     return {first, first + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+std::vector<std::uint32_t> values(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
+{
+    return valuesOf(c, askValues(c, window, property, type), type);
 }
 
 constexpr std::uint32_t allDesktops = 0xFFFFFFFF;
@@ -69,6 +100,17 @@ Window rootWindow(xcb_connection_t* c)
 {
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     return screen ? screen->root : XCB_NONE;
+}
+
+void makeRoomForFrames()
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return;
+    // The kernel caps it at net.core.wmem_max, and doubles what it grants for its bookkeeping.
+    constexpr int room = 1 << 20;
+    if (setsockopt(xcb_get_file_descriptor(c), SOL_SOCKET, SO_SNDBUF, &room, sizeof room) != 0)
+        qCDebug(appLog) << "no larger send buffer for the X connection:" << strerror(errno);
 }
 
 void keepAboveOnAllDesktops(Window window, bool mapped)
@@ -167,8 +209,11 @@ std::optional<bool> onCurrentDesktop(Window window)
     xcb_connection_t* c = connection();
     if (!c)
         return std::nullopt;
-    const std::vector<std::uint32_t> current = values(c, rootWindow(c), atom(c, "_NET_CURRENT_DESKTOP"), XCB_ATOM_CARDINAL);
-    const std::vector<std::uint32_t> desktop = values(c, window, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL);
+    // Both questions go out before either answer is awaited: one round trip.
+    const xcb_get_property_cookie_t askedCurrent = askValues(c, rootWindow(c), atom(c, "_NET_CURRENT_DESKTOP"), XCB_ATOM_CARDINAL);
+    const xcb_get_property_cookie_t askedDesktop = askValues(c, window, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL);
+    const std::vector<std::uint32_t> current = valuesOf(c, askedCurrent, XCB_ATOM_CARDINAL);
+    const std::vector<std::uint32_t> desktop = valuesOf(c, askedDesktop, XCB_ATOM_CARDINAL);
     if (current.empty() || desktop.empty())
         return std::nullopt;
     return desktop.front() == allDesktops || desktop.front() == current.front();

@@ -18,6 +18,11 @@ xcb_connection_t* connection();
 // The root window of the connection's first screen.
 Window rootWindow(xcb_connection_t* connection);
 
+// Makes room in the connection's send buffer for a frame or two of the panel (as far as the
+// system allows), so that sending one does not wait for the server to read the one before: the
+// panel's frames go through the socket (see LaunchSwitches::drawingDefaults).
+void makeRoomForFrames();
+
 // Asks to be above other windows, on every desktop, and out of taskbars and pagers. On a window
 // about to be mapped the states go into its properties, kept beside the ones already there (a
 // window manager drops them all when a window is withdrawn, so this is due before every map); on
