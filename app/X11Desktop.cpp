@@ -185,38 +185,33 @@ std::optional<bool> pointerButtonDown()
     return (reply->mask & buttons) != 0;
 }
 
-std::optional<QString> activeWindowClass()
+DeskState deskState(Window window)
 {
     xcb_connection_t* c = connection();
     if (!c)
-        return std::nullopt;
-    const std::vector<std::uint32_t> active = values(c, rootWindow(c), atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
+        return {};
+    // The three questions go out before any answer is awaited: one round trip.
+    const Window root = rootWindow(c);
+    const xcb_get_property_cookie_t askedActive = askValues(c, root, atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
+    const xcb_get_property_cookie_t askedCurrent = askValues(c, root, atom(c, "_NET_CURRENT_DESKTOP"), XCB_ATOM_CARDINAL);
+    const xcb_get_property_cookie_t askedDesktop = askValues(c, window, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL);
+    const std::vector<std::uint32_t> active = valuesOf(c, askedActive, XCB_ATOM_WINDOW);
+    const std::vector<std::uint32_t> current = valuesOf(c, askedCurrent, XCB_ATOM_CARDINAL);
+    const std::vector<std::uint32_t> desktop = valuesOf(c, askedDesktop, XCB_ATOM_CARDINAL);
+    DeskState state;
+    if (!current.empty() && !desktop.empty())
+        state.onCurrentDesktop = desktop.front() == allDesktops || desktop.front() == current.front();
     if (active.empty() || active.front() == XCB_NONE)
-        return std::nullopt;
+        return state;
     const auto reply = own(xcb_get_property_reply(c, xcb_get_property(c, 0, active.front(), XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256), nullptr));
     if (!reply || reply->format != 8)
-        return std::nullopt;
+        return state;
     // Two strings, each ending in a zero byte: the instance name, then the class.
     const QByteArray both(static_cast<const char*>(xcb_get_property_value(reply.get())), xcb_get_property_value_length(reply.get()));
     const QByteArray windowClass = both.split('\0').value(1);
-    if (windowClass.isEmpty())
-        return std::nullopt;
-    return QString::fromLocal8Bit(windowClass);
-}
-
-std::optional<bool> onCurrentDesktop(Window window)
-{
-    xcb_connection_t* c = connection();
-    if (!c)
-        return std::nullopt;
-    // Both questions go out before either answer is awaited: one round trip.
-    const xcb_get_property_cookie_t askedCurrent = askValues(c, rootWindow(c), atom(c, "_NET_CURRENT_DESKTOP"), XCB_ATOM_CARDINAL);
-    const xcb_get_property_cookie_t askedDesktop = askValues(c, window, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL);
-    const std::vector<std::uint32_t> current = valuesOf(c, askedCurrent, XCB_ATOM_CARDINAL);
-    const std::vector<std::uint32_t> desktop = valuesOf(c, askedDesktop, XCB_ATOM_CARDINAL);
-    if (current.empty() || desktop.empty())
-        return std::nullopt;
-    return desktop.front() == allDesktops || desktop.front() == current.front();
+    if (!windowClass.isEmpty())
+        state.focusedClass = QString::fromLocal8Bit(windowClass);
+    return state;
 }
 
 } // namespace X11Desktop

@@ -42,10 +42,12 @@ void setBlurBehind(Window window, bool on);
 // said); nothing without a connection.
 std::optional<bool> pointerButtonDown();
 
-// The class of the window that has the focus (WM_CLASS), when a window manager names one.
-std::optional<QString> activeWindowClass();
-
-// Whether the window is on the desktop being shown, when a window manager keeps desktops.
-std::optional<bool> onCurrentDesktop(Window window);
+// What the diagnostics record of the desktop, asked for together in one round trip (and one more
+// for the focused window's class).
+struct DeskState {
+    std::optional<QString> focusedClass;   // WM_CLASS of the focused window, when a window manager names one
+    std::optional<bool> onCurrentDesktop; // whether the window is on the desktop shown, when a window manager keeps desktops
+};
+DeskState deskState(Window window);
 
 } // namespace X11Desktop

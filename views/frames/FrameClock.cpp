@@ -126,6 +126,7 @@ void FrameClock::tickNow()
     const double at = now();
     const double scheduled = m_nextTick;
     m_ticking = true;
+    ++m_ticks;
     const FramePacing::Milliseconds tick(double(tickInterval().count()));
     // A client may start or stop others, or itself, while it is served.
     std::vector<const QObject*> due;

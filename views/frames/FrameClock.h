@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -34,6 +35,8 @@ public:
     bool serves(const QObject* client) const;
     // How often the clock ticks now; zero while nothing moves.
     std::chrono::milliseconds tickInterval() const;
+    // How many times it has ticked.
+    std::uint64_t ticks() const { return m_ticks; }
 
     // Qt Quick's animations on this thread take their ticks from this clock from now on. Only for
     // windows that render on this thread (Qt Quick's basic render loop, which drives them with a
@@ -65,5 +68,6 @@ private:
     QTimer m_timer;
     double m_nextTick = 0; // milliseconds on m_time
     bool m_ticking = false;
+    std::uint64_t m_ticks = 0;
     std::unique_ptr<QuickAnimations> m_quickAnimations;
 };

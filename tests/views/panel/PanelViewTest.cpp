@@ -580,6 +580,34 @@ TEST(PanelView, PausedPanelDrawsNoFrames)
     EXPECT_TRUE(quietFor(1000)) << "a paused panel drew again";
 }
 
+// With karaoke off a line shows lit whole: once it has come in, nothing on the panel moves, so it
+// draws nothing more until the next change, as paused.
+TEST(PanelView, ALineLitWholeDrawsNoFramesWhileItShows)
+{
+    PanelFixture panel;
+    panel.model->setKaraoke(false);
+    panel.play(playing, 21, lyricsWithGap());
+    ASSERT_TRUE(panel.eventually(QStringLiteral("bar-lit-whole"), [&](const QImage& image) {
+        const SweepLineItem* sweep = typesetSweep(panel);
+        if (!sweep)
+            return Checks().that(false, "a typeset sweep line");
+        const QRect line = sceneRect(*sweep);
+        const double natural = sweep->shape().natural;
+        // The end of the line is as bright as its start: nothing is left to sweep.
+        return Checks()
+            .above("start", Pixels::brightest(image, QRect(line.left(), line.top(), int(natural * 0.3), line.height())), 200)
+            .above("end", Pixels::brightest(image, QRect(line.left() + int(natural * 0.7), line.top(), int(natural * 0.3), line.height())), 200);
+    }));
+    EXPECT_FALSE(panel.sweep()->framesDue());
+    QSignalSpy frames(&panel.view, &QQuickWindow::frameSwapped);
+    const auto quietFor = [&](int ms) {
+        frames.clear();
+        return !frames.wait(ms);
+    };
+    ASSERT_TRUE(PanelFixture::waitFor([&] { return quietFor(1000); })) << "the panel never came to rest";
+    EXPECT_TRUE(quietFor(1000)) << "a line lit whole drew again";
+}
+
 } // namespace
 
 // A notice shows in a capsule at the bottom of the bar and of the card, its words readable on
