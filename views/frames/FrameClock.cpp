@@ -129,11 +129,11 @@ void FrameClock::tickNow()
     ++m_ticks;
     const FramePacing::Milliseconds tick(double(tickInterval().count()));
     // A client may start or stop others, or itself, while it is served.
-    std::vector<const QObject*> due;
+    m_due.clear();
     for (const Client& c : m_clients)
         if (FramePacing::servedOnTick(c.pace, FramePacing::Milliseconds(at - c.lastServed), c.interval, tick))
-            due.push_back(c.owner);
-    for (const QObject* owner : due) {
+            m_due.push_back(c.owner);
+    for (const QObject* owner : m_due) {
         const auto it = find(owner);
         if (it == m_clients.end())
             continue;

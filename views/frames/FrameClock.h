@@ -64,6 +64,7 @@ private:
     void schedule(double at);
 
     std::vector<Client> m_clients;
+    std::vector<const QObject*> m_due; // those served on the tick under way
     QElapsedTimer m_time;
     QTimer m_timer;
     double m_nextTick = 0; // milliseconds on m_time

@@ -318,6 +318,11 @@ void SweepLineItem::followMotion()
         m_resume.stop();
 }
 
+bool SweepLineItem::framesDue() const
+{
+    return FrameClock::shared().serves(this) || m_resume.isActive();
+}
+
 void SweepLineItem::frameTick()
 {
     update();
@@ -398,9 +403,4 @@ QSGNode* SweepLineItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         }
     }
     return node;
-}
-
-bool SweepLineItem::framesDue() const
-{
-    return FrameClock::shared().serves(this) || m_resume.isActive();
 }
