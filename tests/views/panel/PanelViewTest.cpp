@@ -562,22 +562,27 @@ TEST(PanelView, SweepingLineEvaluatesNoBindings)
         EXPECT_EQ(spy->count(), 0) << spy->signal().constData();
 }
 
+// The rows fade in first; then the frames must stop for good, however long that took. Seeing none
+// for a second and then none for another second tells a panel that rests from one that only draws
+// slowly.
+void expectRest(PanelFixture& panel, const char* what)
+{
+    QSignalSpy frames(&panel.view, &QQuickWindow::frameSwapped);
+    const auto quietFor = [&](int ms) {
+        frames.clear();
+        return !frames.wait(ms);
+    };
+    ASSERT_TRUE(PanelFixture::waitFor([&] { return quietFor(1000); })) << what << ": the panel never came to rest";
+    EXPECT_TRUE(quietFor(1000)) << what << " drew again";
+}
+
 // A paused panel draws nothing at all until something changes.
 TEST(PanelView, PausedPanelDrawsNoFrames)
 {
     PanelFixture panel;
     panel.play(paused, 24, lyricsWithGap());
     EXPECT_FALSE(panel.state().ticking());
-    // The rows fade in first; then the frames must stop for good, however long that took. Seeing
-    // none for a second and then none for another second tells a panel that rests from one that
-    // only draws slowly.
-    QSignalSpy frames(&panel.view, &QQuickWindow::frameSwapped);
-    const auto quietFor = [&](int ms) {
-        frames.clear();
-        return !frames.wait(ms);
-    };
-    ASSERT_TRUE(PanelFixture::waitFor([&] { return quietFor(1000); })) << "the panel never came to rest";
-    EXPECT_TRUE(quietFor(1000)) << "a paused panel drew again";
+    expectRest(panel, "a paused panel");
 }
 
 // With karaoke off a line shows lit whole: once it has come in, nothing on the panel moves, so it
@@ -599,13 +604,7 @@ TEST(PanelView, ALineLitWholeDrawsNoFramesWhileItShows)
             .above("end", Pixels::brightest(image, QRect(line.left() + int(natural * 0.7), line.top(), int(natural * 0.3), line.height())), 200);
     }));
     EXPECT_FALSE(panel.sweep()->framesDue());
-    QSignalSpy frames(&panel.view, &QQuickWindow::frameSwapped);
-    const auto quietFor = [&](int ms) {
-        frames.clear();
-        return !frames.wait(ms);
-    };
-    ASSERT_TRUE(PanelFixture::waitFor([&] { return quietFor(1000); })) << "the panel never came to rest";
-    EXPECT_TRUE(quietFor(1000)) << "a line lit whole drew again";
+    expectRest(panel, "a line lit whole");
 }
 
 } // namespace
