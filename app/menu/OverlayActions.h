@@ -35,6 +35,8 @@ public:
         resetSongOffset,
         chooseLyrics,
         saveLyrics,
+        publishLyrics,
+        reportLyrics,
         resetPosition,
         resetSize,
         openAutomationSettings, // where the platform has such settings (macOS)

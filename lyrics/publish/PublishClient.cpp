@@ -14,13 +14,13 @@ constexpr int firstClientError = 400;
 constexpr int firstServerError = 500;
 constexpr qsizetype longestMessage = 300;
 
-// What the service said: the "message" of its JSON error, else the first line of its text.
+// What the service said: the "message" of its JSON error (none when it has none: "{}" is no
+// message), else the first line of its text.
 QString serviceMessage(const QByteArray& body)
 {
     const QJsonDocument document = QJsonDocument::fromJson(body);
-    const QString message = document.object().value(QStringLiteral("message")).toString();
-    if (!message.isEmpty())
-        return message;
+    if (document.isObject())
+        return document.object().value(QStringLiteral("message")).toString().left(longestMessage);
     return QString::fromUtf8(body).section(u'\n', 0, 0).trimmed().left(longestMessage);
 }
 
