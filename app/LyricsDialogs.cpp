@@ -53,7 +53,8 @@ void LyricsDialogs::close()
     m_reportWindow.reset();
 }
 
-// An open window keeps what it shows, edits and all: the song's lines are its own copy.
+// An open window keeps what it shows, edits and all: the song's lines are its own copy. So does a
+// closed one whose request is still on its way, until its answer.
 void LyricsDialogs::publishLyrics()
 {
     if (!m_model.track() || !PublishableLyrics::canPublish(m_model.lyrics()))
@@ -61,7 +62,7 @@ void LyricsDialogs::publishLyrics()
     if (!m_publishWindow)
         m_publishWindow = std::make_unique<SubmissionWindow>(tr("Publish Lyrics"), SubmissionView::publishSize, *m_publishForm.submission(),
                                                              [this](QQuickView& view) { return SubmissionView::load(view, m_publishForm); });
-    if (!m_publishWindow->isVisible())
+    if (!m_publishWindow->isVisible() && !m_publishForm.submission()->running())
         m_publishForm.start(*m_model.track(), PublishableLyrics::linesAsShown(m_model.lyrics().lines, m_model.offsets().song()));
     openOrSay(*m_publishWindow);
 }
@@ -74,7 +75,7 @@ void LyricsDialogs::reportLyrics()
     if (!m_reportWindow)
         m_reportWindow = std::make_unique<SubmissionWindow>(tr("Report Wrong Lyrics"), SubmissionView::reportSize, *m_reportForm.submission(),
                                                             [this](QQuickView& view) { return SubmissionView::load(view, m_reportForm); });
-    if (!m_reportWindow->isVisible())
+    if (!m_reportWindow->isVisible() && !m_reportForm.submission()->running())
         m_reportForm.start(*m_model.track(), *record);
     openOrSay(*m_reportWindow);
 }

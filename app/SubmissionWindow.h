@@ -9,7 +9,8 @@ class LyricsSubmission;
 
 // The window of "Publish These Lyrics…" or "Report Wrong Lyrics": an ordinary window that takes
 // the focus, unlike the panel, with its form's view (SubmissionView). It is made once and shown
-// again for each opening; closing it, however it closes, stops what its submission has not sent.
+// again for each opening; closing it, however it closes, stops what its submission has not sent
+// (a request on its way goes on to its answer, which the log records).
 class SubmissionWindow final : public QQuickView {
     Q_OBJECT
 

@@ -54,6 +54,12 @@ QString LyricsSubmission::status() const
                                         ServiceGate::host(m_baseUrl), m_publisher->hashesExpected()});
 }
 
+void LyricsSubmission::cancel()
+{
+    if (canStop())
+        m_publisher->cancel();
+}
+
 void LyricsSubmission::dismiss()
 {
     if (running())

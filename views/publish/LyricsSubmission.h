@@ -24,6 +24,7 @@ class LyricsSubmission : public QObject {
     Q_PROPERTY(QString status READ status NOTIFY changed)
     Q_PROPERTY(QString actionText READ actionText NOTIFY changed)
     Q_PROPERTY(QString dismissText READ dismissText NOTIFY changed)
+    Q_PROPERTY(bool canDismiss READ canDismiss NOTIFY changed)
 
 public:
     using Purpose = SubmissionRules::Purpose;
@@ -51,12 +52,16 @@ public:
     QString status() const;
     QString actionText() const { return SubmissionRules::actionText(m_purpose, state()); }
     QString dismissText() const { return SubmissionRules::dismissText(state()); }
+    // Whether the other button does something now: not while the request is on its way.
+    bool canDismiss() const { return !running() || canStop(); }
+    bool canStop() const { return SubmissionRules::canStop(state(), m_publisher->busyUntil().has_value()); }
     quint64 hashesTried() const { return m_publisher->hashesTried(); }
 
     // Escape and the other button: stops a submission under way, else asks to close the window.
     Q_INVOKABLE void dismiss();
-    // Stops a submission under way: nothing more is sent.
-    void cancel() { m_publisher->cancel(); }
+    // Stops a submission under way, with nothing sent; one whose request is on its way goes on to
+    // its answer (canStop).
+    void cancel();
 
 signals:
     void changed();

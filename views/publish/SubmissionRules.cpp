@@ -78,6 +78,11 @@ bool offersAction(State state)
     return state == State::idle || state == State::refused || state == State::expired || state == State::cancelled || state == State::failed;
 }
 
+bool canStop(State state, bool waitingForService)
+{
+    return state == State::challenging || state == State::solving || (state == State::sending && waitingForService);
+}
+
 QString faultText(PublishPayload::Fault fault, double lastLineStart, double length)
 {
     using Fault = PublishPayload::Fault;

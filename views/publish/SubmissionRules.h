@@ -36,6 +36,10 @@ QString actionText(Purpose purpose, LyricsPublisher::State state);
 QString dismissText(LyricsPublisher::State state);
 // Whether the window offers to send: not while a submission runs, nor once one went through.
 bool offersAction(LyricsPublisher::State state);
+// Whether a submission under way can still be stopped with nothing sent: while it asks for a
+// challenge or finds its answer, and while its request waits for a busy service; not once the
+// request is on its way, as the service may take it all the same.
+bool canStop(LyricsPublisher::State state, bool waitingForService);
 
 // What keeps the details from being published, as the user may fix it; empty for none.
 // lastLineStart and length (seconds) name the times of a line after the song's end.

@@ -89,6 +89,22 @@ TEST(SubmissionRules, TheButtonsFollowTheSubmission)
     }
 }
 
+// A request on its way may be taken by the service all the same: it is not stopped.
+TEST(SubmissionRules, WhatRunsIsStoppedOnlyBeforeItsRequestIsOnItsWay)
+{
+    const struct {
+        State state;
+        bool waiting;
+        bool stops;
+    } cases[] = {
+        {State::idle, false, false},          {State::challenging, false, true}, {State::challenging, true, true},
+        {State::solving, false, true},        {State::sending, true, true},      {State::sending, false, false},
+        {State::done, false, false},          {State::failed, false, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(canStop(c.state, c.waiting), c.stops) << int(c.state) << (c.waiting ? " waiting for the service" : "");
+}
+
 TEST(SubmissionRules, FaultsSayWhatToFix)
 {
     using Fault = PublishPayload::Fault;

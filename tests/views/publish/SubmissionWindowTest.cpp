@@ -236,6 +236,29 @@ TEST_F(SubmissionWindows, EscapeCancelsTheProofOfWorkAndSendsNothing)
     EXPECT_EQ(window.closeRequests, 1);
 }
 
+// Once the lyrics are on their way the service may take them whatever the window does: Escape
+// waits for the answer rather than say nothing was sent.
+TEST_F(SubmissionWindows, EscapeWaitsForTheAnswerToLyricsOnTheirWay)
+{
+    service.answerFirst([](const Request& request) -> std::optional<Response> {
+        if (request.path == u"/api/publish")
+            return Response{201, {}, "application/json", 1500};
+        return std::nullopt;
+    });
+    PublishForm form(gate, service.baseUrl());
+    form.start(shine, lines());
+    OnScreen window(form, SubmissionView::publishSize);
+    ASSERT_TRUE(window.ready());
+    window.press(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.submission()->state() == State::sending; }, patience));
+    EXPECT_FALSE(window.item("dismiss")->isEnabled());
+    window.press(Qt::Key_Escape);
+    EXPECT_EQ(form.submission()->state(), State::sending);
+    ASSERT_TRUE(endsIn(*form.submission(), State::done)) << window.text("status").toStdString();
+    EXPECT_EQ(window.closeRequests, 0);
+    EXPECT_TRUE(window.item("dismiss")->isEnabled());
+}
+
 // Every way a publish fails is said with its reason, and Try Again sends it again.
 TEST_F(SubmissionWindows, AFailureSaysWhyAndTryAgainSendsAgain)
 {

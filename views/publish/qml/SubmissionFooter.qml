@@ -33,6 +33,7 @@ ColumnLayout {
         Button {
             objectName: "dismiss"
             text: footer.submission.dismissText
+            enabled: footer.submission.canDismiss
             onClicked: footer.submission.dismiss()
             Keys.onReturnPressed: footer.submission.dismiss()
             Keys.onEnterPressed: footer.submission.dismiss()
