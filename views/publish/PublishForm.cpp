@@ -15,7 +15,7 @@ void PublishForm::start(const TrackInfo& track, const LyricLines& lines)
     m_artist = track.artist;
     m_album = track.album;
     m_length = track.duration > 0 ? SubmissionRules::lengthText(track.duration) : QString();
-    emit changed();
+    fieldsChanged();
 }
 
 void PublishForm::set(QString& field, const QString& value)
@@ -23,22 +23,22 @@ void PublishForm::set(QString& field, const QString& value)
     if (field == value || !editable())
         return;
     field = value;
-    emit changed();
+    fieldsChanged();
 }
 
-PublishPayload PublishForm::payload() const
+void PublishForm::fieldsChanged()
 {
-    return PublishPayload::fromLines(m_title, m_artist, m_album, SubmissionRules::readLength(m_length).value_or(0), m_lines);
+    m_payload = PublishPayload::fromLines(m_title, m_artist, m_album, SubmissionRules::readLength(m_length).value_or(0), m_lines);
+    emit changed();
 }
 
 QString PublishForm::problem() const
 {
-    const PublishPayload sent = payload();
-    return SubmissionRules::faultText(sent.fault(), m_lines.isEmpty() ? 0 : m_lines.constLast().start, sent.duration);
+    return SubmissionRules::faultText(m_payload.fault(), m_lines.isEmpty() ? 0 : m_lines.constLast().start, m_payload.duration);
 }
 
 void PublishForm::publish()
 {
     if (canPublish())
-        m_submission.publish(payload());
+        m_submission.publish(m_payload);
 }

@@ -43,16 +43,16 @@ public:
     // As typed: "3:32" or seconds (SubmissionRules::readLength).
     QString length() const { return m_length; }
     void setLength(const QString& length) { set(m_length, length); }
-    QString syncedLyrics() const { return payload().syncedLyrics; }
-    QString plainLyrics() const { return payload().plainLyrics; }
+    QString syncedLyrics() const { return m_payload.syncedLyrics; }
+    QString plainLyrics() const { return m_payload.plainLyrics; }
     QString problem() const;
     // The details may be changed: nothing is under way, and nothing went through yet.
     bool editable() const { return m_submission.offersAction(); }
-    bool canPublish() const { return editable() && payload().fault() == PublishPayload::Fault::none; }
+    bool canPublish() const { return editable() && m_payload.fault() == PublishPayload::Fault::none; }
     LyricsSubmission* submission() { return &m_submission; }
 
-    // What Publish sends now.
-    PublishPayload payload() const;
+    // What Publish sends now, made of the fields as they are.
+    const PublishPayload& payload() const { return m_payload; }
     // Sends it, when it may be sent (canPublish).
     Q_INVOKABLE void publish();
 
@@ -61,6 +61,7 @@ signals:
 
 private:
     void set(QString& field, const QString& value);
+    void fieldsChanged();
 
     LyricsSubmission m_submission;
     LyricLines m_lines;
@@ -68,4 +69,5 @@ private:
     QString m_artist;
     QString m_album;
     QString m_length;
+    PublishPayload m_payload;
 };
