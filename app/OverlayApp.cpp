@@ -184,6 +184,7 @@ void OverlayApp::connectActions()
     const auto on = [this](Command command, auto slot) { connect(&m_actions.command(command), &QAction::triggered, this, slot); };
     on(Command::toggleVisible, [this] { toggleVisible(); });
     on(Command::chooseLyrics, [this] { m_dialogs.chooseLyrics(); });
+    on(Command::syncLyrics, [this] { m_dialogs.syncLyrics(); });
     on(Command::saveLyrics, [this] { m_dialogs.saveLyrics(); });
     on(Command::publishLyrics, [this] { m_dialogs.publishLyrics(); });
     on(Command::reportLyrics, [this] { m_dialogs.reportLyrics(); });
@@ -191,7 +192,11 @@ void OverlayApp::connectActions()
     on(Command::resetSize, [this] { m_geometry->resetSize(); });
     on(Command::openAutomationSettings, [this] { openAutomationSettings(); });
     on(Command::toggleLogin, [this] { toggleLogin(); });
-    on(Command::quit, [] { QCoreApplication::quit(); });
+    // Stamps not saved are asked about first.
+    on(Command::quit, [this] {
+        if (m_dialogs.mayQuit())
+            QCoreApplication::quit();
+    });
 }
 
 void OverlayApp::toggleVisible()

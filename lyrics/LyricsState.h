@@ -17,6 +17,7 @@ struct LyricsState {
     Kind kind = Kind::idle;
     LyricLines lines;        // only for synced
     bool wordSynced = false; // only for synced: at least one line has words
+    QString plainText;       // only for plain: the untimed lyrics as written
     QString reason;          // only for failed: why, as the log and the user read it
     // Only for failed: the lyrics service is busy and takes requests again at this time, when the
     // lookup is tried again; absent for every other failure.
@@ -28,12 +29,12 @@ struct LyricsState {
 
     static LyricsState idle() { return {}; }
     static LyricsState loading() { return {Kind::loading, {}, false}; }
-    static LyricsState plain() { return {Kind::plain, {}, false}; }
+    static LyricsState plain(QString text = {}) { return {Kind::plain, {}, false, std::move(text)}; }
     static LyricsState instrumental() { return {Kind::instrumental, {}, false}; }
     static LyricsState notFound() { return {Kind::notFound, {}, false}; }
     static LyricsState failed(QString reason = {}, std::optional<Instant> retryAt = std::nullopt)
     {
-        return {Kind::failed, {}, false, std::move(reason), retryAt};
+        return {Kind::failed, {}, false, {}, std::move(reason), retryAt};
     }
     static LyricsState synced(LyricLines lines, bool wordSynced) { return {Kind::synced, std::move(lines), wordSynced}; }
 
@@ -54,7 +55,8 @@ struct LyricsState {
     // The source and the record are left out: the same lyrics from elsewhere show the same.
     bool operator==(const LyricsState& other) const
     {
-        return kind == other.kind && wordSynced == other.wordSynced && reason == other.reason && retryAt == other.retryAt
+        return kind == other.kind && wordSynced == other.wordSynced && plainText == other.plainText && reason == other.reason
+            && retryAt == other.retryAt
             && std::equal(lines.begin(), lines.end(), other.lines.begin(), other.lines.end());
     }
 };

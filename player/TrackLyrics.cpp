@@ -1,9 +1,12 @@
 #include "TrackLyrics.h"
 
 #include "LyricsLookup.h"
+#include "ShownSecondLine.h"
 #include "SongIdentity.h"
 
 #include <QPointer>
+
+#include <algorithm>
 
 TrackLyrics::TrackLyrics(LyricsLoader& loader, const ClockSource& clock, const OverlaySettings& settings, QObject* parent)
     : QObject(parent)
@@ -13,6 +16,7 @@ TrackLyrics::TrackLyrics(LyricsLoader& loader, const ClockSource& clock, const O
 {
     connect(&m_romanized, &RomanizedLines::changed, this, &TrackLyrics::romanizedChanged);
     connect(&m_settings, &OverlaySettings::romanizationChanged, this, &TrackLyrics::romanizeIfShown);
+    connect(&m_settings, &OverlaySettings::secondLineChanged, this, &TrackLyrics::romanizeIfShown);
     m_settleTimer.setSingleShot(true);
     m_settleTimer.setInterval(LyricsLookup::settleTime);
     connect(&m_settleTimer, &QTimer::timeout, this, &TrackLyrics::lookUpSettled);
@@ -29,12 +33,13 @@ void TrackLyrics::follow(const std::optional<TrackInfo>& track)
     m_attempts = 0;
     m_nextRetry = distantFuture;
 
+    // The lines being synced were the last song's.
     if (!track) {
-        set(LyricsState::idle());
+        update(LyricsState::idle(), std::nullopt);
     } else if (!LyricsLookup::isLookedUp(*track) || SongIdentity::isUntitled(*track)) {
-        set(LyricsState::notFound()); // nothing to look up: said at once, not "finding" for a while
+        update(LyricsState::notFound(), std::nullopt); // nothing to look up: said at once, not "finding" for a while
     } else {
-        set(LyricsState::loading());
+        update(LyricsState::loading(), std::nullopt);
         if (LyricsLookup::isSettled(*track))
             load(*track);
         else
@@ -76,7 +81,17 @@ void TrackLyrics::show(LyricsState lyrics)
     m_settleTimer.stop();
     m_attempts = 0;
     m_nextRetry = distantFuture;
-    set(std::move(lyrics));
+    update(std::move(lyrics), std::nullopt);
+}
+
+void TrackLyrics::showSyncing(std::optional<LyricLines> lines)
+{
+    if (!lines) {
+        update(m_lyrics, std::nullopt);
+        return;
+    }
+    const bool wordSynced = std::any_of(lines->cbegin(), lines->cend(), [](const LyricLine& line) { return !line.words.isEmpty(); });
+    update(m_lyrics, LyricsState::synced(std::move(*lines), wordSynced));
 }
 
 void TrackLyrics::retryIfDue(Instant now)
@@ -109,19 +124,21 @@ void TrackLyrics::finish(const TrackInfo& track, const CancelToken& task, Lyrics
     set(std::move(result));
 }
 
-void TrackLyrics::set(LyricsState lyrics)
+void TrackLyrics::update(LyricsState lyrics, std::optional<LyricsState> syncing)
 {
-    if (lyrics == m_lyrics)
-        return;
+    const bool changed = !((syncing ? *syncing : lyrics) == this->lyrics());
     m_lyrics = std::move(lyrics);
+    m_syncing = std::move(syncing);
+    if (!changed)
+        return;
     romanizeIfShown();
     emit lyricsChanged();
 }
 
 void TrackLyrics::romanizeIfShown()
 {
-    if (m_settings.romanization() != RomanizationMode::off && m_lyrics.isSynced())
-        m_romanized.romanize(m_lyrics.lines);
+    if (romanizes(m_settings.secondLine(), m_settings.romanization()) && lyrics().isSynced())
+        m_romanized.romanize(lyrics().lines);
     else
         m_romanized.clear();
 }

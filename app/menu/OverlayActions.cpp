@@ -58,6 +58,7 @@ OverlayActions::OverlayActions(OverlaySettings& settings, PlayerModel& model, co
     make(nudgeSongLater, tr("This Song Later (%1s)").arg(signedStep(-LyricsOffsets::songStep)));
     make(resetSongOffset, {});
     make(chooseLyrics, tr("Choose Lyrics…"));
+    make(syncLyrics, tr("Sync Lyrics…"));
     make(saveLyrics, tr("Save Lyrics as .lrc…"));
     make(publishLyrics, tr("Publish These Lyrics…"));
     make(reportLyrics, tr("Report Wrong Lyrics"));
@@ -215,6 +216,7 @@ void OverlayActions::updateOffsets()
 void OverlayActions::updateLyricsItems()
 {
     command(Command::chooseLyrics).setEnabled(m_corrections.canChoose());
+    command(Command::syncLyrics).setEnabled(m_corrections.canSync());
     command(Command::saveLyrics).setEnabled(m_corrections.canSave());
     // The user's own synced .lrc lines may be published, the service's lyrics reported.
     const bool playing = m_model.track().has_value();

@@ -21,6 +21,29 @@ std::optional<QString> geometryText(const QVariant& stored)
     return std::nullopt;
 }
 
+// A number, or a string that reads fully as one.
+std::optional<double> number(const QVariant& stored)
+{
+    switch (stored.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return stored.toDouble();
+    case QMetaType::QString: {
+        bool ok = false;
+        const double number = stored.toString().toDouble(&ok);
+        return ok ? std::optional(number) : std::nullopt;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 double clampedOffset(double seconds)
@@ -32,24 +55,21 @@ double clampedOffset(double seconds)
 
 std::optional<double> offset(const QVariant& stored)
 {
-    switch (stored.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Float:
-    case QMetaType::Double:
-        return clampedOffset(stored.toDouble());
-    case QMetaType::QString: {
-        bool ok = false;
-        const double number = stored.toString().toDouble(&ok);
-        return ok ? std::optional(clampedOffset(number)) : std::nullopt;
-    }
-    default:
-        return std::nullopt;
-    }
+    const std::optional<double> seconds = number(stored);
+    return seconds ? std::optional(clampedOffset(*seconds)) : std::nullopt;
+}
+
+double clampedReactionTime(double seconds)
+{
+    if (std::isnan(seconds))
+        return 0;
+    return std::clamp(seconds, 0.0, maximumReactionTime);
+}
+
+std::optional<double> reactionTime(const QVariant& stored)
+{
+    const std::optional<double> seconds = number(stored);
+    return seconds ? std::optional(clampedReactionTime(*seconds)) : std::nullopt;
 }
 
 std::optional<bool> flag(const QVariant& stored)

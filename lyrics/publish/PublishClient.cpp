@@ -31,7 +31,8 @@ SubmitFailure failureOf(const ServiceGate::Reply& reply, const QString& host)
         return {busy ? SubmitFailure::Kind::busy : SubmitFailure::Kind::failed, reply.error->reason, reply.error->retryAt};
     }
     const QString message = serviceMessage(reply.body);
-    const QString status = QStringLiteral("HTTP %1 from %2").arg(reply.status).arg(host);
+    // Worded as a lookup's failure is, in the user's language.
+    const QString status = LookupError::server(reply.status, host).reason;
     const QString reason = message.isEmpty() ? status : QStringLiteral("%1 (%2)").arg(message, status);
     const bool refused = reply.status >= firstClientError && reply.status < firstServerError;
     return {refused ? SubmitFailure::Kind::refused : SubmitFailure::Kind::failed, reason, std::nullopt};

@@ -23,7 +23,7 @@ LyricsState lyricsOf(const LyricsRecord& record)
             return LyricsState::synced(std::move(lines), false);
     }
     if (record.plainLyrics && !record.plainLyrics->isEmpty())
-        return LyricsState::plain();
+        return LyricsState::plain(*record.plainLyrics);
     return LyricsState::notFound();
 }
 

@@ -5,6 +5,7 @@
 #include "TimeOfDay.h"
 #include "UserAgent.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -27,12 +28,13 @@ QString transportReason(const QNetworkReply& reply, int timeoutMs)
 {
     const QString host = ServiceGate::host(reply.url());
     switch (reply.error()) {
-    case QNetworkReply::ConnectionRefusedError: return QStringLiteral("connection refused by %1").arg(host);
-    case QNetworkReply::HostNotFoundError: return QStringLiteral("host %1 not found").arg(host);
+    case QNetworkReply::ConnectionRefusedError: return QCoreApplication::translate("LookupError", "connection refused by %1").arg(host);
+    case QNetworkReply::HostNotFoundError: return QCoreApplication::translate("LookupError", "host %1 not found").arg(host);
     // The transfer time-out ends the request the way an abort does; the gate's own aborts never
     // get here.
     case QNetworkReply::TimeoutError:
-    case QNetworkReply::OperationCanceledError: return QStringLiteral("%1 timed out after %2 s").arg(host).arg(timeoutMs / 1000.0);
+    case QNetworkReply::OperationCanceledError:
+        return QCoreApplication::translate("LookupError", "%1 timed out after %2 s").arg(host).arg(timeoutMs / 1000.0);
     default: return QStringLiteral("%1: %2").arg(host, reply.errorString());
     }
 }

@@ -769,10 +769,10 @@ QString chooserFromTheMenu()
         ADD_FAILURE() << "no menu on a right-click";
         return {};
     }
-    // The eleventh item is Choose Lyrics… (Player, Hide Lyrics, Click-Through, Karaoke Sweep, Beat
-    // Visualizer, Text Size, Resize, Style, Romanization, Sync Offset before it; the song's title
-    // takes no keys).
-    run(QStringLiteral("xdotool"), {"key", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Return"});
+    // The twelfth item is Choose Lyrics… (Player, Hide Lyrics, Click-Through, Karaoke Sweep, Beat
+    // Visualizer, Text Size, Resize, Style, Romanization, Second Line, Sync Offset before it; the
+    // song's title takes no keys).
+    run(QStringLiteral("xdotool"), {"key", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Return"});
     if (!QTest::qWaitFor([] { return chooserWindows().size() == 1; }, patience)) {
         ADD_FAILURE() << "no chooser window";
         return {};
@@ -863,8 +863,9 @@ TEST_F(Overlay, TheMenuSavesTheLyricsAndAsksBeforeReplacingAFile)
         run(QStringLiteral("xdotool"), {"mousemove", "640", "684", "click", "3"});
         if (!QTest::qWaitFor([] { return visibleWindows().size() == 2; }, patience))
             return false;
-        // The twelfth item is Save Lyrics as .lrc… (after Choose Lyrics…; the song's title takes no keys).
-        run(QStringLiteral("xdotool"), {"key", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Return"});
+        // The fourteenth item is Save Lyrics as .lrc… (after Choose Lyrics… and Sync Lyrics…; the
+        // song's title takes no keys).
+        run(QStringLiteral("xdotool"), {"key", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Return"});
         // The dialog comes with the suggested name filled in: Enter takes it.
         if (!focusedWindowNamed("^Save Lyrics as .lrc$"))
             return false;
@@ -1004,6 +1005,80 @@ TEST_F(Overlay, TheMenuPublishesASongsOwnLyricsAndReportsTheServices)
     }, patience)) << "Escape closes the window";
     EXPECT_EQ(actionsLogged("publishLyrics"), 1);
     EXPECT_EQ(actionsLogged("reportLyrics"), 1);
+    quit();
+}
+
+// Sync Lyrics… in the panel's menu opens the sync window on the demo song's lines, which the
+// keys stamp; closing with stamps not saved asks first, Ctrl+S saves them through the save dialog.
+TEST_F(Overlay, TheMenuOpensSyncLyricsWhereTheKeysStampAndSave)
+{
+    // Under openbox every test of the program shares the home folder: another may have saved there.
+    const QDir folder(qEnvironmentVariable("XDG_CACHE_HOME") + QStringLiteral("/Tunewisp/demo/lyrics"));
+    QDir(folder).removeRecursively();
+    start({}, demoEnvironment({}));
+    const QString panel = panelWindow();
+    ASSERT_FALSE(panel.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+        const QList<QByteArray> records = recordsOfThisLaunch();
+        return std::any_of(records.cbegin(), records.cend(), [](const QByteArray& r) { return r.contains(" lyrics=synced("); });
+    }, patience)) << "the demo song's lyrics never showed";
+    const auto windowsNamed = [](const char* name) {
+        return run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", QLatin1String(name)}).split(u'\n', Qt::SkipEmptyParts);
+    };
+    // The one window of ours so named, besides the panel, focused for the keys.
+    const auto focus = [&](const char* name) {
+        QString found;
+        const bool shown = QTest::qWaitFor([&] {
+            const QStringList windows = windowsNamed(name);
+            found = windows.value(windows.value(0) == panel ? 1 : 0);
+            return !found.isEmpty() && found != panel;
+        }, patience);
+        if (shown)
+            run(QStringLiteral("xdotool"), {"windowfocus", "--sync", found});
+        return shown ? found : QString();
+    };
+
+    run(QStringLiteral("xdotool"), {"mousemove", "640", "684", "click", "3"});
+    ASSERT_TRUE(QTest::qWaitFor([] { return visibleWindows().size() == 2; }, patience)) << "no menu on a right-click";
+    // The thirteenth item is Sync Lyrics… (after Choose Lyrics…; the song's title takes no keys).
+    run(QStringLiteral("xdotool"), {"key", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Return"});
+    const QString sync = focus("^Sync Lyrics$");
+    ASSERT_FALSE(sync.isEmpty()) << "no sync window";
+    run(QStringLiteral("xdotool"), {"key", "space", "space", "space"});
+    if (const QByteArray shots = qgetenv("TUNEWISP_TEST_SHOTS"); !shots.isEmpty())
+        run(QStringLiteral("import"), {"-window", "root", QString::fromLocal8Bit(shots) + QStringLiteral("/sync-overlay.png")});
+
+    // Stamps not saved: Escape asks, and Escape again keeps the window.
+    run(QStringLiteral("xdotool"), {"key", "Escape"});
+    ASSERT_FALSE(focus("^Tunewisp$").isEmpty()) << "no question about the stamps not saved";
+    run(QStringLiteral("xdotool"), {"key", "Escape"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windowsNamed("^Tunewisp$").size() == 1; }, patience)) << "the question stayed";
+    EXPECT_EQ(windowsNamed("^Sync Lyrics$"), QStringList{sync}) << "the sync window stays";
+
+    // Ctrl+S: the save dialog with the suggested name; Enter takes it.
+    run(QStringLiteral("xdotool"), {"windowfocus", "--sync", sync});
+    run(QStringLiteral("xdotool"), {"key", "ctrl+s"});
+    ASSERT_FALSE(focus("^Save Lyrics as .lrc$").isEmpty()) << "no save dialog";
+    run(QStringLiteral("xdotool"), {"key", "Return"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return folder.entryList({QStringLiteral("*.lrc")}, QDir::Files).size() == 1; }, patience))
+        << "nothing saved in " << folder.path().toStdString();
+    QFile saved(folder.filePath(folder.entryList({QStringLiteral("*.lrc")}, QDir::Files).constFirst()));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        saved.close();
+        return saved.open(QIODevice::ReadOnly) && saved.readAll().startsWith("[ti:");
+    }, patience));
+
+    // Saved: Escape closes at once, and the size is kept.
+    run(QStringLiteral("xdotool"), {"windowsize", sync, "600", "500"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return run(QStringLiteral("xdotool"), {"getwindowgeometry", sync}).contains("600x500"); }, patience));
+    run(QStringLiteral("xdotool"), {"windowfocus", "--sync", sync});
+    run(QStringLiteral("xdotool"), {"key", "Escape"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return windowsNamed("^Sync Lyrics$").isEmpty(); }, patience)) << "Escape closes the sync window";
+    EXPECT_TRUE(QTest::qWaitFor([] {
+        QFile settings(settingsFile());
+        return settings.open(QIODevice::ReadOnly) && settings.readAll().contains("syncSize=\"{600, 500}\"");
+    }, patience)) << "its size is kept";
+    EXPECT_EQ(actionsLogged("syncLyrics"), 1);
     quit();
 }
 

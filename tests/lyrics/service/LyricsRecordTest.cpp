@@ -135,11 +135,11 @@ TEST(RecordState, FallsBackStepByStep)
 
     LyricsRecord untimedLrc = ServiceTest::plainRecord();
     untimedLrc.syncedLyrics = QStringLiteral("no tags here");
-    EXPECT_EQ(stateFrom(untimedLrc), LyricsState::plain());
+    EXPECT_EQ(stateFrom(untimedLrc), LyricsState::plain(QStringLiteral("We're no strangers to love"))) << "with its text";
 
     LyricsRecord whiteSpacePlain;
     whiteSpacePlain.plainLyrics = QStringLiteral(" ");
-    EXPECT_EQ(stateFrom(whiteSpacePlain), LyricsState::plain());
+    EXPECT_EQ(stateFrom(whiteSpacePlain), LyricsState::plain(QStringLiteral(" ")));
 
     LyricsRecord emptyTexts;
     emptyTexts.syncedLyrics = QString();

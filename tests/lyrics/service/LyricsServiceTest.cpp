@@ -97,7 +97,7 @@ TEST_F(LyricsServiceTest, ASlowExactLookupLosesToTheSearchAndIsCancelled)
 TEST_F(LyricsServiceTest, PlainExactLyricsAreKeptWhenTheSearchFindsNothing)
 {
     serve([] { return answer(ServiceTest::plainRecord()); }, [] { return answer(QList<LyricsRecord>{}); });
-    EXPECT_EQ(ask(service), LyricsState::plain());
+    EXPECT_EQ(ask(service), LyricsState::plain(QStringLiteral("We're no strangers to love")));
     service.waitForCacheWrites();
     QFile file(cacheFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the record is written to disk";
