@@ -250,6 +250,16 @@ TEST(OverlayMenu, PublishAndReportFollowWhereTheLyricsCameFrom)
     itemTitled(f.menu, QStringLiteral("Report Wrong Lyrics"))->trigger();
     ASSERT_EQ(chosen.size(), 1);
     EXPECT_EQ(chosen[0][0].toString(), QStringLiteral("reportLyrics")) << "named for the log";
+
+    // Synced by hand and saved, the song's lyrics are the user's own file: theirs to publish.
+    const TrackInfo plainSong{QStringLiteral("spotify:track:plain"), QStringLiteral("Plain"), QStringLiteral("New Order"), {}, 300, {}};
+    f.play(plainSong, from(LyricsState::plain(), LyricsState::Source::service, 12));
+    EXPECT_FALSE(itemTitled(f.menu, QStringLiteral("Publish These Lyrics…"))->isEnabled());
+    const QByteArray path = QFile::encodeName(f.data.filePath(QStringLiteral("New Order - Plain.lrc")));
+    ASSERT_EQ(f.corrections.saveSynced(plainSong, {LyricLine{.start = 2, .text = QStringLiteral("Synced by hand")}}, 0, path, false).kind,
+              LrcSave::Outcome::Kind::saved);
+    EXPECT_TRUE(itemTitled(f.menu, QStringLiteral("Publish These Lyrics…"))->isEnabled()) << "after a sync";
+    EXPECT_FALSE(itemTitled(f.menu, QStringLiteral("Report Wrong Lyrics"))->isEnabled());
 }
 
 TEST(OverlayMenu, Submenus)
