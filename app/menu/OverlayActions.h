@@ -36,6 +36,8 @@ public:
         chooseLyrics,
         syncLyrics,
         saveLyrics,
+        publishLyrics,
+        reportLyrics,
         resetPosition,
         resetSize,
         openAutomationSettings, // where the platform has such settings (macOS)
