@@ -678,7 +678,7 @@ TEST(PanelView, PausedPanelDrawsNoFrames)
 TEST(PanelView, ALineLitWholeDrawsNoFramesWhileItShows)
 {
     PanelFixture panel;
-    panel.model->setKaraoke(false);
+    panel.settings.setKaraoke(false);
     panel.play(playing, 21, lyricsWithGap());
     ASSERT_TRUE(panel.eventually(QStringLiteral("bar-lit-whole"), [&](const QImage& image) {
         const SweepLineItem* sweep = typesetSweep(panel);

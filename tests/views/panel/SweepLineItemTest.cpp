@@ -3,6 +3,7 @@
 #include "../../player/ModelFakes.h"
 #include "Pixels.h"
 
+#include "OverlaySettings.h"
 #include "PlayerModel.h"
 #include "SettingsStore.h"
 #include "SweepLineItem.h"
@@ -24,10 +25,10 @@ constexpr int deadlineMs = 20000;
 struct SweepWindow {
     SweepWindow()
     {
-        model = std::make_unique<PlayerModel>(PlayerModel::Services{.defaults = defaults, .bridge = bridge, .lyricsLoader = lyrics, .artworkLoader = artwork});
+        model = std::make_unique<PlayerModel>(PlayerModel::Services{.settings = settings, .bridge = bridge, .lyricsLoader = lyrics, .artworkLoader = &artwork});
         const TrackInfo track{QStringLiteral("spotify:track:1"), QStringLiteral("Harbour Lights"), QStringLiteral("The Tide"),
                               QStringLiteral("Album"), 200, QString()};
-        model->apply(SpotifySnapshot::active(playing, 21, track.id, track, wallClockNow()));
+        model->apply(PlayerSample::active(playing, 21, track.id, track, wallClockNow()));
         lyrics.answer(LyricsState::synced(linesAt({{20, "Shine a little light across the water"}, {40, "Second line"}}), false));
         window.setColor(Qt::black);
         window.resize(500, 60);
@@ -54,6 +55,7 @@ struct SweepWindow {
     int brightest() { return Pixels::brightest(window.grabWindow(), QRect(0, 0, 500, 60)); }
 
     MemorySettingsStore defaults;
+    OverlaySettings settings{defaults};
     FakeBridge bridge;
     FakeLyricsLoader lyrics;
     FakeArtworkLoader artwork;
