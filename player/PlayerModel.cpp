@@ -50,6 +50,8 @@ PlayerModel::PlayerModel(Services services, QObject* parent)
         m_notice.show(tr("This song's offset could not be saved (%1): it lasts until Tunewisp quits.").arg(reason), PanelNotice::longLifetime);
     });
     connect(&m_notice, &PanelNotice::changed, this, &PlayerModel::noticeChanged);
+    for (auto changed : {&PlayerModel::clockChanged, &PlayerModel::lyricsChanged, &PlayerModel::trackChanged})
+        connect(this, changed, &m_songClock, &SongClock::changed);
 
     m_timer.setInterval(tickInterval);
     connect(&m_timer, &QTimer::timeout, this, &PlayerModel::tick);
@@ -154,7 +156,7 @@ void PlayerModel::setHovering(bool hovering)
 
 double PlayerModel::remaining(Instant at) const
 {
-    return std::max(0.0, trackDuration() - lyricsPosition(at));
+    return std::max(0.0, m_songClock.duration() - lyricsPosition(at));
 }
 
 void PlayerModel::noteFrame(Instant date)
@@ -164,7 +166,7 @@ void PlayerModel::noteFrame(Instant date)
 
 int PlayerModel::expectedLine() const
 {
-    return ::expectedLine(lyrics(), lyricsPosition(now()), trackDuration());
+    return ::expectedLine(lyrics(), lyricsPosition(now()), m_songClock.duration());
 }
 
 std::optional<double> PlayerModel::delayToNextLine() const
@@ -172,7 +174,7 @@ std::optional<double> PlayerModel::delayToNextLine() const
     if (m_state != PlaybackState::playing || !lyrics().isSynced())
         return std::nullopt;
     const Instant at = now();
-    const std::optional<double> delay = lyricStepDelay(lyrics(), lyricsPosition(at), trackDuration(), m_clock.rate());
+    const std::optional<double> delay = lyricStepDelay(lyrics(), lyricsPosition(at), m_songClock.duration(), m_clock.rate());
     return delay ? std::optional(*delay + m_clock.heldFor(at)) : std::nullopt;
 }
 

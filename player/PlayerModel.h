@@ -19,6 +19,7 @@
 #include "PlayerSample.h"
 #include "PlayerSampler.h"
 #include "SongOffsets.h"
+#include "PlayingSongClock.h"
 #include "SyncedClock.h"
 #include "TrackArtwork.h"
 #include "TrackInfo.h"
@@ -41,7 +42,7 @@
 class PlayerModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(PlaybackStates::PlaybackState state READ state NOTIFY stateChanged)
-    Q_PROPERTY(int clock READ clock NOTIFY clockChanged)
+    Q_PROPERTY(SongClock* songClock READ songClock CONSTANT)
     Q_PROPERTY(int lyricStep READ lyricStep NOTIFY lyricStepChanged)
     Q_PROPERTY(bool needsPermission READ needsPermission NOTIFY needsPermissionChanged)
     Q_PROPERTY(QString playerName READ playerName NOTIFY playerNameChanged)
@@ -86,7 +87,9 @@ public:
     // every drawn frame.
     double rawPosition(Instant at) const { return m_clock.position(at); }
     // Where the lyrics are at `at`: the extrapolated position with the global and the song's offset.
-    double lyricsPosition(Instant at) const { return rawPosition(at) + m_offsets.effective(); }
+    double lyricsPosition(Instant at) const { return m_songClock.positionAt(at); }
+    // The same clock, with the lines it times and the song's length, for what draws a line.
+    SongClock* songClock() { return &m_songClock; }
     // Seconds left in the track at `at`, with the offsets; 0 without a track.
     double remaining(Instant at) const;
     // The frame id that should be on screen now; noLine unless the lyrics are synced.
@@ -97,7 +100,11 @@ public:
     void setDrawnLine(int id) { m_stepper.setDrawnLine(id); }
 
     // Sends a transport command; the model samples again as soon as it has run.
-    Q_INVOKABLE void command(PlayerCommand::Command command) { m_sampler.command(command); }
+    void command(PlayerCommand::Command command) { m_sampler.command(command); }
+    // The same from the panel's buttons.
+    Q_INVOKABLE void playPause() { command(Command::playPause); }
+    Q_INVOKABLE void next() { command(Command::next); }
+    Q_INVOKABLE void previous() { command(Command::previous); }
     // Moves the playing track to `position` seconds of the player's own (rawPosition's) time.
     void seek(double position) { m_sampler.seek(position); }
     // Whether the followed player takes seeks, as its last sample said.
@@ -123,6 +130,7 @@ public:
     const LyricsState& lyrics() const { return m_lyrics.lyrics(); }
     const RomanizedLines& romanized() const { return m_lyrics.romanized(); }
     const std::optional<ArtworkBundle>& art() const;
+    // How many times the clock moved (clockChanged).
     int clock() const { return m_clockGeneration; }
     int lyricStep() const { return m_stepper.step(); }
     bool needsPermission() const { return m_needsPermission; }
@@ -197,7 +205,6 @@ private:
     // Emits signal now, or at the end of the change batch that is open.
     void announce(Notification signal);
     Instant now() const { return m_clockSource->now(); }
-    double trackDuration() const { return m_track ? m_track->duration : 0; }
     std::optional<double> delayToNextLine() const;
     void trackChangedTo(const std::optional<TrackInfo>& track);
     void trackDetailsChanged(const TrackInfo& track);
@@ -226,6 +233,7 @@ private:
     LyricsOffsets m_offsets;
     LineStepper m_stepper;
     TrackLyrics m_lyrics;
+    PlayingSongClock m_songClock{m_clock, m_offsets, m_lyrics, m_track};
     std::unique_ptr<TrackArtwork> m_artwork;
     CaptureGate m_capture;
     PanelNotice m_notice;

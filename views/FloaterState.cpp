@@ -5,6 +5,8 @@
 #include "FrameClock.h"
 #include "LyricTimeline.h"
 #include "PlayerModel.h"
+#include "RomanizedLyrics.h"
+#include "SecondLines.h"
 #include "ShownSecondLine.h"
 #include "TextScale.h"
 
@@ -14,15 +16,6 @@ namespace {
 
 // The cover's colour, or a soft violet when there is no cover.
 const QColor fallbackAccent = QColor::fromRgbF(0.62f, 0.52f, 1.0f, 1.0f);
-
-template <typename T>
-bool assign(T& member, const T& value)
-{
-    if (member == value)
-        return false;
-    member = value;
-    return true;
-}
 
 } // namespace
 
@@ -96,6 +89,7 @@ void FloaterState::setSize(QSizeF size)
     if (m_size == size)
         return;
     m_size = size;
+    emit sizeChanged();
     refreshLayout();
 }
 
@@ -113,8 +107,8 @@ void FloaterState::refresh()
 void FloaterState::textSizeChanged()
 {
     m_scaleChange.stop();
-    m_scaleChange.setStartValue(m_ui);
-    m_scaleChange.setEndValue(m_ui);
+    m_scaleChange.setStartValue(m_layout.ui());
+    m_scaleChange.setEndValue(m_layout.ui());
     m_scaleChange.start();
     refresh();
 }
@@ -144,22 +138,8 @@ void FloaterState::refreshLayout()
         ui = m_scaleChange.currentValue().toDouble();
         columns = {columns.bar * ui / target, columns.card * ui / target};
     }
-    const Metrics m = Metrics::of(layout, m_size, ui);
-    const FloaterGeometry geometry = FloaterGeometry::of(layout, m_size, ui, m, columns, hovering);
-
-    bool changed = assign(m_layout, layout);
-    changed |= assign(m_ui, ui);
-    changed |= assign(m_metrics, m);
-    changed |= assign(m_geometry, geometry);
-    if (changed) {
-        m_hover = HoverGeometry::of(m.control);
-        emit layoutChanged();
-    }
-}
-
-double FloaterState::cardEdgeAlpha(double y, double height) const
-{
-    return ::cardEdgeAlpha(y, height, m_ui);
+    const Metrics metrics = Metrics::of(layout, m_size, ui);
+    m_layout.take({layout, ui, metrics, FloaterGeometry::of(layout, m_size, ui, metrics, columns, hovering)});
 }
 
 void FloaterState::refreshContent()
@@ -167,23 +147,22 @@ void FloaterState::refreshContent()
     if (!ready())
         return;
     const std::optional<TrackInfo>& track = m_model->track();
-    bool changed = assign(m_playerName, m_model->playerName());
-    changed |= assign(m_content, floaterContent(track, m_model->state(), m_model->needsPermission(),
-                                                m_model->lyrics(), m_playerName));
-    changed |= assign(m_trackName, track ? track->name : QString());
-    changed |= assign(m_trackArtist, track ? track->artist : QString());
-    changed |= assign(m_accent, m_model->art() ? m_model->art()->accent : fallbackAccent);
     const PlaybackState state = m_model->state();
-    changed |= assign(m_playing, state == PlaybackState::playing);
-    changed |= assign(m_paused, state == PlaybackState::paused);
-    changed |= assign(m_playerRunning, state != PlaybackState::notRunning);
-    changed |= assign(m_hovering, m_model->hovering());
-    changed |= assign(m_glass, m_settings->style() == FloaterStyle::glass);
-    changed |= assign(m_drifting, !m_glass && m_playing && m_model->visible());
-    if (changed) {
-        emit contentChanged();
-        emit timesChanged();
-    }
+    PanelContent::Values content{
+        .content = floaterContent(track, state, m_model->needsPermission(), m_model->lyrics(), m_model->playerName()),
+        .hasTrack = track.has_value(),
+        .trackName = track ? track->name : QString(),
+        .trackArtist = track ? track->artist : QString(),
+        .playerName = m_model->playerName(),
+        .accent = m_model->art() ? m_model->art()->accent : fallbackAccent,
+        .playing = state == PlaybackState::playing,
+        .paused = state == PlaybackState::paused,
+        .playerRunning = state != PlaybackState::notRunning,
+        .hovering = m_model->hovering(),
+        .glass = m_settings->style() == FloaterStyle::glass,
+    };
+    content.drifting = !content.glass && content.playing && m_model->visible();
+    m_content.take(content);
 }
 
 void FloaterState::refreshFrame()
@@ -191,8 +170,9 @@ void FloaterState::refreshFrame()
     if (!ready())
         return;
     const Instant now = wallClockNow();
+    const bool showsLyrics = m_content.showsLyrics();
     LyricFrame frame;
-    if (m_content.kind == FloaterContent::Kind::lyrics) {
+    if (showsLyrics) {
         m_model->noteFrame(now);
         const double position = m_model->lyricsPosition(now);
         const double duration = m_model->track() ? m_model->track()->duration : 0;
@@ -201,32 +181,26 @@ void FloaterState::refreshFrame()
         m_model->setDrawnLine(frame.id);
     }
     const SecondLine second = shownSecondLine(m_settings->secondLine(), m_settings->romanization());
-    if (card()) {
-        const CardBudget budget = CardBudget::of(m_geometry.cardListHeight, m_ui, m_linesBelow);
-        const QList<CardRow> rows = m_content.kind == FloaterContent::Kind::lyrics
+    if (m_layout.card()) {
+        const double ui = m_layout.ui();
+        const CardBudget budget = CardBudget::of(m_layout.cardListHeight(), ui, m_linesBelow);
+        const QList<CardRow> rows = showsLyrics
             ? withLinesBelow(::cardRows(m_sung, frame, budget.before, budget.after), m_shown.lines, m_model->romanized().lines(), second)
             : QList<CardRow>();
-        m_cardRows.update(rows, m_geometry.cardWidth, Theme::cardLineSize * m_ui);
+        m_frame.cardRows()->update(rows, m_layout.cardWidth(), Theme::cardLineSize * ui);
     }
 
+    const QString& name = m_content.trackName();
+    const QString& artist = m_content.trackArtist();
     const bool hoveringTrack = m_model->hovering() && m_model->track();
     const SecondRow secondRow = ::secondRow(frame, m_shown.lines, m_model->romanized().lines(), second,
-                                            hoveringTrack ? std::optional(detailLine({m_trackName, m_trackArtist})) : std::nullopt);
+                                            hoveringTrack ? std::optional(detailLine({name, artist})) : std::nullopt);
     // The row's text and kind are in its key: the same frame's row changes with the second line.
     const QString secondRowKey = QStringLiteral("next-%1-%2-%3:").arg(frame.id).arg(hoveringTrack ? "true" : "false").arg(int(secondRow.kind))
         + secondRow.text;
-    bool changed = frame.id != m_frame.id || frame.text != m_frame.text || frame.isGap != m_frame.isGap
-        || frame.lineIndex != m_frame.lineIndex;
-    changed |= assign(m_secondRow, secondRow);
-    changed |= assign(m_secondRowKey, secondRowKey);
     const bool playing = m_model->state() == PlaybackState::playing;
     const bool beat = playing && showsBeat(m_settings->beats(), frame, m_model->beatLevels(), now);
-    const bool gapMoved = assign(m_gapProgress, frame.isGap ? frame.gapProgress : 0.0) | assign(m_beatShown, beat);
-    m_frame = std::move(frame);
-    if (changed)
-        emit frameChanged();
-    if (gapMoved)
-        emit gapChanged();
+    m_frame.take(std::move(frame), secondRow, secondRowKey, beat);
 }
 
 void FloaterState::refreshTimes()
@@ -236,17 +210,19 @@ void FloaterState::refreshTimes()
     const double duration = m_model->track()->duration;
     const double remaining = m_model->remaining(wallClockNow());
     const double elapsed = std::max(duration - remaining, 0.0);
-    bool changed = assign(m_trackProgress, duration > 0 ? elapsed / duration : 0.0);
-    changed |= assign(m_remainingText, clockText(remaining));
-    changed |= assign(m_elapsedText, clockText(elapsed));
-    if (changed)
-        emit timesChanged();
+    const QString remainingText = clockText(remaining);
+    m_times.take({
+        .progress = duration > 0 ? elapsed / duration : 0.0,
+        .remainingText = remainingText,
+        .elapsedText = clockText(elapsed),
+        .noLyricsDetail = detailLine({m_content.trackArtist(), m_content.reason(), tr("%1 left").arg(remainingText)}),
+    });
 }
 
 void FloaterState::refreshTimers()
 {
     const bool live = m_model && m_model->visible() && m_model->state() == PlaybackState::playing;
-    const bool inGap = live && m_content.kind == FloaterContent::Kind::lyrics && m_frame.isGap;
+    const bool inGap = live && m_content.showsLyrics() && m_frame.gap();
     // On the panel's frame clock, so the dots and the beat bars draw in the same frames.
     FrameClock& clock = FrameClock::shared();
     if (inGap && !clock.serves(this)) {
@@ -257,38 +233,9 @@ void FloaterState::refreshTimers()
     } else if (!inGap) {
         clock.stop(this);
     }
-    const bool timing = live && m_content.kind == FloaterContent::Kind::noLyrics;
+    const bool timing = live && m_content.showsNoLyrics();
     if (timing != m_timesTimer.isActive())
         timing ? m_timesTimer.start() : m_timesTimer.stop();
-}
-
-QString FloaterState::compactNoLyricsText() const
-{
-    return QStringLiteral("%1  <font color=\"#80ffffff\">%2</font>")
-        .arg(m_trackName.toHtmlEscaped(), m_content.reason.toHtmlEscaped());
-}
-
-QString FloaterState::noLyricsDetail() const
-{
-    return detailLine({m_trackArtist, m_content.reason, tr("%1 left").arg(m_remainingText)});
-}
-
-void FloaterState::playPause()
-{
-    if (m_model)
-        m_model->command(PlayerCommand::Command::playPause);
-}
-
-void FloaterState::next()
-{
-    if (m_model)
-        m_model->command(PlayerCommand::Command::next);
-}
-
-void FloaterState::previous()
-{
-    if (m_model)
-        m_model->command(PlayerCommand::Command::previous);
 }
 
 bool FloaterState::ticking() const

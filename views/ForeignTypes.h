@@ -22,6 +22,13 @@ struct PlayerModelForeign {
     QML_UNCREATABLE("The model comes from the application")
 };
 
+struct SongClockForeign {
+    Q_GADGET
+    QML_FOREIGN(SongClock)
+    QML_NAMED_ELEMENT(SongClock)
+    QML_UNCREATABLE("The song's clock comes from the player model")
+};
+
 struct SweepLineForeign {
     Q_GADGET
     QML_FOREIGN(SweepLineItem)

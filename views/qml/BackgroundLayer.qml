@@ -5,7 +5,7 @@ import Tunewisp.Views
 // with a faint tint (glass). A change of style cross-fades over 0.4 s.
 Item {
     id: background
-    required property FloaterState floater
+    required property PanelContent content
     required property PlayerModel model
     property real radius: 28
 
@@ -14,8 +14,8 @@ Item {
         anchors.fill: parent
         model: background.model
         radius: background.radius
-        drifting: background.floater.drifting && album.opacity > 0
-        opacity: background.floater.glass ? 0 : 1
+        drifting: background.content.drifting && album.opacity > 0
+        opacity: background.content.glass ? 0 : 1
         visible: opacity > 0
         Behavior on opacity { NumberAnimation { duration: Theme.styleFadeMs; easing.type: Easing.InOutQuad } }
     }
@@ -23,7 +23,7 @@ Item {
     // The compositor blurs what lies behind the window where it can; this is the glass itself.
     Item {
         anchors.fill: parent
-        opacity: background.floater.glass ? 1 : 0
+        opacity: background.content.glass ? 1 : 0
         visible: opacity > 0
         Behavior on opacity { NumberAnimation { duration: Theme.styleFadeMs; easing.type: Easing.InOutQuad } }
 
@@ -35,7 +35,7 @@ Item {
         Rectangle {
             anchors.fill: parent
             radius: background.radius
-            color: Qt.rgba(background.floater.accent.r, background.floater.accent.g, background.floater.accent.b, 0.1)
+            color: Qt.rgba(background.content.accent.r, background.content.accent.g, background.content.accent.b, 0.1)
         }
         Rectangle {
             anchors.fill: parent

@@ -6,36 +6,39 @@ import Tunewisp.Views
 // Thumbnail and text column side by side; the text area dims while paused and clears the room
 // of the hover controls while the pointer is over the panel.
 Item {
-    id: layout
-    required property FloaterState floater
+    id: bar
+    required property PanelLayout layout
+    required property PanelContent content
+    required property PanelFrame frame
+    required property TrackTimes times
     required property PlayerModel model
-    readonly property metrics m: floater.metrics
+    readonly property metrics m: bar.layout.metrics
 
     Row {
-        x: layout.floater.barRowX
+        x: bar.layout.barRowX
         anchors.verticalCenter: parent.verticalCenter
-        spacing: layout.m.gap
+        spacing: bar.m.gap
 
         Thumb {
-            visible: layout.floater.showsThumb
-            width: layout.m.thumb
-            height: layout.m.thumb
-            radius: layout.m.thumbRadius
-            model: layout.model
-            playing: layout.floater.playing
+            visible: bar.layout.showsThumb
+            width: bar.m.thumb
+            height: bar.m.thumb
+            radius: bar.m.thumbRadius
+            model: bar.model
+            playing: bar.content.playing
         }
 
         Item {
             id: column
-            width: layout.floater.textColumnWidth
-            height: layout.m.thumb
-            opacity: layout.floater.dimmed ? Theme.pausedAlpha : 1
+            width: bar.layout.textColumnWidth
+            height: bar.m.thumb
+            opacity: bar.content.dimmed ? Theme.pausedAlpha : 1
             Behavior on opacity { NumberAnimation { duration: Theme.fadeMs; easing.type: Easing.InOutQuad } }
 
             // While hovered the text stops short of the controls.
             Item {
                 id: visiblePart
-                width: layout.floater.textVisibleWidth
+                width: bar.layout.textVisibleWidth
                 height: parent.height
                 clip: true
                 Behavior on width { NumberAnimation { duration: Theme.fadeMs; easing.type: Easing.OutCubic } }
@@ -43,25 +46,25 @@ Item {
                 Shown {
                     width: column.width
                     height: column.height
-                    when: layout.floater.showsLyrics
-                    BarLyrics { anchors.fill: parent; floater: layout.floater; model: layout.model }
+                    when: bar.content.showsLyrics
+                    BarLyrics { anchors.fill: parent; layout: bar.layout; content: bar.content; frame: bar.frame; model: bar.model }
                 }
                 Shown {
                     width: column.width
                     height: column.height
-                    when: layout.floater.showsNoLyrics
-                    NoLyricsBar { anchors.fill: parent; floater: layout.floater; model: layout.model }
+                    when: bar.content.showsNoLyrics
+                    NoLyricsBar { anchors.fill: parent; layout: bar.layout; content: bar.content; times: bar.times; model: bar.model }
                 }
                 Shown {
                     width: column.width
                     height: column.height
-                    when: !layout.floater.showsLyrics && !layout.floater.showsNoLyrics
+                    when: !bar.content.showsLyrics && !bar.content.showsNoLyrics
                     Message {
                         anchors.fill: parent
-                        ui: layout.floater.ui
-                        title: layout.floater.title
-                        subtitle: layout.floater.compact ? "" : layout.floater.subtitle
-                        shimmer: layout.floater.shimmer
+                        ui: bar.layout.ui
+                        title: bar.content.title
+                        subtitle: bar.layout.compact ? "" : bar.content.subtitle
+                        shimmer: bar.content.shimmer
                     }
                 }
             }

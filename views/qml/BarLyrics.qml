@@ -9,18 +9,20 @@ import Tunewisp.Views
 // with live audio the beat bars take the column's place.
 Item {
     id: lyrics
-    required property FloaterState floater
+    required property PanelLayout layout
+    required property PanelContent content
+    required property PanelFrame frame
     required property PlayerModel model
-    readonly property real ui: floater.ui
+    readonly property real ui: layout.ui
 
     ExpandingBeat {
         width: parent.width
-        height: lyrics.floater.metrics.thumb
+        height: lyrics.layout.metrics.thumb
         anchors.verticalCenter: parent.verticalCenter
         model: lyrics.model
-        shown: lyrics.floater.beatShown
-        barWidth: lyrics.floater.beatBarWidth
-        spacing: lyrics.floater.beatBarSpacing
+        shown: lyrics.frame.beatShown
+        barWidth: lyrics.layout.beatBarWidth
+        spacing: lyrics.layout.beatBarSpacing
         kick: true
         fadeStart: 0.82
     }
@@ -29,25 +31,25 @@ Item {
         width: parent.width
         anchors.verticalCenter: parent.verticalCenter
         spacing: 6 * lyrics.ui
-        opacity: lyrics.floater.beatShown ? 0 : 1
+        opacity: lyrics.frame.beatShown ? 0 : 1
         visible: opacity > 0
         Behavior on opacity { NumberAnimation { duration: Motion.springDuration(0.55); easing: Motion.spring } }
 
         Swap {
             width: parent.width
             height: Math.max(32 * lyrics.ui, Theme.lineSize * Theme.lineHeight * lyrics.ui)
-            key: lyrics.floater.lineKey
+            key: lyrics.frame.lineKey
             lift: true
-            delegate: lyrics.floater.gap ? gapRow : lineRow
+            delegate: lyrics.frame.gap ? gapRow : lineRow
         }
 
         Swap {
-            visible: !lyrics.floater.compact
+            visible: !lyrics.layout.compact
             width: parent.width
             height: secondRowMetrics.height
-            key: lyrics.floater.secondRowKey
+            key: lyrics.frame.secondRowKey
             lift: false
-            delegate: lyrics.floater.secondRowSweeps ? romanizedRow : secondRow
+            delegate: lyrics.frame.secondRowSweeps ? romanizedRow : secondRow
         }
     }
 
@@ -67,15 +69,16 @@ Item {
             property string lineText
             property int lineIndex: -1
             Component.onCompleted: {
-                lineText = lyrics.floater.lineText
-                lineIndex = lyrics.floater.lineIndex
+                lineText = lyrics.frame.lineText
+                lineIndex = lyrics.frame.lineIndex
             }
             LyricSweep {
                 width: parent.width
                 height: Theme.lineSize * Theme.lineHeight * lyrics.ui
                 anchors.verticalCenter: parent.verticalCenter
-                floater: lyrics.floater
-                model: lyrics.model
+                clock: lyrics.model.songClock
+                playing: lyrics.content.playing
+                ui: lyrics.ui
                 text: row.lineText
                 lineIndex: row.lineIndex
                 size: Theme.lineSize
@@ -92,8 +95,8 @@ Item {
                 width: implicitWidth
                 height: 32 * lyrics.ui
                 anchors.verticalCenter: parent.verticalCenter
-                progress: lyrics.floater.gapProgress
-                accent: lyrics.floater.accent
+                progress: lyrics.frame.gapProgress
+                accent: lyrics.content.accent
                 ui: lyrics.ui
             }
         }
@@ -107,16 +110,17 @@ Item {
             property string lineText
             property int lineIndex: -1
             Component.onCompleted: {
-                lineText = lyrics.floater.secondRow
-                lineIndex = lyrics.floater.lineIndex
+                lineText = lyrics.frame.secondRow
+                lineIndex = lyrics.frame.lineIndex
             }
             LyricSweep {
                 width: parent.width
                 height: Theme.secondRowSize * Theme.lineHeight * lyrics.ui
                 anchors.verticalCenter: parent.verticalCenter
                 opacity: Theme.romanizedAlpha
-                floater: lyrics.floater
-                model: lyrics.model
+                clock: lyrics.model.songClock
+                playing: lyrics.content.playing
+                ui: lyrics.ui
                 text: romanized.lineText
                 lineIndex: romanized.lineIndex
                 size: Theme.secondRowSize
@@ -133,8 +137,8 @@ Item {
             // What this row was made for; it stays while the row leaves.
             property real alpha: Theme.secondRowAlpha
             Component.onCompleted: {
-                text = lyrics.floater.secondRow
-                alpha = lyrics.floater.secondRowAlpha
+                text = lyrics.frame.secondRow
+                alpha = lyrics.frame.secondRowAlpha
             }
             color: Qt.rgba(1, 1, 1, plainRow.alpha)
             font: OverlayFonts.regular(Theme.secondRowSize * lyrics.ui)

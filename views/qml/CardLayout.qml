@@ -6,56 +6,59 @@ import Tunewisp.Views
 // The card: a header with the cover, title and artist over the lyric list (or a status, or a
 // track without lyrics), in a centred column that dims while paused.
 Item {
-    id: layout
-    required property FloaterState floater
+    id: card
+    required property PanelLayout layout
+    required property PanelContent content
+    required property PanelFrame frame
+    required property TrackTimes times
     required property PlayerModel model
-    readonly property metrics m: floater.metrics
-    readonly property real ui: floater.ui
+    readonly property metrics m: card.layout.metrics
+    readonly property real ui: card.layout.ui
 
     Column {
-        x: (layout.width - width) / 2
-        y: layout.m.p
-        width: layout.floater.cardWidth
-        spacing: Math.round(0.8 * layout.m.p)
+        x: (card.width - width) / 2
+        y: card.m.p
+        width: card.layout.cardWidth
+        spacing: Math.round(0.8 * card.m.p)
 
         // While hovered the header stops short of the controls.
         Item {
-            width: layout.floater.cardHeaderVisibleWidth
-            height: layout.m.thumb
+            width: card.layout.cardHeaderVisibleWidth
+            height: card.m.thumb
             clip: true
             Behavior on width { NumberAnimation { duration: Theme.fadeMs; easing.type: Easing.OutCubic } }
 
             Row {
-                width: layout.floater.cardWidth
+                width: card.layout.cardWidth
                 height: parent.height
-                spacing: layout.m.gap
+                spacing: card.m.gap
 
                 Thumb {
-                    width: layout.m.thumb
-                    height: layout.m.thumb
-                    radius: layout.m.thumbRadius
-                    model: layout.model
-                    playing: layout.floater.playing
+                    width: card.m.thumb
+                    height: card.m.thumb
+                    radius: card.m.thumbRadius
+                    model: card.model
+                    playing: card.content.playing
                 }
 
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - layout.m.thumb - layout.m.gap
-                    spacing: 3 * layout.ui
+                    width: parent.width - card.m.thumb - card.m.gap
+                    spacing: 3 * card.ui
                     Text {
                         width: parent.width
-                        text: layout.floater.cardTitle
+                        text: card.content.cardTitle
                         color: "white"
-                        font: OverlayFonts.medium(17 * layout.ui)
+                        font: OverlayFonts.medium(17 * card.ui)
                         elide: Text.ElideRight
                         maximumLineCount: 1
                     }
                     Text {
                         width: parent.width
-                        text: layout.floater.cardSubtitle
+                        text: card.content.cardSubtitle
                         color: "white"
                         opacity: Theme.detailAlpha
-                        font: OverlayFonts.regular(Theme.detailSize * layout.ui)
+                        font: OverlayFonts.regular(Theme.detailSize * card.ui)
                         elide: Text.ElideRight
                         maximumLineCount: 1
                     }
@@ -65,44 +68,44 @@ Item {
 
         Item {
             id: body
-            width: layout.floater.cardWidth
-            height: layout.floater.cardListHeight
-            opacity: layout.floater.dimmed ? Theme.pausedAlpha : 1
+            width: card.layout.cardWidth
+            height: card.layout.cardListHeight
+            opacity: card.content.dimmed ? Theme.pausedAlpha : 1
             Behavior on opacity { NumberAnimation { duration: Theme.fadeMs; easing.type: Easing.InOutQuad } }
 
             Shown {
                 anchors.fill: parent
-                when: layout.floater.showsLyrics
-                CardLyrics { anchors.fill: parent; floater: layout.floater; model: layout.model }
+                when: card.content.showsLyrics
+                CardLyrics { anchors.fill: parent; layout: card.layout; content: card.content; frame: card.frame; model: card.model }
             }
             Shown {
                 anchors.fill: parent
-                when: layout.floater.showsNoLyrics
-                NoLyricsCard { anchors.fill: parent; floater: layout.floater; model: layout.model }
+                when: card.content.showsNoLyrics
+                NoLyricsCard { anchors.fill: parent; layout: card.layout; content: card.content; times: card.times; model: card.model }
             }
             Shown {
                 anchors.fill: parent
-                when: !layout.floater.showsLyrics && !layout.floater.showsNoLyrics && layout.floater.trackName.length > 0
+                when: !card.content.showsLyrics && !card.content.showsNoLyrics && card.content.trackName.length > 0
                 Text {
                     anchors.fill: parent
-                    text: layout.floater.subtitle
+                    text: card.content.subtitle
                     color: "white"
                     opacity: 0.5
-                    font: OverlayFonts.regular(18 * layout.ui)
+                    font: OverlayFonts.regular(18 * card.ui)
                     elide: Text.ElideRight
                     maximumLineCount: 1
                 }
             }
             Shown {
                 anchors.fill: parent
-                when: !layout.floater.showsLyrics && !layout.floater.showsNoLyrics && layout.floater.trackName.length === 0
+                when: !card.content.showsLyrics && !card.content.showsNoLyrics && card.content.trackName.length === 0
                 Message {
                     width: parent.width
-                    height: 60 * layout.ui
-                    ui: layout.ui
-                    title: layout.floater.title
-                    subtitle: layout.floater.subtitle
-                    shimmer: layout.floater.shimmer
+                    height: 60 * card.ui
+                    ui: card.ui
+                    title: card.content.title
+                    subtitle: card.content.subtitle
+                    shimmer: card.content.shimmer
                 }
             }
         }

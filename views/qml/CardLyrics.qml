@@ -11,9 +11,11 @@ import Tunewisp.Views
 // style when it is over. Rows fade out towards the list's top and bottom edges.
 Item {
     id: list
-    required property FloaterState floater
+    required property PanelLayout layout
+    required property PanelContent content
+    required property PanelFrame frame
     required property PlayerModel model
-    readonly property real ui: floater.ui
+    readonly property real ui: layout.ui
     clip: true
 
     ListView {
@@ -23,7 +25,7 @@ Item {
         height: Math.max(list.height - y, 0)
         spacing: Theme.cardRowSpacing * list.ui
         interactive: false
-        model: list.floater.cardRows
+        model: list.frame.cardRows
 
         // New rows fade in by themselves: with an add transition the list of Qt 6.4 leaves its rows
         // where they were when their heights or the spacing change.
@@ -54,7 +56,7 @@ Item {
 
             width: rows.width
             height: row.kind === "dots" ? gap.height : line.height + (belowLabel.visible ? belowLabel.height : 0) + (belowSweep.when ? belowSweep.height : 0)
-            opacity: arrival * list.floater.cardEdgeAlpha(y - rows.contentY + rows.y + height / 2, list.height)
+            opacity: arrival * list.layout.cardEdgeAlpha(y - rows.contentY + rows.y + height / 2, list.height)
 
             property real arrival
             NumberAnimation on arrival { from: 0; to: 1; duration: Theme.rowFadeMs }
@@ -85,8 +87,9 @@ Item {
                     when: row.sweeps
                     LyricSweep {
                         anchors.fill: parent
-                        floater: list.floater
-                        model: list.model
+                        clock: list.model.songClock
+                        playing: list.content.playing
+                        ui: list.ui
                         text: row.text
                         lineIndex: row.lineIndex
                         size: Theme.cardLineSize
@@ -120,8 +123,9 @@ Item {
                 LyricSweep {
                     anchors.fill: parent
                     opacity: Theme.romanizedAlpha
-                    floater: list.floater
-                    model: list.model
+                    clock: list.model.songClock
+                    playing: list.content.playing
+                    ui: list.ui
                     text: row.below
                     lineIndex: row.lineIndex
                     size: Theme.romanizedSize
@@ -134,16 +138,16 @@ Item {
                 id: gap
                 visible: row.kind === "dots"
                 width: row.width
-                height: list.floater.beatShown ? beat.height : dots.height
+                height: list.frame.beatShown ? beat.height : dots.height
 
                 GapDotsItem {
                     id: dots
                     width: implicitWidth
                     height: 32 * list.ui
-                    progress: list.floater.gapProgress
-                    accent: list.floater.accent
+                    progress: list.frame.gapProgress
+                    accent: list.content.accent
                     ui: list.ui
-                    opacity: list.floater.beatShown ? 0 : 1
+                    opacity: list.frame.beatShown ? 0 : 1
                     visible: opacity > 0
                     Behavior on opacity { NumberAnimation { duration: Motion.springDuration(0.55); easing: Motion.spring } }
                 }
@@ -152,9 +156,9 @@ Item {
                     width: gap.width
                     height: Theme.cardLineSize * Theme.lineHeight * 2 * list.ui
                     model: list.model
-                    shown: row.kind === "dots" && list.floater.beatShown
-                    barWidth: list.floater.cardBeatBarWidth
-                    spacing: list.floater.cardBeatBarSpacing
+                    shown: row.kind === "dots" && list.frame.beatShown
+                    barWidth: list.layout.cardBeatBarWidth
+                    spacing: list.layout.cardBeatBarSpacing
                     kick: true
                 }
             }

@@ -37,25 +37,40 @@ Item {
 
     BackgroundLayer {
         anchors.fill: parent
-        radius: panelState.metrics.outer
-        floater: panelState
+        radius: panelState.layout.metrics.outer
+        content: panelState.content
         model: root.model
     }
 
     Shown {
         anchors.fill: parent
-        when: !panelState.card
-        BarLayout { anchors.fill: parent; floater: panelState; model: root.model }
+        when: !panelState.layout.card
+        BarLayout {
+            anchors.fill: parent
+            layout: panelState.layout
+            content: panelState.content
+            frame: panelState.frame
+            times: panelState.times
+            model: root.model
+        }
     }
     Shown {
         anchors.fill: parent
-        when: panelState.card
-        CardLayout { anchors.fill: parent; floater: panelState; model: root.model }
+        when: panelState.layout.card
+        CardLayout {
+            anchors.fill: parent
+            layout: panelState.layout
+            content: panelState.content
+            frame: panelState.frame
+            times: panelState.times
+            model: root.model
+        }
     }
 
     HoverControls {
         anchors.fill: parent
-        floater: panelState
+        layout: panelState.layout
+        content: panelState.content
         model: root.model
         onHint: text => root.panel.showHint(text)
     }
@@ -63,11 +78,11 @@ Item {
     NoticeRow {
         anchors.fill: parent
         model: root.model
-        floater: panelState
+        layout: panelState.layout
     }
 
     PanelBorder {
         anchors.fill: parent
-        radius: panelState.metrics.outer
+        radius: panelState.layout.metrics.outer
     }
 }

@@ -5,21 +5,22 @@ import Tunewisp.Views
 // the panel's right edge while the pointer is over it.
 Item {
     id: controls
-    required property FloaterState floater
+    required property PanelLayout layout
+    required property PanelContent content
     required property PlayerModel model
-    readonly property hoverGeometry g: floater.hover
+    readonly property hoverGeometry g: layout.hover
     // A hint for the pointer, empty when none should show.
     signal hint(string text)
 
-    opacity: floater.hovering ? 1 : 0
+    opacity: content.hovering ? 1 : 0
     visible: opacity > 0
-    enabled: floater.hovering
+    enabled: content.hovering
     Behavior on opacity { NumberAnimation { duration: Motion.springDuration(0.3); easing: Motion.spring } }
 
     Row {
         id: cluster
-        x: controls.width - cluster.width - controls.floater.metrics.p + (controls.floater.hovering ? 0 : 8)
-        y: controls.floater.clusterTop < 0 ? (controls.height - cluster.height) / 2 : controls.floater.clusterTop
+        x: controls.width - cluster.width - controls.layout.metrics.p + (controls.content.hovering ? 0 : 8)
+        y: controls.layout.clusterTop < 0 ? (controls.height - cluster.height) / 2 : controls.layout.clusterTop
         spacing: controls.g.closeSpacing
         Behavior on x { NumberAnimation { duration: Motion.springDuration(0.3); easing: Motion.spring } }
 
@@ -32,8 +33,8 @@ Item {
             color: Qt.rgba(1, 1, 1, 0.1)
             border.width: 0.5
             border.color: Qt.rgba(1, 1, 1, 0.15)
-            opacity: controls.floater.playerRunning ? 1 : 0
-            enabled: controls.floater.playerRunning
+            opacity: controls.content.playerRunning ? 1 : 0
+            enabled: controls.content.playerRunning
 
             Row {
                 anchors.centerIn: parent
@@ -43,21 +44,21 @@ Item {
                     glyphSize: controls.g.glyphSize
                     diameter: controls.g.button
                     label: qsTr("Previous track")
-                    onActivated: controls.floater.previous()
+                    onActivated: controls.model.previous()
                 }
                 ControlButton {
-                    symbol: controls.floater.playing ? "pause.fill" : "play.fill"
+                    symbol: controls.content.playing ? "pause.fill" : "play.fill"
                     glyphSize: controls.g.playGlyphSize
                     diameter: controls.g.button
-                    label: controls.floater.playing ? qsTr("Pause") : qsTr("Play")
-                    onActivated: controls.floater.playPause()
+                    label: controls.content.playing ? qsTr("Pause") : qsTr("Play")
+                    onActivated: controls.model.playPause()
                 }
                 ControlButton {
                     symbol: "forward.fill"
                     glyphSize: controls.g.glyphSize
                     diameter: controls.g.button
                     label: qsTr("Next track")
-                    onActivated: controls.floater.next()
+                    onActivated: controls.model.next()
                 }
             }
         }

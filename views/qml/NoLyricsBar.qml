@@ -5,13 +5,15 @@ import Tunewisp.Views
 // progress line, with a chip that skips to the next track.
 Item {
     id: bar
-    required property FloaterState floater
+    required property PanelLayout layout
+    required property PanelContent content
+    required property TrackTimes times
     required property PlayerModel model
-    readonly property real ui: floater.ui
+    readonly property real ui: layout.ui
 
     Row {
         anchors.fill: parent
-        spacing: bar.floater.metrics.gap
+        spacing: bar.layout.metrics.gap
 
         Column {
             width: parent.width - (chip.visible ? chip.width + parent.spacing : 0)
@@ -19,9 +21,9 @@ Item {
             spacing: 5 * bar.ui
 
             Text {
-                visible: bar.floater.compact
+                visible: bar.layout.compact
                 width: parent.width
-                text: bar.floater.compactNoLyricsText
+                text: bar.content.compactNoLyricsText
                 textFormat: Text.StyledText
                 color: "white"
                 font: OverlayFonts.medium(16 * bar.ui)
@@ -30,9 +32,9 @@ Item {
             }
 
             Text {
-                visible: !bar.floater.compact
+                visible: !bar.layout.compact
                 width: parent.width
-                text: bar.floater.trackName
+                text: bar.content.trackName
                 color: "white"
                 font: OverlayFonts.medium(Theme.titleSize * bar.ui)
                 elide: Text.ElideRight
@@ -40,7 +42,7 @@ Item {
             }
 
             Row {
-                visible: !bar.floater.compact
+                visible: !bar.layout.compact
                 width: parent.width
                 spacing: 8 * bar.ui
                 BeatBarsItem {
@@ -49,7 +51,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     model: bar.model
                     visible: OverlaySettings.beats
-                    running: bar.floater.playing && OverlaySettings.beats
+                    running: bar.content.playing && OverlaySettings.beats
                     barWidth: 1.75 * bar.ui
                     spacing: 2 * bar.ui
                     kick: true
@@ -57,7 +59,7 @@ Item {
                 Text {
                     width: parent.width - x
                     anchors.verticalCenter: parent.verticalCenter
-                    text: bar.floater.noLyricsDetail
+                    text: bar.times.noLyricsDetail
                     color: "white"
                     opacity: Theme.detailAlpha
                     font: OverlayFonts.regular(Theme.detailSize * bar.ui)
@@ -67,14 +69,14 @@ Item {
             }
 
             Item {
-                visible: !bar.floater.compact
+                visible: !bar.layout.compact
                 width: parent.width
                 height: 5 * bar.ui
                 ProgressLineItem {
                     y: 2 * bar.ui
                     width: parent.width
                     height: 3 * bar.ui
-                    progress: bar.floater.trackProgress
+                    progress: bar.times.progress
                     Behavior on progress { NumberAnimation { duration: Theme.progressMs } }
                 }
             }
@@ -84,10 +86,10 @@ Item {
             id: chip
             objectName: "skipChip"
             anchors.verticalCenter: parent.verticalCenter
-            floater: bar.floater
+            model: bar.model
             ui: bar.ui
-            small: bar.floater.compact
-            opacity: bar.floater.hovering ? 0 : 1
+            small: bar.layout.compact
+            opacity: bar.content.hovering ? 0 : 1
             visible: opacity > 0
             Behavior on opacity { NumberAnimation { duration: Theme.quickFadeMs } }
         }

@@ -5,14 +5,16 @@ import Tunewisp.Views
 // beat in the free space, and Skip.
 Column {
     id: card
-    required property FloaterState floater
+    required property PanelLayout layout
+    required property PanelContent content
+    required property TrackTimes times
     required property PlayerModel model
-    readonly property real ui: floater.ui
+    readonly property real ui: layout.ui
     spacing: 10 * ui
 
     Text {
         width: parent.width
-        text: card.floater.reason
+        text: card.content.reason
         color: "white"
         opacity: 0.85
         font: OverlayFonts.medium(Theme.cardLineSize * card.ui)
@@ -23,7 +25,7 @@ Column {
     ProgressLineItem {
         width: parent.width
         height: 4 * card.ui
-        progress: card.floater.trackProgress
+        progress: card.times.progress
         Behavior on progress { NumberAnimation { duration: Theme.progressMs } }
     }
 
@@ -32,14 +34,14 @@ Column {
         height: elapsed.height
         Text {
             id: elapsed
-            text: card.floater.elapsedText
+            text: card.times.elapsedText
             color: "white"
             opacity: 0.5
             font: OverlayFonts.regular(12 * card.ui)
         }
         Text {
             anchors.right: parent.right
-            text: "-" + card.floater.remainingText
+            text: "-" + card.times.remainingText
             color: "white"
             opacity: 0.5
             font: OverlayFonts.regular(12 * card.ui)
@@ -56,7 +58,7 @@ Column {
             anchors.verticalCenter: beatRoom.verticalCenter
             model: card.model
             visible: OverlaySettings.beats
-            running: card.floater.playing && OverlaySettings.beats
+            running: card.content.playing && OverlaySettings.beats
             barWidth: 3 * card.ui
             spacing: 4 * card.ui
             kick: true
@@ -70,7 +72,7 @@ Column {
         SkipChip {
             id: chip
             anchors.right: parent.right
-            floater: card.floater
+            model: card.model
             ui: card.ui
         }
     }

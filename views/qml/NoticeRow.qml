@@ -8,18 +8,18 @@ import Tunewisp.Views
 Shown {
     id: row
     required property PlayerModel model
-    required property FloaterState floater
+    required property PanelLayout layout
     when: model.notice.length > 0
 
     Rectangle {
         id: pill
         objectName: "notice"
-        readonly property real ui: row.floater.ui
+        readonly property real ui: row.layout.ui
         readonly property real padding: 12 * ui
-        width: Math.min(label.implicitWidth + 2 * padding, row.width - 2 * row.floater.metrics.p)
+        width: Math.min(label.implicitWidth + 2 * padding, row.width - 2 * row.layout.metrics.p)
         height: label.height + padding
         x: (row.width - width) / 2
-        y: row.height - height - Math.round(row.floater.metrics.p / 3)
+        y: row.height - height - Math.round(row.layout.metrics.p / 3)
         radius: height / 2
         color: Qt.rgba(0, 0, 0, 0.72)
         border.width: 0.5

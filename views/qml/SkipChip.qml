@@ -4,7 +4,7 @@ import Tunewisp.Views
 // A small capsule that tells the player to skip to the next track.
 Rectangle {
     id: chip
-    required property FloaterState floater
+    required property PlayerModel model
     property real ui: 1
     property bool small: false
     readonly property real k: small ? 0.85 : 1
@@ -37,7 +37,7 @@ Rectangle {
         id: area
         anchors.fill: parent
         hoverEnabled: true
-        onClicked: chip.floater.next()
+        onClicked: chip.model.next()
     }
 
     Accessible.role: Accessible.Button

@@ -1,7 +1,6 @@
 #include "SweepLineItem.h"
 
 #include "FrameClock.h"
-#include "PlayerModel.h"
 
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -95,12 +94,6 @@ void SweepLineItem::setLineIndex(int index)
         settingChanged(&SweepLineItem::lineIndexChanged);
 }
 
-void SweepLineItem::setClock(int clock)
-{
-    if (assign(m_clock, clock))
-        settingChanged(&SweepLineItem::clockChanged);
-}
-
 void SweepLineItem::setPlaying(bool playing)
 {
     if (assign(m_playing, playing))
@@ -131,13 +124,21 @@ void SweepLineItem::setFollows(bool on)
         settingChanged(&SweepLineItem::followsChanged);
 }
 
-void SweepLineItem::setModel(PlayerModel* model)
+// A move of the clock samples the line again, gathered with the settings that come with it.
+void SweepLineItem::setClock(SongClock* clock)
 {
-    if (m_model == model)
+    if (m_clock == clock)
         return;
-    m_model = model;
+    disconnect(m_clockMoves);
+    m_clock = clock;
+    if (clock) {
+        m_clockMoves = connect(clock, &SongClock::changed, this, [this] {
+            m_installDue = true;
+            m_settle.start();
+        });
+    }
     m_installDue = true;
-    settingChanged(&SweepLineItem::modelChanged);
+    settingChanged(&SweepLineItem::clockChanged);
 }
 
 // Settings arrive one by one; they are gathered on the next turn of the event loop, not in a
@@ -159,7 +160,6 @@ SweepLineItem::Config SweepLineItem::configNow() const
         .fadeWidth = 24 * m_ui,
         .karaoke = m_karaoke,
         .lineIndex = m_lineIndex,
-        .clock = m_clock,
         .playing = m_playing,
         .follows = m_follows,
     };
@@ -230,12 +230,12 @@ void SweepLineItem::install()
     m_shape = {m_run.natural, w, m_config.edge, m_config.fadeWidth, m_config.follows};
 
     m_timeline.lineIndex = m_config.lineIndex;
-    if (PlayerModel* model = m_model) {
-        m_timeline.lines = model->lyrics().lines;
-        m_timeline.trackDuration = model->track() ? model->track()->duration : 0;
-        // The model may go before the line: the clock is gone with it.
-        m_timeline.positionAt = [model = QPointer(model)](Instant at) {
-            return model ? std::optional(model->lyricsPosition(at)) : std::nullopt;
+    if (SongClock* clock = m_clock) {
+        m_timeline.lines = clock->lines();
+        m_timeline.trackDuration = clock->duration();
+        // The clock may go before the line.
+        m_timeline.positionAt = [clock = QPointer(clock)](Instant at) {
+            return clock ? std::optional(clock->positionAt(at)) : std::nullopt;
         };
     } else {
         m_timeline.positionAt = nullptr;

@@ -2,8 +2,8 @@
 
 #include "AlphaSlices.h"
 #include "GlyphRun.h"
-#include "PlayerModel.h"
 #include "SliceSlots.h"
+#include "SongClock.h"
 #include "SweepPose.h"
 #include "SweepSamples.h"
 
@@ -16,16 +16,15 @@
 
 // One lyric line with a karaoke highlight that moves by itself. Each change of its settings
 // typesets the line (only when text, size, scale or height changed) and samples the line's
-// progress up to 60 s ahead from the model's clock; each rendered frame then only interpolates
+// progress up to 60 s ahead from the song's clock; each rendered frame then only interpolates
 // between two samples and moves the slices that draw the line. It asks for a frame only while
 // something of it moves: 40 a second while the highlight or the scroll is on its way, none while
 // it holds (a held word, karaoke off, a line fully sung, a pause). Pointer events pass through.
 class SweepLineItem : public QQuickItem {
     Q_OBJECT
-    Q_PROPERTY(PlayerModel* model READ model WRITE setModel NOTIFY modelChanged)
+    Q_PROPERTY(SongClock* clock READ clock WRITE setClock NOTIFY clockChanged)
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(int lineIndex READ lineIndex WRITE setLineIndex NOTIFY lineIndexChanged)
-    Q_PROPERTY(int clock READ clock WRITE setClock NOTIFY clockChanged)
     Q_PROPERTY(bool playing READ playing WRITE setPlaying NOTIFY playingChanged)
     Q_PROPERTY(bool karaoke READ karaoke WRITE setKaraoke NOTIFY karaokeChanged)
     Q_PROPERTY(double size READ size WRITE setSize NOTIFY sizeChanged)
@@ -42,7 +41,6 @@ public:
         double fadeWidth = 24;
         bool karaoke = true;
         int lineIndex = -1;
-        int clock = -1;
         bool playing = false;
         bool follows = true;
 
@@ -59,14 +57,12 @@ public:
     explicit SweepLineItem(QQuickItem* parent = nullptr);
     ~SweepLineItem() override;
 
-    PlayerModel* model() const { return m_model; }
-    void setModel(PlayerModel* model);
+    SongClock* clock() const { return m_clock; }
+    void setClock(SongClock* clock);
     QString text() const { return m_text; }
     void setText(const QString& text);
     int lineIndex() const { return m_lineIndex; }
     void setLineIndex(int index);
-    int clock() const { return m_clock; }
-    void setClock(int clock);
     bool playing() const { return m_playing; }
     void setPlaying(bool playing);
     bool karaoke() const { return m_karaoke; }
@@ -89,9 +85,8 @@ public:
     Instant installedAt() const { return m_start; }
 
 signals:
-    // One signal each, so a binding that reads one property (clock: model.clock) is not woken by
-    // the writing of another.
-    void modelChanged();
+    // One signal each, so a binding that reads one property (playing: floater.playing) is not
+    // woken by the writing of another.
     void textChanged();
     void lineIndexChanged();
     void clockChanged();
@@ -131,10 +126,10 @@ private:
     void windowVisibilityChanged(bool visible);
     SweepPose poseNow() const;
 
-    QPointer<PlayerModel> m_model;
+    QPointer<SongClock> m_clock;
+    QMetaObject::Connection m_clockMoves;
     QString m_text;
     int m_lineIndex = -1;
-    int m_clock = -1;
     bool m_playing = false;
     bool m_karaoke = true;
     double m_size = 24;

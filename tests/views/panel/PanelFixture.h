@@ -60,7 +60,7 @@ public:
 
     ~PanelFixture() { EXPECT_EQ(QmlWarnings::take(), QStringList()) << "the views warned"; }
 
-    FloaterState& state() const { return *FloaterView::state(view); }
+    const FloaterState& state() const { return *FloaterView::state(view); }
 
     // The track at `position`, playing or paused, with these lyrics.
     void play(PlaybackState playback, double position, LyricsState found, const TrackInfo& track = song())

@@ -78,7 +78,7 @@ TEST(PanelView, HalfSungArabicLineIsLitFromTheRight)
         PanelFixture panel(size);
         const LyricLines lines = linesAt({{20, arabic.toUtf8().constData()}, {30, "Second line"}, {40, "Last"}});
         panel.play(paused, 21.33, LyricsState::synced(lines, false));
-        const QString name = panel.state().card() ? QStringLiteral("card-arabic") : QStringLiteral("bar-arabic");
+        const QString name = panel.state().layout().card() ? QStringLiteral("card-arabic") : QStringLiteral("bar-arabic");
         EXPECT_TRUE(panel.eventually(name, [&](const QImage& image) {
             const SweepLineItem* sweep = typesetSweep(panel);
             if (!sweep || sweep->config().text != arabic)
@@ -147,9 +147,9 @@ TEST(PanelView, GapShowsThreeDots)
     PanelFixture panel;
     panel.play(playing, 30.3, lyricsWithGap());
     const FloaterState& state = panel.state();
-    EXPECT_TRUE(state.gap());
+    EXPECT_TRUE(state.frame().gap());
     EXPECT_TRUE(panel.eventually(QStringLiteral("bar-gap"), [&](const QImage& image) {
-        const int columnLeft = int(state.barRowX() + state.metrics().thumb + state.metrics().gap);
+        const int columnLeft = int(state.layout().barRowX() + state.layout().metrics().thumb + state.layout().metrics().gap);
         // Across the dots' middle the glow of a filled dot fades out before the next dot begins.
         const int middle = Pixels::brightestRow(image, QRect(columnLeft, 0, 80, 46));
         return Checks()
@@ -166,7 +166,7 @@ TEST(PanelView, CardShowsSungCurrentAndComingLines)
                                       {34, "Hold the rope"}, {38, "Wait for morning"}, {42, "Sing it slow"}});
     // Line 3 has 20 characters: sung from 22 to 24.5, so half-way at 23.25.
     panel.play(paused, 23.03, LyricsState::synced(lines, false));
-    ASSERT_TRUE(panel.state().card());
+    ASSERT_TRUE(panel.state().layout().card());
     EXPECT_TRUE(panel.eventually(QStringLiteral("card"), [&](const QImage& image) {
         const SweepLineItem* sweep = typesetSweep(panel);
         if (!sweep)
@@ -207,8 +207,8 @@ TEST(PanelView, ABilingualSongShowsItsLinesAsWritten)
     PanelFixture bar;
     // "Shine a little light", 20 characters, is sung from 18 to 20.5.
     bar.play(paused, 19.03, LyricsState::synced(lines, false));
-    EXPECT_EQ(bar.state().lineText(), QStringLiteral("Shine a little light"));
-    EXPECT_EQ(bar.state().secondRow(), QStringLiteral("Across the water"));
+    EXPECT_EQ(bar.state().frame().lineText(), QStringLiteral("Shine a little light"));
+    EXPECT_EQ(bar.state().frame().secondRow(), QStringLiteral("Across the water"));
     EXPECT_TRUE(bar.eventually(QStringLiteral("bar-bilingual"), [&](const QImage& image) {
         const SweepLineItem* sweep = typesetSweep(bar);
         if (!sweep)
@@ -225,9 +225,9 @@ TEST(PanelView, ABilingualSongShowsItsLinesAsWritten)
 
     PanelFixture card({300, 400});
     card.play(paused, 19.03, LyricsState::synced(lines, false));
-    ASSERT_TRUE(card.state().card());
+    ASSERT_TRUE(card.state().layout().card());
     QStringList rows;
-    const CardRowsModel& model = *card.state().cardRows();
+    const CardRowsModel& model = *card.state().frame().cardRows();
     for (int i = 0; i < model.rowCount(); ++i)
         rows.append(model.data(model.index(i), CardRowsModel::text).toString());
     EXPECT_EQ(rows, (QStringList{QStringLiteral("Morning on the quay"), QStringLiteral("Nets are drying"), QStringLiteral("Shine a little light"),
@@ -249,19 +249,19 @@ TEST(PanelView, CardColumnIsTheWidestLineWithinThePanel)
 {
     PanelFixture panel({420, 400});
     const FloaterState& state = panel.state();
-    const double s = state.ui();
-    const double p = state.metrics().p;
+    const double s = state.layout().ui();
+    const double p = state.layout().metrics().p;
     // Nothing to measure yet: 520 at the text scale, but never wider than the panel's inside.
     // (A track of its own: widths are remembered per track.)
     TrackInfo track = PanelFixture::song();
     track.id = QStringLiteral("spotify:track:la");
     panel.apply(PlayerSample::active(paused, 5, track.id, track, wallClockNow()));
-    EXPECT_DOUBLE_EQ(state.cardWidth(), std::min(520 * s, 420 - 2 * p));
+    EXPECT_DOUBLE_EQ(state.layout().cardWidth(), std::min(520 * s, 420 - 2 * p));
     // Short lines: at least 340.
     panel.lyrics.answer(LyricsState::synced(linesAt({{10, "la"}, {14, "la la"}}), false));
-    EXPECT_DOUBLE_EQ(state.cardWidth(), std::min(340 * state.ui(), 420 - 2 * state.metrics().p));
+    EXPECT_DOUBLE_EQ(state.layout().cardWidth(), std::min(340 * state.layout().ui(), 420 - 2 * state.layout().metrics().p));
     // While paused the list dims to 0.6 with the rest of the text.
-    EXPECT_TRUE(state.dimmed());
+    EXPECT_TRUE(state.content().dimmed());
 }
 
 // The list's edge fades follow its height: grown taller with the text size fixed, the row that
@@ -274,14 +274,14 @@ TEST(PanelView, CardEdgeFadeFollowsAResize)
                                       {22, "Shine a little light"}, {26, "Across the water"}, {30, "Every lantern burning"}});
     panel.play(paused, 23.03, LyricsState::synced(lines, false));
     const FloaterState& state = panel.state();
-    ASSERT_TRUE(state.card());
+    ASSERT_TRUE(state.layout().card());
     // The rows: a sung line, the current one, then the next line, only a few points of which
     // are inside the list while it is 102 high. Its words fill the row's first 170 points; the
     // space between it and the current line shows the background there.
     const auto nextLine = [&] {
         const QQuickItem* text = findText(panel.view.rootObject(), QStringLiteral("Across the water"));
-        const Metrics& m = state.metrics();
-        const QRect list(0, int(m.p + m.thumb + std::round(0.8 * m.p)), 300, int(state.cardListHeight()));
+        const Metrics& m = state.layout().metrics();
+        const QRect list(0, int(m.p + m.thumb + std::round(0.8 * m.p)), 300, int(state.layout().cardListHeight()));
         return text ? sceneRect(*text).intersected(list) : QRect();
     };
     const auto words = [&] { return nextLine().adjusted(0, 0, 170 - nextLine().width(), 0); };
@@ -289,7 +289,7 @@ TEST(PanelView, CardEdgeFadeFollowsAResize)
     EXPECT_TRUE(panel.eventually(QStringLiteral("card-edge-before"), [&](const QImage& image) {
         return Checks()
             .that(!state.scaling(), "the text size settled")
-            .equal("list height", state.cardListHeight(), 102)
+            .equal("list height", state.layout().cardListHeight(), 102)
             .that(nextLine().height() > 0, "the next line's row reaches into the list")
             .below("the next line's words over the background", Pixels::brightest(image, words()) - Pixels::brightest(image, background()), 6);
     }));
@@ -297,7 +297,7 @@ TEST(PanelView, CardEdgeFadeFollowsAResize)
     panel.view.resize(300, 263);
     EXPECT_TRUE(panel.eventually(QStringLiteral("card-edge-after"), [&](const QImage& image) {
         return Checks()
-            .equal("list height", state.cardListHeight(), 145)
+            .equal("list height", state.layout().cardListHeight(), 145)
             .above("the next line's words over the background", Pixels::brightest(image, words()) - Pixels::brightest(image, background()), 30);
     }));
 }
@@ -327,10 +327,10 @@ TEST(PanelView, EachStatusShowsItsMessage)
     for (const MessageCase& c : cases) {
         PanelFixture panel;
         panel.apply(c.snapshot);
-        EXPECT_EQ(panel.state().title(), QString::fromUtf8(c.title)) << c.name;
+        EXPECT_EQ(panel.state().content().title(), QString::fromUtf8(c.title)) << c.name;
         const FloaterState& state = panel.state();
         EXPECT_TRUE(panel.eventually(QStringLiteral("message-%1").arg(QLatin1String(c.name)), [&](const QImage& image) {
-            const int columnLeft = int(state.barRowX() + state.metrics().thumb + state.metrics().gap);
+            const int columnLeft = int(state.layout().barRowX() + state.layout().metrics().thumb + state.layout().metrics().gap);
             // Paused text is dimmed to 0.6.
             return Checks().above("bright text pixels", Pixels::countBrighterThan(image, QRect(columnLeft, 0, 200, 92), 120), 40);
         })) << c.name;
@@ -344,9 +344,9 @@ TEST(PanelView, ASubtitleThatStopsBreathingIsNotLeftDim)
     PanelFixture panel;
     panel.apply(PlayerSample::active(playing, 5, PanelFixture::song().id, PanelFixture::song(), wallClockNow()));
     const FloaterState& state = panel.state();
-    ASSERT_TRUE(state.shimmer());
+    ASSERT_TRUE(state.content().shimmer());
     const auto subtitle = [&] {
-        const QQuickItem* text = findText(panel.view.rootObject(), state.subtitle());
+        const QQuickItem* text = findText(panel.view.rootObject(), state.content().subtitle());
         return text ? sceneRect(*text) : QRect();
     };
     // White at 0.55 over the panel reads about 158; the breath takes it down to 0.3, about 105.
@@ -357,8 +357,8 @@ TEST(PanelView, ASubtitleThatStopsBreathingIsNotLeftDim)
         return Checks().below("the breathing subtitle", Pixels::brightest(image, subtitle()), 118);
     }));
     panel.apply(PlayerSample::stopped(wallClockNow()));
-    ASSERT_FALSE(state.shimmer());
-    EXPECT_EQ(state.subtitle(), QStringLiteral("Press play in your music player"));
+    ASSERT_FALSE(state.content().shimmer());
+    EXPECT_EQ(state.content().subtitle(), QStringLiteral("Press play in your music player"));
     EXPECT_TRUE(panel.eventually(QStringLiteral("subtitle-after-breathing"), [&](const QImage& image) {
         return Checks().above("the subtitle", Pixels::brightest(image, subtitle()), 145);
     }));
@@ -369,13 +369,13 @@ TEST(PanelView, ATextSizeChangeMovesTheTextScale)
 {
     PanelFixture panel;
     panel.settings.setTextSize(TextSize::small);
-    FloaterState& state = panel.state();
-    ASSERT_TRUE(PanelFixture::waitFor([&] { return !state.scaling() && state.ui() == 0.85; }));
+    const FloaterState& state = panel.state();
+    ASSERT_TRUE(PanelFixture::waitFor([&] { return !state.scaling() && state.layout().ui() == 0.85; }));
     panel.settings.setTextSize(TextSize::large);
-    EXPECT_EQ(state.ui(), 0.85) << "the scale does not jump";
+    EXPECT_EQ(state.layout().ui(), 0.85) << "the scale does not jump";
     EXPECT_TRUE(state.scaling());
     EXPECT_TRUE(PanelFixture::waitFor([&] { return !state.scaling(); }));
-    EXPECT_EQ(state.ui(), 1.25);
+    EXPECT_EQ(state.layout().ui(), 1.25);
 }
 
 TEST(PanelView, TrackWithoutLyricsShowsWhyTheTimeLeftAndSkip)
@@ -383,12 +383,12 @@ TEST(PanelView, TrackWithoutLyricsShowsWhyTheTimeLeftAndSkip)
     PanelFixture panel;
     panel.play(paused, 50, LyricsState::notFound());
     const FloaterState& state = panel.state();
-    EXPECT_TRUE(state.showsNoLyrics());
-    EXPECT_EQ(state.noLyricsDetail(), QStringLiteral("The Tide · No lyrics · 2:30 left"));
-    EXPECT_NEAR(state.trackProgress(), 0.25, 0.01);
+    EXPECT_TRUE(state.content().showsNoLyrics());
+    EXPECT_EQ(state.times().noLyricsDetail(), QStringLiteral("The Tide · No lyrics · 2:30 left"));
+    EXPECT_NEAR(state.times().progress(), 0.25, 0.01);
     EXPECT_TRUE(panel.eventually(QStringLiteral("no-lyrics"), [&](const QImage& image) {
         // The skip chip sits at the right end of the text column.
-        const int columnRight = int(state.barRowX() + state.metrics().thumb + state.metrics().gap + state.textColumnWidth());
+        const int columnRight = int(state.layout().barRowX() + state.layout().metrics().thumb + state.layout().metrics().gap + state.layout().textColumnWidth());
         return Checks().above("bright pixels of the skip chip", Pixels::countBrighterThan(image, QRect(columnRight - 70, 30, 70, 32), 120), 20);
     }));
 
@@ -406,9 +406,9 @@ TEST(PanelView, ABusyServiceSaysWhenTheLookupTriesAgain)
     const Instant retryAt = wallClockNow() + Seconds(30);
     panel.play(paused, 50, LyricsState::failed(QStringLiteral("HTTP 429 from lrclib.net"), retryAt));
     const FloaterState& state = panel.state();
-    EXPECT_TRUE(state.showsNoLyrics());
+    EXPECT_TRUE(state.content().showsNoLyrics());
     const QString detail = QStringLiteral("The Tide · Service busy until %1 · 2:30 left").arg(timeOfDayText(retryAt));
-    EXPECT_EQ(state.noLyricsDetail(), detail);
+    EXPECT_EQ(state.times().noLyricsDetail(), detail);
     EXPECT_TRUE(panel.eventually(QStringLiteral("service-busy"), [&](const QImage& image) {
         const QQuickItem* text = findText(panel.view.rootObject(), detail);
         if (!text)
@@ -416,7 +416,7 @@ TEST(PanelView, ABusyServiceSaysWhenTheLookupTriesAgain)
         // The end of the line, the time left after the time the lookup tries again, is drawn.
         const QRect line = sceneRect(*text);
         const int inkRight = line.left() + int(text->property("contentWidth").toReal());
-        const int columnRight = int(state.barRowX() + state.metrics().thumb + state.metrics().gap + state.textColumnWidth());
+        const int columnRight = int(state.layout().barRowX() + state.layout().metrics().thumb + state.layout().metrics().gap + state.layout().textColumnWidth());
         return Checks()
             .that(inkRight <= columnRight, "the whole line within the text column")
             .above("bright pixels at the line's end", Pixels::countBrighterThan(image, QRect(inkRight - 30, line.top(), 30, line.height()), 90), 10)
@@ -430,7 +430,7 @@ TEST(PanelView, CompactShowsOneRowAndNoSecondLine)
     bar.play(paused, 21.67, lyricsWithGap());
     PanelFixture compact({600, 77});
     compact.play(paused, 21.67, lyricsWithGap());
-    EXPECT_TRUE(compact.state().compact());
+    EXPECT_TRUE(compact.state().layout().compact());
 
     // Below the sweep line: the bar shows the next line there, the compact panel nothing.
     const auto belowLine = [](const SweepLineItem& line, int panelHeight) {
@@ -458,11 +458,11 @@ TEST(PanelView, HoverShowsTheControlsAtTheRightEdge)
     PanelFixture panel;
     panel.play(playing, 24, lyricsWithGap());
     const FloaterState& state = panel.state();
-    const double closeCentre = 600 - state.metrics().p - state.hover().closeDiameter / 2;
+    const double closeCentre = 600 - state.layout().metrics().p - state.layout().hover().closeDiameter / 2;
     const QRect close(int(closeCentre) - 8, 46 - 8, 16, 16);
     // Just left of where the controls begin when hovered.
     const auto leftOfControls = [&] {
-        const double pillLeft = closeCentre - state.hover().closeDiameter / 2 - state.hover().closeSpacing - state.hover().pillWidth;
+        const double pillLeft = closeCentre - state.layout().hover().closeDiameter / 2 - state.layout().hover().closeSpacing - state.layout().hover().pillWidth;
         return QRect(int(pillLeft) - 30, 0, 30, 46);
     };
     EXPECT_TRUE(panel.eventually(QStringLiteral("hover-before"), [&](const QImage& image) {
@@ -489,7 +489,7 @@ TEST(PanelView, ThePointerOverAControlStillHoversThePanel)
     QTest::mouseMove(&panel.view, QPoint(300, 46));
     ASSERT_TRUE(PanelFixture::waitFor([&] { return panel.model->hovering(); }));
     const FloaterState& state = panel.state();
-    QTest::mouseMove(&panel.view, QPoint(int(600 - state.metrics().p - state.hover().closeDiameter / 2), 46));
+    QTest::mouseMove(&panel.view, QPoint(int(600 - state.layout().metrics().p - state.layout().hover().closeDiameter / 2), 46));
     // The button's hint comes once the pointer has rested on it for a moment.
     ASSERT_TRUE(PanelFixture::waitFor([&] { return !panel.panel.hint.isEmpty(); })) << "the pointer never reached the close button";
     EXPECT_TRUE(panel.model->hovering());
@@ -504,10 +504,10 @@ TEST(PanelView, HoverControlsSendTheirCommands)
 
     // The cluster from the right: the close button, its spacing, then next, play/pause, previous.
     const FloaterState& state = panel.state();
-    const double closeCentre = 600 - state.metrics().p - state.hover().closeDiameter / 2;
-    const double pillRight = closeCentre - state.hover().closeDiameter / 2 - state.hover().closeSpacing;
-    const double button = state.hover().button;
-    const double firstButtonRight = pillRight - state.hover().pillPadding;
+    const double closeCentre = 600 - state.layout().metrics().p - state.layout().hover().closeDiameter / 2;
+    const double pillRight = closeCentre - state.layout().hover().closeDiameter / 2 - state.layout().hover().closeSpacing;
+    const double button = state.layout().hover().button;
+    const double firstButtonRight = pillRight - state.layout().hover().pillPadding;
     using PlayerCommand::Command;
     struct Case {
         double x;
@@ -516,8 +516,8 @@ TEST(PanelView, HoverControlsSendTheirCommands)
     };
     const Case cases[] = {
         {firstButtonRight - button / 2, "next track", Command::next},
-        {firstButtonRight - button * 1.5 - state.hover().buttonSpacing, "playpause", Command::playPause},
-        {firstButtonRight - button * 2.5 - 2 * state.hover().buttonSpacing, "previous track", Command::previous},
+        {firstButtonRight - button * 1.5 - state.layout().hover().buttonSpacing, "playpause", Command::playPause},
+        {firstButtonRight - button * 2.5 - 2 * state.layout().hover().buttonSpacing, "previous track", Command::previous},
     };
     // Every button's symbol is drawn where the click goes.
     ASSERT_TRUE(panel.eventually(QStringLiteral("hover-controls"), [&](const QImage& image) {
@@ -586,7 +586,7 @@ TEST(PanelView, BackgroundTakesTheCoversColourInTheAlbumStyleOnly)
             panel.artwork.answer(coverOf(QColor(220, 30, 30), 0.3));
         }
         const FloaterState& state = panel.state();
-        const QPoint thumbCentre(int(state.barRowX() + state.metrics().thumb / 2), 46);
+        const QPoint thumbCentre(int(state.layout().barRowX() + state.layout().metrics().thumb / 2), 46);
         EXPECT_TRUE(panel.eventually(QStringLiteral("style-%1").arg(QLatin1String(c.name)), [&](const QImage& image) {
             // Away from the text: the lower right of the panel.
             const Tint tint = averageTint(image, QRect(480, 60, 60, 20));
@@ -607,7 +607,7 @@ TEST(PanelView, ThumbnailShowsTheCoverOrANote)
     track.artworkURL = QStringLiteral("https://covers.invalid/green.jpg");
     panel.play(playing, 34, lyricsWithGap(), track);
     const FloaterState& state = panel.state();
-    const QPoint centre(int(state.barRowX() + state.metrics().thumb / 2), 46);
+    const QPoint centre(int(state.layout().barRowX() + state.layout().metrics().thumb / 2), 46);
     // The note: a light grey glyph on the faint tile.
     EXPECT_TRUE(panel.eventually(QStringLiteral("thumb-note"), [&](const QImage& image) {
         const QRgb note = image.pixel(centre + QPoint(-3, 5));
@@ -637,7 +637,8 @@ TEST(PanelView, SweepingLineEvaluatesNoBindings)
     }));
 
     std::vector<std::unique_ptr<QSignalSpy>> notifications;
-    for (QObject* source : {static_cast<QObject*>(panel.model.get()), static_cast<QObject*>(&panel.state())}) {
+    FloaterState& state = *FloaterView::state(panel.view);
+    for (QObject* source : std::initializer_list<QObject*>{panel.model.get(), state.layout(), state.content(), state.frame(), state.times()}) {
         const QMetaObject* meta = source->metaObject();
         for (int i = 0; i < meta->propertyCount(); ++i)
             if (meta->property(i).hasNotifySignal())
@@ -711,7 +712,7 @@ TEST(PanelView, ANoticeShowsBrieflyInTheBarAndTheCard)
     for (const auto& c : cases) {
         PanelFixture panel(c.size);
         panel.play(playing, 24, lyricsWithGap());
-        ASSERT_EQ(panel.state().card(), c.size.height() > 200) << c.name;
+        ASSERT_EQ(panel.state().layout().card(), c.size.height() > 200) << c.name;
         panel.model->showNotice(c.text);
         const auto notice = [&panel] { return panel.view.rootObject()->findChild<QQuickItem*>(QStringLiteral("notice")); };
         EXPECT_TRUE(panel.eventually(QStringLiteral("notice-%1").arg(QLatin1String(c.name)), [&](const QImage& image) {

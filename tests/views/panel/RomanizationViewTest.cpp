@@ -94,7 +94,7 @@ TEST(PanelRomanization, JapaneseAndKoreanInEachModeInTheBarAndTheCard)
         for (const Song& song : songs) {
             for (const RomanizationMode mode : {RomanizationMode::off, RomanizationMode::belowEachLine, RomanizationMode::instead}) {
                 PanelFixture panel(size);
-                const bool card = panel.state().card();
+                const bool card = panel.state().layout().card();
                 const QString name = QStringLiteral("romanize-%1-%2-%3").arg(card ? "card" : "bar", QLatin1String(song.name), modeName(mode));
                 SCOPED_TRACE(name.toStdString());
                 TrackInfo track = PanelFixture::song();

@@ -37,7 +37,6 @@ struct SweepWindow {
         line->setWidth(480);
         line->setHeight(34);
         line->setY(13);
-        line->setModel(model.get());
         show(QStringLiteral("Shine a little light across the water"), 0);
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
@@ -48,7 +47,7 @@ struct SweepWindow {
     {
         line->setText(text);
         line->setLineIndex(lineIndex);
-        line->setClock(model->clock());
+        line->setClock(model->songClock());
         line->setPlaying(model->state() == playing);
     }
 
@@ -82,8 +81,8 @@ TEST(SweepLineItem, AnEmptyTextClearsTheLineAndItsFrames)
     EXPECT_TRUE(QTest::qWaitFor([&] { return sweep.line->framesDue() && sweep.brightest() > 150; }, deadlineMs));
 }
 
-// The line holds the model weakly: once the model is gone there is no clock to compare with, and
-// asking for the sweep's error reads nothing of it.
+// The line holds the song's clock weakly: once the model is gone with it there is no clock to
+// compare with, and asking for the sweep's error reads nothing of it.
 TEST(SweepLineItem, AModelThatGoesTakesItsClockAlong)
 {
     SweepWindow sweep;
@@ -91,7 +90,8 @@ TEST(SweepLineItem, AModelThatGoesTakesItsClockAlong)
     sweep.model.reset();
     EXPECT_FALSE(sweep.line->sweepError().has_value());
     // A new line now samples no clock: it stands still where it is.
-    sweep.line->setClock(sweep.line->clock() + 1);
+    sweep.line->setText(QStringLiteral("Second line"));
+    sweep.line->setLineIndex(1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return sweep.line->sampleCount() == 1; }, deadlineMs));
     EXPECT_FALSE(sweep.line->framesDue());
 }

@@ -86,7 +86,7 @@ TEST(TranslatedTexts, EveryStatusFitsInEveryLanguage)
                 // The status has arrived once the message's title or the no-lyrics reason shows (the
                 // bar puts the reason and the time left in one line).
                 const FloaterState& state = panel.state();
-                const QString expected = state.reason().isEmpty() ? state.title() : state.reason();
+                const QString expected = state.content().reason().isEmpty() ? state.content().title() : state.content().reason();
                 EXPECT_TRUE(PanelFixture::waitFor([&] { return shows(panel.view.rootObject(), expected); }))
                     << where.toStdString() << ": never showed " << expected.toStdString();
                 // A slide or a size change on its way may cut a text for a moment; one that stays cut is a fault.

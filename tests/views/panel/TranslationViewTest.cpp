@@ -87,7 +87,7 @@ TEST(PanelTranslation, TheTranslationShowsUnderItsLineUnlitAndAtFullStrength)
     for (const QSize size : {QSize(600, 92), QSize(480, 420)}) {
         for (const Song& song : songs) {
             PanelFixture panel(size);
-            const bool card = panel.state().card();
+            const bool card = panel.state().layout().card();
             const QString name = QStringLiteral("translation-%1-%2").arg(card ? "card" : "bar", QLatin1String(song.name));
             SCOPED_TRACE(name.toStdString());
             TrackInfo track = PanelFixture::song();
