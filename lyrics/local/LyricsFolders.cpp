@@ -22,4 +22,14 @@ QStringList configured(const OverlaySettings& settings)
     return fromSetting(settings.lyricsFolders(), QDir::homePath());
 }
 
+Source following(const OverlaySettings& settings)
+{
+    return [&settings] { return configured(settings); };
+}
+
+Source fixed(QStringList folders)
+{
+    return [folders = std::move(folders)] { return folders; };
+}
+
 } // namespace LyricsFolders

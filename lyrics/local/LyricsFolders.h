@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 
 // The "lyricsFolders" setting: folders of "Artist - Title.lrc" files, searched in order.
@@ -17,5 +18,13 @@ QStringList fromSetting(const QStringList& entries, const QString& home);
 
 // The folders of the user's settings.
 QStringList configured(const OverlaySettings& settings);
+
+// The folders a lookup searches, asked for at each lookup, so a change of the setting counts
+// from the next one on.
+using Source = std::function<QStringList()>;
+// configured(settings) at each call; the settings must outlive it.
+Source following(const OverlaySettings& settings);
+// Always these.
+Source fixed(QStringList folders);
 
 } // namespace LyricsFolders

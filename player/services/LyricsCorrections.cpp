@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-LyricsCorrections::LyricsCorrections(PlayerModel& model, LyricsService& service, LyricsChoices& choices, QStringList folders)
+LyricsCorrections::LyricsCorrections(PlayerModel& model, LyricsService& service, LyricsChoices& choices, LyricsFolders::Source folders)
     : m_model(model)
     , m_service(service)
     , m_choices(choices)
@@ -37,7 +37,7 @@ AbortLookup LyricsCorrections::find(const QString& query, QObject* context, std:
 {
     if (!m_model.track())
         return [] {};
-    return LyricsCandidates::find(m_service, m_folders, *m_model.track(), query, context, std::move(done));
+    return LyricsCandidates::find(m_service, m_folders(), *m_model.track(), query, context, std::move(done));
 }
 
 std::optional<LyricsChoice> LyricsCorrections::chosen() const
@@ -80,7 +80,7 @@ bool LyricsCorrections::canSave() const
 
 std::optional<QByteArray> LyricsCorrections::defaultSavePath() const
 {
-    return m_model.track() ? LrcSave::defaultPath(*m_model.track(), m_folders) : std::nullopt;
+    return m_model.track() ? LrcSave::defaultPath(*m_model.track(), m_folders()) : std::nullopt;
 }
 
 LrcSave::Outcome LyricsCorrections::save(const QByteArray& path, bool replace)

@@ -3,6 +3,7 @@
 #include "LrcSave.h"
 #include "LyricsCandidates.h"
 #include "LyricsChoices.h"
+#include "LyricsFolders.h"
 #include "PlayerModel.h"
 
 #include <QObject>
@@ -19,7 +20,8 @@ class LyricsService;
 // no track there is nothing to find, choose or save. Keep the collaborators alive as long as it.
 class LyricsCorrections {
 public:
-    LyricsCorrections(PlayerModel& model, LyricsService& service, LyricsChoices& choices, QStringList folders);
+    // folders: the lyrics folders as they are at each call.
+    LyricsCorrections(PlayerModel& model, LyricsService& service, LyricsChoices& choices, LyricsFolders::Source folders);
 
     // Whether lyrics can be chosen for the playing song: a track that can be told apart from
     // others (TrackKey: it has a title).
@@ -56,5 +58,5 @@ private:
     PlayerModel& m_model;
     LyricsService& m_service;
     LyricsChoices& m_choices;
-    QStringList m_folders;
+    LyricsFolders::Source m_folders;
 };
