@@ -6,9 +6,11 @@
 #include "FloaterView.h"
 #include "LaunchSwitches.h"
 #include "LyricsService.h"
+#include "OverlayFont.h"
 #include "OverlayMenu.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -43,6 +45,7 @@ OverlayApp::OverlayApp(const QProcessEnvironment& environment, DisplayPath::Choi
     , m_dialogs(m_model, m_corrections, m_settings)
     , m_recorder(m_model, m_settings, m_capture)
     , m_actions(m_settings, m_model, m_corrections)
+    , m_shortcut(m_settings)
 {
 }
 
@@ -107,6 +110,8 @@ bool OverlayApp::launch(RemoteControl& remote)
     connect(&remote, &RemoteControl::toggleRequested, this, &OverlayApp::toggleVisible);
     connect(&remote, &RemoteControl::quitRequested, qApp, &QCoreApplication::quit);
     connect(&remote, &RemoteControl::clickThroughRequested, this, &OverlayApp::requestClickThrough);
+    // After the call's answer: the caller waits for it.
+    connect(&remote, &RemoteControl::preferencesRequested, this, &OverlayApp::openPreferences, Qt::QueuedConnection);
     remote.answerFollowedPlayer([this] { return m_model.followedName(); });
     return true;
 }
@@ -124,6 +129,7 @@ void OverlayApp::terminate()
         m_demo->player().shutdown();
     m_shortcut.release();
     m_dialogs.close();
+    m_preferences.reset();
 }
 
 bool OverlayApp::buildPanel()
@@ -183,6 +189,7 @@ void OverlayApp::connectActions()
     on(Command::saveLyrics, [this] { m_dialogs.saveLyrics(); });
     on(Command::resetPosition, [this] { m_geometry->moveToBottomCenter(); });
     on(Command::resetSize, [this] { m_geometry->resetSize(); });
+    on(Command::preferences, [this] { openPreferences(); });
     on(Command::openAutomationSettings, [this] { openAutomationSettings(); });
     on(Command::toggleLogin, [this] { toggleLogin(); });
     on(Command::quit, [] { QCoreApplication::quit(); });
@@ -206,6 +213,36 @@ void OverlayApp::toggleLogin()
 {
     if (const std::optional<QString> error = Autostart::setEnabled(!Autostart::isEnabled(), QCoreApplication::applicationFilePath()))
         m_recorder.append(Diagnostics::loginItemErrorLine(*error));
+    // The item shows what the file says, also when it could not be changed.
+    m_actions.command(OverlayActions::Command::toggleLogin).setChecked(Autostart::isEnabled());
+}
+
+void OverlayApp::openPreferences()
+{
+    if (!m_preferences) {
+        QAction& login = m_actions.command(OverlayActions::Command::toggleLogin);
+        login.setChecked(Autostart::isEnabled());
+        QStringList families;
+        for (const QString& family : QFontDatabase::families()) {
+            if (!QFontDatabase::isPrivateFamily(family))
+                families.append(family);
+        }
+        m_preferences = std::make_unique<PreferencesWindow>(Preferences::Services{
+            .settings = m_settings,
+            .model = m_model,
+            .openAtLogin = login,
+            .hotKey = m_shortcut,
+            .cacheFolder = LyricsService::defaultCacheFolder(),
+            .fontFamilies = families,
+            .ownFontFamily = OverlayFont::family(),
+        });
+        // Closed, it goes: its views take no memory until it is opened again.
+        connect(m_preferences.get(), &PreferencesWindow::closed, this, [this] { m_preferences.release()->deleteLater(); });
+    }
+    if (!m_preferences->open()) {
+        m_preferences.reset();
+        QMessageBox::warning(nullptr, QStringLiteral("Tunewisp"), tr("The Preferences could not be opened. The reason is in the log."));
+    }
 }
 
 // Where the player refused to be controlled: the platform's settings for allowing it.

@@ -1,0 +1,26 @@
+#include "CachedLyrics.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace CachedLyrics {
+
+Cleared clear(const QString& folder)
+{
+    Cleared cleared;
+    // Record files only, never what a symbolic link points at.
+    const QFileInfoList entries = QDir(folder).entryInfoList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& entry : entries) {
+        QFile file(entry.filePath());
+        if (file.remove()) {
+            ++cleared.files;
+            cleared.bytes += entry.size();
+        } else if (cleared.failure.isEmpty()) {
+            cleared.failure = QStringLiteral("%1: %2").arg(entry.fileName(), file.errorString());
+        }
+    }
+    return cleared;
+}
+
+} // namespace CachedLyrics
