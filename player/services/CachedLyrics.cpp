@@ -13,9 +13,10 @@ Cleared clear(const QString& folder)
     const QFileInfoList entries = QDir(folder).entryInfoList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QFileInfo& entry : entries) {
         QFile file(entry.filePath());
+        const qint64 size = entry.size();
         if (file.remove()) {
             ++cleared.files;
-            cleared.bytes += entry.size();
+            cleared.bytes += size;
         } else if (cleared.failure.isEmpty()) {
             cleared.failure = QStringLiteral("%1: %2").arg(entry.fileName(), file.errorString());
         }

@@ -42,9 +42,9 @@ int FontFamiliesModel::current() const
     return int(m_shown.indexOf(m_settings.fontFamily()));
 }
 
-QString FontFamiliesModel::chosen() const
+QString FontFamiliesModel::family() const
 {
-    return titleOf(m_settings.fontFamily());
+    return m_settings.fontFamily().isEmpty() ? m_ownFamily : m_settings.fontFamily();
 }
 
 void FontFamiliesModel::choose(int row)

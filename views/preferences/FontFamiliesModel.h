@@ -17,7 +17,7 @@ class FontFamiliesModel : public QAbstractListModel {
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged)
     Q_PROPERTY(int current READ current NOTIFY currentChanged)
-    Q_PROPERTY(QString chosen READ chosen NOTIFY currentChanged)
+    Q_PROPERTY(QString family READ family NOTIFY currentChanged)
 
 public:
     enum Role { familyRole = Qt::UserRole + 1, titleRole };
@@ -29,8 +29,8 @@ public:
     QString search() const { return m_search; }
     void setSearch(const QString& search);
     int current() const;
-    // The family in use, as the user reads it.
-    QString chosen() const;
+    // The family in use, the overlay's own for none.
+    QString family() const;
 
     Q_INVOKABLE void choose(int row);
     // Chooses the row step rows from the current one (the first when none is), within the list.

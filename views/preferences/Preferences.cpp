@@ -54,6 +54,7 @@ Preferences::Preferences(Services services, QObject* parent)
     , m_romanization(m_settings, SettingKey::romanization)
 {
     connect(&m_settings, &OverlaySettings::styleChanged, this, &Preferences::styleChanged);
+    connect(&m_settings, &OverlaySettings::fontWeightChanged, this, &Preferences::fontWeightChanged);
     connect(&m_settings, &OverlaySettings::lyricsFoldersChanged, this, &Preferences::foldersChanged);
     connect(&m_settings, &OverlaySettings::lyricsServiceURLChanged, this, &Preferences::serviceChanged);
     connect(&m_settings, &OverlaySettings::syncOffsetChanged, this, &Preferences::offsetChanged);
@@ -67,9 +68,14 @@ Preferences::Preferences(Services services, QObject* parent)
         connect(color, &PreferenceColor::pickRequested, this, &Preferences::colorPickRequested);
     connect(&m_clearing, &QFutureWatcher<CachedLyrics::Cleared>::finished, this, [this] {
         const CachedLyrics::Cleared cleared = m_clearing.result();
-        m_cacheStatus = cleared.files == 0 ? tr("There were no cached lyrics to clear.")
-                                           : tr("Cleared %n file(s) of cached lyrics (%1).", "", cleared.files)
-                                                 .arg(QLocale().formattedDataSize(cleared.bytes));
+        const QString size = QLocale().formattedDataSize(cleared.bytes, 1, QLocale::DataSizeSIFormat);
+        // Each of our languages has at most one form for one and another for more.
+        if (cleared.files == 0)
+            m_cacheStatus = tr("There were no cached lyrics to clear.");
+        else if (cleared.files == 1)
+            m_cacheStatus = tr("Cleared 1 file of cached lyrics (%1).").arg(size);
+        else
+            m_cacheStatus = tr("Cleared %1 files of cached lyrics (%2).").arg(QLocale().toString(cleared.files), size);
         if (!cleared.failure.isEmpty())
             m_cacheStatus += u' ' + tr("Some could not be deleted: %1").arg(cleared.failure);
         emit cacheChanged();
@@ -83,6 +89,11 @@ Preferences::~Preferences()
     if (m_recording)
         m_hotKey.pause(false);
     m_clearing.waitForFinished();
+}
+
+int Preferences::fontWeightValue() const
+{
+    return 300 + 100 * int(m_settings.fontWeight());
 }
 
 bool Preferences::solidStyle() const
@@ -167,10 +178,10 @@ QString Preferences::serviceOverride() const
 void Preferences::applyServiceAddress(const QString& text)
 {
     const std::optional<QString> refusal = ServiceAddress::refusal(text);
-    m_serviceProblem = refusal.value_or(QString());
     if (!refusal)
         m_settings.setLyricsServiceURL(text.trimmed());
-    emit serviceChanged();
+    if (std::exchange(m_serviceProblem, refusal.value_or(QString())) != m_serviceProblem)
+        emit serviceProblemChanged();
 }
 
 int Preferences::offsetSteps() const

@@ -32,6 +32,7 @@ class Preferences : public QObject {
     Q_PROPERTY(PreferenceChoice* textSize READ textSize CONSTANT)
     Q_PROPERTY(FontFamiliesModel* fonts READ fonts CONSTANT)
     Q_PROPERTY(PreferenceChoice* fontWeight READ fontWeight CONSTANT)
+    Q_PROPERTY(int fontWeightValue READ fontWeightValue NOTIFY fontWeightChanged)
     Q_PROPERTY(PreferenceColor* sungColor READ sungColor CONSTANT)
     Q_PROPERTY(PreferenceColor* unsungColor READ unsungColor CONSTANT)
     Q_PROPERTY(PreferenceColor* nextLineColor READ nextLineColor CONSTANT)
@@ -48,7 +49,7 @@ class Preferences : public QObject {
     Q_PROPERTY(QString serviceTitle READ serviceTitle CONSTANT)
     Q_PROPERTY(QString serviceAddress READ serviceAddress NOTIFY serviceChanged)
     Q_PROPERTY(QString defaultServiceAddress READ defaultServiceAddress CONSTANT)
-    Q_PROPERTY(QString serviceProblem READ serviceProblem NOTIFY serviceChanged)
+    Q_PROPERTY(QString serviceProblem READ serviceProblem NOTIFY serviceProblemChanged)
     Q_PROPERTY(QString serviceOverride READ serviceOverride CONSTANT)
     Q_PROPERTY(QString offsetTitle READ offsetTitle CONSTANT)
     Q_PROPERTY(int offsetSteps READ offsetSteps WRITE setOffsetSteps NOTIFY offsetChanged)
@@ -92,6 +93,8 @@ public:
     PreferenceChoice* textSize() { return &m_textSize; }
     FontFamiliesModel* fonts() { return &m_fonts; }
     PreferenceChoice* fontWeight() { return &m_fontWeight; }
+    // The weight as a font takes it (QFont::Weight: 300 light to 700 bold).
+    int fontWeightValue() const;
     PreferenceColor* sungColor() { return &m_sungColor; }
     PreferenceColor* unsungColor() { return &m_unsungColor; }
     PreferenceColor* nextLineColor() { return &m_nextLineColor; }
@@ -132,7 +135,7 @@ public:
     // Where TUNEWISP_LYRICS_URL overrides the setting, the sentence that says so; else empty.
     QString serviceOverride() const;
     // Sets the address when the service can be asked there (ServiceAddress); else the reason
-    // shows and the setting stays. Empty text: the default service.
+    // shows, and the setting and the field's text stay. Empty text: the default service.
     Q_INVOKABLE void applyServiceAddress(const QString& text);
 
     // The offset for every song in hundredths of a second, within ±offsetLimit.
@@ -176,8 +179,10 @@ public:
 
 signals:
     void styleChanged();
+    void fontWeightChanged();
     void foldersChanged();
     void serviceChanged();
+    void serviceProblemChanged();
     void offsetChanged();
     void cacheChanged();
     void playersChanged();

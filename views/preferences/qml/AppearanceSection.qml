@@ -91,10 +91,8 @@ GridLayout {
                 delegate: ItemDelegate {
                     required property int index
                     required property string title
-                    required property string family
                     width: ListView.view.width
                     text: title
-                    font.family: family
                     highlighted: ListView.isCurrentItem
                     focusPolicy: Qt.NoFocus
                     onClicked: section.preferences.fonts.choose(index)
@@ -111,6 +109,17 @@ GridLayout {
         currentIndex: section.preferences.fontWeight.index
         onActivated: (index) => section.preferences.fontWeight.index = index
         Accessible.name: section.preferences.fontWeight.title
+    }
+
+    Item { implicitWidth: 1 }
+    Label {
+        objectName: "fontPreview"
+        Layout.fillWidth: true
+        text: qsTr("Sing along, line by line")
+        font.family: section.preferences.fonts.family
+        font.weight: section.preferences.fontWeightValue
+        font.pixelSize: 22
+        elide: Text.ElideRight
     }
 
     FieldLabel { text: section.preferences.sungColor.title }

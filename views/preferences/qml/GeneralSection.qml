@@ -69,7 +69,7 @@ GridLayout {
         id: note
         objectName: "hotKeyNote"
         Layout.fillWidth: true
-        Layout.maximumWidth: 420
+        Layout.preferredWidth: 240
         visible: text.length > 0
         text: section.preferences.hotKeyNote
         wrapMode: Text.Wrap

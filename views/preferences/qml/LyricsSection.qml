@@ -91,7 +91,7 @@ GridLayout {
         id: problem
         objectName: "serviceProblem"
         Layout.fillWidth: true
-        Layout.maximumWidth: 420
+        Layout.preferredWidth: 240
         visible: text.length > 0
         text: section.preferences.serviceProblem
         color: "#d84315"
@@ -101,7 +101,7 @@ GridLayout {
     Label {
         id: override
         Layout.fillWidth: true
-        Layout.maximumWidth: 420
+        Layout.preferredWidth: 240
         visible: text.length > 0
         text: section.preferences.serviceOverride
         opacity: 0.7
@@ -115,6 +115,7 @@ GridLayout {
         from: -section.preferences.offsetLimit
         to: section.preferences.offsetLimit
         stepSize: 5
+        validator: RegularExpressionValidator { regularExpression: /[-+−]?[0-9]{0,2}([.,][0-9]{0,2})? ?s?/ }
         value: section.preferences.offsetSteps
         textFromValue: (value, locale) => section.preferences.offsetText(value)
         valueFromText: (text, locale) => section.preferences.offsetStepsOf(text)
@@ -144,7 +145,7 @@ GridLayout {
         Label {
             objectName: "cacheStatus"
             Layout.fillWidth: true
-            Layout.maximumWidth: 300
+            Layout.preferredWidth: 200
             text: section.preferences.cacheStatus
             wrapMode: Text.Wrap
         }
