@@ -23,6 +23,7 @@ void GlobalShortcut::bind(bool wayland)
     connect(m_portalKey.get(), &PortalHotKey::registered, this, [this](bool bound, const QString& reason) {
         if (bound) {
             m_via = Via::portal;
+            qCInfo(appLog).noquote() << "the desktop portal provides the hot key:" << (m_portalKey->trigger().isEmpty() ? QStringLiteral("as the desktop chose") : m_portalKey->trigger());
             emit changed();
             return;
         }

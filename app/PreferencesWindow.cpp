@@ -17,6 +17,9 @@ PreferencesWindow::PreferencesWindow(Preferences::Services services)
     connect(&m_preferences, &Preferences::closeRequested, this, &QWindow::close);
     connect(&m_preferences, &Preferences::folderPickRequested, this, &PreferencesWindow::pickFolder);
     connect(&m_preferences, &Preferences::colorPickRequested, this, &PreferencesWindow::pickColor);
+    // While it records, every key comes here, also one another program holds: that one is then
+    // refused with its reason, instead of doing the other program's work unseen.
+    connect(&m_preferences, &Preferences::hotKeyChanged, this, [this] { setKeyboardGrabEnabled(m_preferences.recording()); });
 }
 
 // The view's bindings go before the Preferences they read, which go before the window's base.

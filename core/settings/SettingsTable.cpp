@@ -226,7 +226,7 @@ const std::array<Setting, OverlaySettings::keyCount>& table()
          .expected = "a list"},
         {.key = chooserSize, .fallback = QSize(640, 420), .read = &readWindowSize, .accepted = &acceptSize, .stored = &storedSize,
          .expected = "a size"},
-        {.key = preferencesSize, .fallback = QSize(640, 520), .read = &readWindowSize, .accepted = &acceptSize,
+        {.key = preferencesSize, .fallback = QSize(640, 660), .read = &readWindowSize, .accepted = &acceptSize,
          .stored = &storedSize, .expected = "a size"},
         {.key = lyricsServiceURL, .fallback = QString(), .read = &readText, .accepted = &acceptText, .stored = &storedText,
          .expected = "a text", .title = QT_TRANSLATE_NOOP("OverlaySettings", "Lyrics Service")},

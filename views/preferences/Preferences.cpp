@@ -186,23 +186,23 @@ void Preferences::applyServiceAddress(const QString& text)
 
 int Preferences::offsetSteps() const
 {
-    return int(std::lround(m_model.offsets().global() / offsetStep));
+    return int(std::lround(m_model.offsets().global() * offsetStepsPerSecond));
 }
 
 void Preferences::setOffsetSteps(int steps)
 {
     if (steps != offsetSteps())
-        m_model.offsets().setGlobal(steps * offsetStep);
+        m_model.offsets().setGlobal(double(steps) / offsetStepsPerSecond);
 }
 
 int Preferences::offsetLimit() const
 {
-    return int(std::lround(SettingReading::maximumOffset / offsetStep));
+    return int(std::lround(SettingReading::maximumOffset * offsetStepsPerSecond));
 }
 
 QString Preferences::offsetText(int steps) const
 {
-    return tr("%1 s").arg(decimalText(steps * offsetStep, 2, true));
+    return tr("%1 s").arg(decimalText(double(steps) / offsetStepsPerSecond, 2, true));
 }
 
 int Preferences::offsetStepsOf(const QString& text) const
@@ -216,7 +216,7 @@ int Preferences::offsetStepsOf(const QString& text) const
         else if (c == u'−')
             number.append(u'-');
     }
-    return int(std::lround(SettingReading::clampedOffset(number.toDouble()) / offsetStep));
+    return int(std::lround(SettingReading::clampedOffset(number.toDouble()) * offsetStepsPerSecond));
 }
 
 void Preferences::clearCache()

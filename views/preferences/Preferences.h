@@ -46,6 +46,8 @@ class Preferences : public QObject {
     Q_PROPERTY(QString foldersTitle READ foldersTitle CONSTANT)
     Q_PROPERTY(QStringList folders READ folders NOTIFY foldersChanged)
     Q_PROPERTY(int currentFolder READ currentFolder WRITE setCurrentFolder NOTIFY foldersChanged)
+    Q_PROPERTY(bool canMoveFolderUp READ canMoveFolderUp NOTIFY foldersChanged)
+    Q_PROPERTY(bool canMoveFolderDown READ canMoveFolderDown NOTIFY foldersChanged)
     Q_PROPERTY(QString serviceTitle READ serviceTitle CONSTANT)
     Q_PROPERTY(QString serviceAddress READ serviceAddress NOTIFY serviceChanged)
     Q_PROPERTY(QString defaultServiceAddress READ defaultServiceAddress CONSTANT)
@@ -71,8 +73,8 @@ class Preferences : public QObject {
     Q_PROPERTY(bool recording READ recording NOTIFY hotKeyChanged)
 
 public:
-    // A hundredth of a second: the offset's steps.
-    static constexpr double offsetStep = 0.01;
+    // The offset's steps: hundredths of a second.
+    static constexpr int offsetStepsPerSecond = 100;
 
     struct Services {
         OverlaySettings& settings;
@@ -126,6 +128,8 @@ public:
     Q_INVOKABLE void removeFolder();
     // Moves the selected folder by step places (-1 up, 1 down), within the list.
     Q_INVOKABLE void moveFolder(int step);
+    bool canMoveFolderUp() const { return m_currentFolder > 0; }
+    bool canMoveFolderDown() const { return m_currentFolder >= 0 && m_currentFolder < m_settings.lyricsFolders().size() - 1; }
     Q_INVOKABLE void pickFolder() { emit folderPickRequested(); }
 
     // The service's address as set; empty for the default.

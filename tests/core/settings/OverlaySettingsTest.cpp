@@ -65,7 +65,7 @@ TEST(OverlaySettings, WithNothingStoredEverySettingIsItsDefault)
     EXPECT_EQ(settings.outlineWidth(), 0);
     EXPECT_EQ(settings.outlineColor(), QStringLiteral("#000000"));
     EXPECT_FALSE(settings.shadow());
-    EXPECT_EQ(settings.preferencesSize(), QSize(640, 520));
+    EXPECT_EQ(settings.preferencesSize(), QSize(640, 660));
     EXPECT_EQ(settings.hotKey(), QStringLiteral("Alt+Meta+L"));
 }
 

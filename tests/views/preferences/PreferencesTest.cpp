@@ -185,7 +185,7 @@ TEST(Preferences, TheOffsetGoesThroughTheModelsOffsetsInHundredths)
     Preferences& p = f.preferences;
     QSignalSpy byUser(&f.model.offsets(), &LyricsOffsets::changedByUser);
     p.setOffsetSteps(35);
-    EXPECT_DOUBLE_EQ(f.settings.syncOffset(), 0.35);
+    EXPECT_EQ(f.settings.syncOffset(), 0.35) << "as written, not 0.35000000000000003";
     EXPECT_EQ(byUser.count(), 1) << "the panel says where the lyrics stand";
     EXPECT_EQ(p.offsetText(-125), QStringLiteral("-1.25 s"));
     EXPECT_EQ(p.offsetText(0), QStringLiteral("+0.00 s"));

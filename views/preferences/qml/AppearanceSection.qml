@@ -69,9 +69,9 @@ GridLayout {
             Keys.onDownPressed: section.preferences.fonts.move(1)
             Accessible.name: qsTr("Search fonts")
         }
-        Frame {
+        ListFrame {
             Layout.fillWidth: true
-            padding: 1
+            list: fontList
             ListView {
                 id: fontList
                 objectName: "fonts"

@@ -21,10 +21,11 @@ GridLayout {
     ColumnLayout {
         Layout.fillWidth: true
         spacing: 4
-        Frame {
+        ListFrame {
             Layout.fillWidth: true
-            padding: 1
+            list: folderList
             ListView {
+                id: folderList
                 objectName: "folders"
                 anchors.fill: parent
                 implicitHeight: 100
@@ -65,12 +66,12 @@ GridLayout {
             }
             Button {
                 text: qsTr("Move Up")
-                enabled: section.preferences.currentFolder > 0
+                enabled: section.preferences.canMoveFolderUp
                 onClicked: section.preferences.moveFolder(-1)
             }
             Button {
                 text: qsTr("Move Down")
-                enabled: section.preferences.currentFolder >= 0
+                enabled: section.preferences.canMoveFolderDown
                 onClicked: section.preferences.moveFolder(1)
             }
         }

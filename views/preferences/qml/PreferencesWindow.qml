@@ -5,9 +5,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tunewisp.Preferences
 
-// The Preferences: four sections, each change kept at once. Tab moves through a section's
-// controls, Ctrl+Tab and Ctrl+Page Down to the next section (Ctrl+Shift+Tab, Ctrl+Page Up back),
-// Escape or Close closes.
+// The Preferences: four sections, each change kept at once. Tab moves through the sections' bar
+// (where Left and Right choose one) and the section's controls, Ctrl+Tab and Ctrl+Page Down go to
+// the next section (Ctrl+Shift+Tab, Ctrl+Page Up back), Escape or Close closes.
 Pane {
     id: root
     required property Preferences preferences
@@ -32,15 +32,30 @@ Pane {
         anchors.fill: parent
         spacing: 0
 
+        // One stop for Tab; Left and Right choose the section.
         TabBar {
             id: tabs
             objectName: "sections"
             Layout.fillWidth: true
             focus: true
-            TabButton { objectName: "appearanceTab"; text: qsTr("Appearance") }
-            TabButton { objectName: "lyricsTab"; text: qsTr("Lyrics") }
-            TabButton { objectName: "playerTab"; text: qsTr("Player") }
-            TabButton { objectName: "generalTab"; text: qsTr("General") }
+            activeFocusOnTab: true
+            Keys.onLeftPressed: decrementCurrentIndex()
+            Keys.onRightPressed: incrementCurrentIndex()
+            // A new section starts at the bar, so Tab goes to its first control.
+            onCurrentIndexChanged: forceActiveFocus()
+            TabButton { objectName: "appearanceTab"; text: qsTr("Appearance"); focusPolicy: Qt.NoFocus }
+            TabButton { objectName: "lyricsTab"; text: qsTr("Lyrics"); focusPolicy: Qt.NoFocus }
+            TabButton { objectName: "playerTab"; text: qsTr("Player"); focusPolicy: Qt.NoFocus }
+            TabButton { objectName: "generalTab"; text: qsTr("General"); focusPolicy: Qt.NoFocus }
+
+            Rectangle {
+                visible: tabs.activeFocus
+                parent: tabs.currentItem
+                anchors.bottom: parent ? parent.bottom : undefined
+                width: parent ? parent.width : 0
+                height: 2
+                color: tabs.palette.highlight
+            }
         }
 
         StackLayout {
