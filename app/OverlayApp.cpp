@@ -14,6 +14,10 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 // When the menu-open probe begins after launch.
@@ -25,6 +29,13 @@ FloaterPanel::Surface panelSurface(bool demo, DisplayPath::Path path)
     if (demo)
         return FloaterPanel::Surface::ordinary;
     return path == DisplayPath::Path::layerShell ? FloaterPanel::Surface::layer : FloaterPanel::Surface::floating;
+}
+
+void giveBackFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 } // namespace
@@ -236,8 +247,13 @@ void OverlayApp::openPreferences()
             .fontFamilies = families,
             .ownFontFamily = OverlayFont::family(),
         });
-        // Closed, it goes: its views take no memory until it is opened again.
-        connect(m_preferences.get(), &PreferencesWindow::closed, this, [this] { m_preferences.release()->deleteLater(); });
+        // Closed, it goes, and so does the heap its views took (glibc keeps freed memory for the
+        // process unless asked; about 3 MiB here), so the overlay is hardly larger than before it
+        // opened (bench/preferences-memory; kept, the window would hold 6 MiB more).
+        connect(m_preferences.get(), &PreferencesWindow::closed, this, [this] {
+            connect(m_preferences.get(), &QObject::destroyed, this, [] { QTimer::singleShot(0, &giveBackFreedMemory); });
+            m_preferences.release()->deleteLater();
+        });
     }
     if (!m_preferences->open()) {
         m_preferences.reset();
