@@ -5,42 +5,23 @@
 
 #include <QLocale>
 
-namespace {
-
-// Calls `changed` whenever `key` changes.
-template <typename Control>
-void followKey(OverlaySettings& settings, SettingKey key, Control* control)
+PreferenceControl::PreferenceControl(OverlaySettings& settings, SettingKey key, QObject* parent)
+    : QObject(parent)
+    , m_settings(settings)
+    , m_key(key)
 {
-    QObject::connect(&settings, &OverlaySettings::changed, control, [control, key](SettingKey changed) {
-        if (changed == key)
-            emit control->changed();
+    connect(&settings, &OverlaySettings::changed, this, [this](SettingKey changed) {
+        if (changed == m_key)
+            settingChanged();
     });
 }
 
-} // namespace
-
-PreferenceToggle::PreferenceToggle(OverlaySettings& settings, SettingKey key, QObject* parent)
-    : QObject(parent)
-    , m_settings(settings)
-    , m_key(key)
+void PreferenceControl::settingChanged()
 {
-    followKey(settings, key, this);
+    emit changed();
 }
 
-QString PreferenceToggle::title() const
-{
-    return SettingsTable::title(m_key);
-}
-
-PreferenceChoice::PreferenceChoice(OverlaySettings& settings, SettingKey key, QObject* parent)
-    : QObject(parent)
-    , m_settings(settings)
-    , m_key(key)
-{
-    followKey(settings, key, this);
-}
-
-QString PreferenceChoice::title() const
+QString PreferenceControl::title() const
 {
     return SettingsTable::title(m_key);
 }
@@ -57,9 +38,9 @@ QStringList PreferenceChoice::titles() const
 int PreferenceChoice::index() const
 {
     const QMetaEnum cases = SettingsTable::cases(m_key);
-    const int value = m_settings.value(m_key).toInt();
+    const int current = value().toInt();
     for (int i = 0; i < cases.keyCount(); ++i) {
-        if (cases.value(i) == value)
+        if (cases.value(i) == current)
             return i;
     }
     return -1;
@@ -69,48 +50,29 @@ void PreferenceChoice::setIndex(int index)
 {
     const QMetaEnum cases = SettingsTable::cases(m_key);
     if (index >= 0 && index < cases.keyCount())
-        m_settings.setValue(m_key, cases.value(index));
+        setValue(cases.value(index));
 }
 
 PreferenceNumber::PreferenceNumber(OverlaySettings& settings, SettingKey key, Range range, QObject* parent)
-    : QObject(parent)
-    , m_settings(settings)
-    , m_key(key)
+    : PreferenceControl(settings, key, parent)
     , m_minimum(range.minimum)
     , m_maximum(range.maximum)
     , m_step(range.step)
     , m_unit(std::move(range.unit))
 {
-    followKey(settings, key, this);
-}
-
-QString PreferenceNumber::title() const
-{
-    return SettingsTable::title(m_key);
 }
 
 QString PreferenceNumber::readout() const
 {
-    return m_unit.arg(QLocale().toString(value()));
+    return m_unit.arg(QLocale().toString(number()));
 }
 
 PreferenceColor::PreferenceColor(OverlaySettings& settings, SettingKey key, QObject* parent)
-    : QObject(parent)
-    , m_settings(settings)
-    , m_key(key)
+    : PreferenceControl(settings, key, parent)
 {
-    connect(&settings, &OverlaySettings::changed, this, [this](SettingKey changed) {
-        if (changed == m_key)
-            follow();
-    });
-    follow();
+    settingChanged();
     if (m_color.isEmpty())
         m_color = SettingsTable::of(key).fallback.toString();
-}
-
-QString PreferenceColor::title() const
-{
-    return SettingsTable::title(m_key);
 }
 
 bool PreferenceColor::albumAllowed() const
@@ -120,13 +82,13 @@ bool PreferenceColor::albumAllowed() const
 
 bool PreferenceColor::fromAlbum() const
 {
-    return m_settings.value(m_key).toString() == OverlaySettings::fromAlbum;
+    return value().toString() == OverlaySettings::fromAlbum;
 }
 
 void PreferenceColor::setFromAlbum(bool fromAlbum)
 {
     if (albumAllowed())
-        m_settings.setValue(m_key, fromAlbum ? OverlaySettings::fromAlbum : m_color);
+        setValue(fromAlbum ? OverlaySettings::fromAlbum : m_color);
 }
 
 bool PreferenceColor::apply(const QString& text)
@@ -136,16 +98,16 @@ bool PreferenceColor::apply(const QString& text)
     if (!color)
         return false;
     m_color = *color;
-    m_settings.setValue(m_key, m_color);
+    setValue(m_color);
     emit changed();
     return true;
 }
 
 // The album's colour keeps the last colour of our own, to go back to.
-void PreferenceColor::follow()
+void PreferenceColor::settingChanged()
 {
-    const QString value = m_settings.value(m_key).toString();
-    if (value != OverlaySettings::fromAlbum)
-        m_color = value;
+    const QString current = value().toString();
+    if (current != OverlaySettings::fromAlbum)
+        m_color = current;
     emit changed();
 }

@@ -9,61 +9,64 @@
 
 // One setting of OverlaySettings as a control of the Preferences window binds to it: its title
 // and cases from the settings table, its value read and written through the settings, so a
-// change counts at once and a change made elsewhere (the menu) shows.
-
-// A flag, as a check box.
-class PreferenceToggle : public QObject {
+// change counts at once and a change made elsewhere (the menu) shows (`changed`).
+class PreferenceControl : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The Preferences make their controls.")
     Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(bool on READ on WRITE setOn NOTIFY changed)
 
 public:
-    PreferenceToggle(OverlaySettings& settings, SettingKey key, QObject* parent = nullptr);
+    PreferenceControl(OverlaySettings& settings, SettingKey key, QObject* parent = nullptr);
     QString title() const;
-    bool on() const { return m_settings.value(m_key).toBool(); }
-    void setOn(bool on) { m_settings.setValue(m_key, on); }
 
 signals:
     void changed();
 
-private:
+protected:
+    // The setting changed: `changed` by default.
+    virtual void settingChanged();
+    QVariant value() const { return m_settings.value(m_key); }
+    void setValue(const QVariant& value) { m_settings.setValue(m_key, value); }
+
     OverlaySettings& m_settings;
-    SettingKey m_key;
+    const SettingKey m_key;
 };
 
-// A choice, as a list of its cases' titles and the index of the one chosen.
-class PreferenceChoice : public QObject {
+// A flag, as a check box.
+class PreferenceToggle : public PreferenceControl {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The Preferences make their controls.")
-    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(bool on READ on WRITE setOn NOTIFY changed)
+
+public:
+    using PreferenceControl::PreferenceControl;
+    bool on() const { return value().toBool(); }
+    void setOn(bool on) { setValue(on); }
+};
+
+// A choice, as a list of its cases' titles and the index of the one chosen.
+class PreferenceChoice : public PreferenceControl {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The Preferences make their controls.")
     Q_PROPERTY(QStringList titles READ titles CONSTANT)
     Q_PROPERTY(int index READ index WRITE setIndex NOTIFY changed)
 
 public:
-    PreferenceChoice(OverlaySettings& settings, SettingKey key, QObject* parent = nullptr);
-    QString title() const;
+    using PreferenceControl::PreferenceControl;
     QStringList titles() const;
     int index() const;
     void setIndex(int index);
-
-signals:
-    void changed();
-
-private:
-    OverlaySettings& m_settings;
-    SettingKey m_key;
 };
 
 // A number within its range, in steps, as a slider with a readout ("1.5 px", "85 %").
-class PreferenceNumber : public QObject {
+class PreferenceNumber : public PreferenceControl {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The Preferences make their controls.")
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(double value READ value WRITE setValue NOTIFY changed)
+    Q_PROPERTY(double value READ number WRITE setNumber NOTIFY changed)
     Q_PROPERTY(double minimum MEMBER m_minimum CONSTANT)
     Q_PROPERTY(double maximum MEMBER m_maximum CONSTANT)
     Q_PROPERTY(double step MEMBER m_step CONSTANT)
@@ -78,17 +81,11 @@ public:
         QString unit;
     };
     PreferenceNumber(OverlaySettings& settings, SettingKey key, Range range, QObject* parent = nullptr);
-    QString title() const;
-    double value() const { return m_settings.value(m_key).toDouble(); }
-    void setValue(double value) { m_settings.setValue(m_key, value); }
+    double number() const { return value().toDouble(); }
+    void setNumber(double number) { setValue(number); }
     QString readout() const;
 
-signals:
-    void changed();
-
 private:
-    OverlaySettings& m_settings;
-    SettingKey m_key;
     double m_minimum;
     double m_maximum;
     double m_step;
@@ -96,11 +93,10 @@ private:
 };
 
 // A colour, as a swatch, its "#rrggbb" text and, for the lyrics' own colours, "From the Album".
-class PreferenceColor : public QObject {
+class PreferenceColor : public PreferenceControl {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The Preferences make their controls.")
-    Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(bool albumAllowed READ albumAllowed CONSTANT)
     Q_PROPERTY(bool fromAlbum READ fromAlbum WRITE setFromAlbum NOTIFY changed)
     // The colour shown, also while the album's is used: the one it goes back to.
@@ -109,7 +105,6 @@ class PreferenceColor : public QObject {
 
 public:
     PreferenceColor(OverlaySettings& settings, SettingKey key, QObject* parent = nullptr);
-    QString title() const;
     bool albumAllowed() const;
     bool fromAlbum() const;
     void setFromAlbum(bool fromAlbum);
@@ -123,13 +118,10 @@ public:
     Q_INVOKABLE void pick() { emit pickRequested(this); }
 
 signals:
-    void changed();
     void pickRequested(PreferenceColor* color);
 
 private:
-    void follow();
+    void settingChanged() override;
 
-    OverlaySettings& m_settings;
-    SettingKey m_key;
     QString m_color; // "#rrggbb"
 };

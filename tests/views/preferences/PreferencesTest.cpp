@@ -83,10 +83,10 @@ TEST(Preferences, ControlsChangeTheirSettingAtOnceAndShowChangesMadeElsewhere)
     EXPECT_TRUE(f.settings.shadow());
     EXPECT_EQ(p.shadow()->title(), QStringLiteral("Shadow"));
 
-    p.outlineWidth()->setValue(2.5);
+    p.outlineWidth()->setNumber(2.5);
     EXPECT_EQ(f.settings.outlineWidth(), 2.5);
     EXPECT_EQ(p.outlineWidth()->readout(), QStringLiteral("2.5 px"));
-    p.solidOpacity()->setValue(40);
+    p.solidOpacity()->setNumber(40);
     EXPECT_EQ(p.solidOpacity()->readout(), QStringLiteral("40 %"));
     EXPECT_EQ(p.outlineWidth()->property("maximum").toDouble(), 4);
 }
