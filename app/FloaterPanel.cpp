@@ -227,7 +227,7 @@ bool FloaterPanel::event(QEvent* event)
     // Sent before the window is mapped: a window manager forgot these states when it was withdrawn.
     case QEvent::Show:
         if (m_floating)
-            X11Desktop::keepAboveOnAllDesktops(X11Desktop::Window(winId()), false);
+            X11Desktop::keepAboveOnAllDesktops(X11Desktop::Window(winId()));
         break;
     // A window manager puts a new frame around the panel each time it maps it.
     case QEvent::Expose:

@@ -1,16 +1,21 @@
 #pragma once
 
+#include "LrcSave.h"
 #include "LyricsChooserWindow.h"
 #include "LyricsCorrections.h"
+#include "LyricsSyncWindow.h"
 #include "OverlaySettings.h"
 #include "PlayerModel.h"
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 // The windows that correct the playing song's lyrics: Choose Lyrics… (the chooser, made when
-// first asked for) and Save Lyrics as .lrc… (the file dialog, and the question before a file is
+// first asked for), Sync Lyrics… (the sync window, the same way) and the saving both Save Lyrics
+// as .lrc… and the sync window's Save… do (the file dialog, and the question before a file is
 // replaced). Each failure is said in a dialog, with its reason.
 class LyricsDialogs final : public QObject {
     Q_OBJECT
@@ -21,13 +26,27 @@ public:
     ~LyricsDialogs() override;
 
     void chooseLyrics();
+    void syncLyrics();
     void saveLyrics();
-    // Closes the chooser: a window goes before the application object does.
+    // Closes the chooser and the sync window: a window goes before the application object does.
     void close();
+    // Before the user's Quit: the sync window closes, asking first about stamps not saved. False
+    // when the user keeps it open.
+    bool mayQuit();
 
 private:
+    // The sync window's Save…: the lines with no time yet are left out when the user says so,
+    // then the file dialog. True when saved.
+    bool saveSynced();
+    // The file dialog for an .lrc file, opening at `place`; the path chosen, absent when cancelled.
+    std::optional<QString> chooseFile(const std::optional<QByteArray>& place);
+    // Saves with `save` (path, replace) to `chosen`, asking before a file is replaced, and says
+    // what came of it. True when saved.
+    bool saveAs(const QString& chosen, const std::function<LrcSave::Outcome(const QByteArray&, bool)>& save);
+
     PlayerModel& m_model;
     LyricsCorrections& m_corrections;
     OverlaySettings& m_settings;
     std::unique_ptr<LyricsChooserWindow> m_chooser;
+    std::unique_ptr<LyricsSyncWindow> m_sync;
 };

@@ -197,13 +197,18 @@ void OverlayApp::connectActions()
     const auto on = [this](Command command, auto slot) { connect(&m_actions.command(command), &QAction::triggered, this, slot); };
     on(Command::toggleVisible, [this] { toggleVisible(); });
     on(Command::chooseLyrics, [this] { m_dialogs.chooseLyrics(); });
+    on(Command::syncLyrics, [this] { m_dialogs.syncLyrics(); });
     on(Command::saveLyrics, [this] { m_dialogs.saveLyrics(); });
     on(Command::resetPosition, [this] { m_geometry->moveToBottomCenter(); });
     on(Command::resetSize, [this] { m_geometry->resetSize(); });
     on(Command::preferences, [this] { openPreferences(); });
     on(Command::openAutomationSettings, [this] { openAutomationSettings(); });
     on(Command::toggleLogin, [this] { toggleLogin(); });
-    on(Command::quit, [] { QCoreApplication::quit(); });
+    // Stamps not saved are asked about first.
+    on(Command::quit, [this] {
+        if (m_dialogs.mayQuit())
+            QCoreApplication::quit();
+    });
 }
 
 void OverlayApp::toggleVisible()

@@ -1,13 +1,13 @@
 #include "X11Desktop.h"
 
+#include "X11Atoms.h"
+
 #include <QGuiApplication>
 
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <array>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -23,12 +23,6 @@ Owned<Reply> own(Reply* reply)
     return Owned<Reply>(reply, &free);
 }
 
-xcb_atom_t atom(xcb_connection_t* c, const char* name)
-{
-    const auto reply = own(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
 // A property of 32-bit values (atoms, cardinals, windows); empty when it is absent.
 std::vector<std::uint32_t> values(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
 {
@@ -40,20 +34,6 @@ std::vector<std::uint32_t> values(xcb_connection_t* c, xcb_window_t window, xcb_
 }
 
 constexpr std::uint32_t allDesktops = 0xFFFFFFFF;
-constexpr std::uint32_t addState = 1;        // _NET_WM_STATE_ADD
-constexpr std::uint32_t fromApplication = 1; // source indication: a normal application
-
-void sendToRoot(xcb_connection_t* c, xcb_window_t window, xcb_atom_t type, std::array<std::uint32_t, 5> data)
-{
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = type;
-    std::copy(data.begin(), data.end(), message.data.data32);
-    xcb_send_event(c, 0, rootWindow(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
-}
 
 } // namespace
 
@@ -71,29 +51,19 @@ Window rootWindow(xcb_connection_t* c)
     return screen ? screen->root : XCB_NONE;
 }
 
-void keepAboveOnAllDesktops(Window window, bool mapped)
+void keepAboveOnAllDesktops(Window window)
 {
     xcb_connection_t* c = connection();
     if (!c)
         return;
-    const xcb_atom_t stateProperty = atom(c, "_NET_WM_STATE");
-    const xcb_atom_t desktopProperty = atom(c, "_NET_WM_DESKTOP");
-    const std::array<xcb_atom_t, 4> wanted{atom(c, "_NET_WM_STATE_STICKY"), atom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                           atom(c, "_NET_WM_STATE_SKIP_PAGER"), atom(c, "_NET_WM_STATE_ABOVE")};
-    if (mapped) {
-        // The window manager owns these properties while the window is mapped.
-        sendToRoot(c, window, stateProperty, {addState, wanted[0], wanted[1], fromApplication, 0});
-        sendToRoot(c, window, stateProperty, {addState, wanted[2], wanted[3], fromApplication, 0});
-        sendToRoot(c, window, desktopProperty, {allDesktops, fromApplication, 0, 0, 0});
-    } else {
-        std::vector<std::uint32_t> states = values(c, window, stateProperty, XCB_ATOM_ATOM);
-        for (const xcb_atom_t state : wanted) {
-            if (std::find(states.begin(), states.end(), state) == states.end())
-                states.push_back(state);
-        }
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, stateProperty, XCB_ATOM_ATOM, 32, std::uint32_t(states.size()), states.data());
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, desktopProperty, XCB_ATOM_CARDINAL, 32, 1, &allDesktops);
+    const X11Atoms& atoms = X11Atoms::of(c);
+    std::vector<std::uint32_t> states = values(c, window, atoms.wmState, XCB_ATOM_ATOM);
+    for (const xcb_atom_t state : {atoms.sticky, atoms.skipTaskbar, atoms.skipPager, atoms.above}) {
+        if (std::find(states.begin(), states.end(), state) == states.end())
+            states.push_back(state);
     }
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atoms.wmState, XCB_ATOM_ATOM, 32, std::uint32_t(states.size()), states.data());
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atoms.wmDesktop, XCB_ATOM_CARDINAL, 32, 1, &allDesktops);
     xcb_flush(c);
 }
 
@@ -122,7 +92,7 @@ void setBlurBehind(Window window, bool on)
     if (!c)
         return;
     // An empty region means the whole window.
-    const xcb_atom_t property = atom(c, "_KDE_NET_WM_BLUR_BEHIND_REGION");
+    const xcb_atom_t property = X11Atoms::of(c).blurBehind;
     if (on)
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, property, XCB_ATOM_CARDINAL, 32, 0, nullptr);
     else
@@ -148,7 +118,7 @@ std::optional<QString> activeWindowClass()
     xcb_connection_t* c = connection();
     if (!c)
         return std::nullopt;
-    const std::vector<std::uint32_t> active = values(c, rootWindow(c), atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
+    const std::vector<std::uint32_t> active = values(c, rootWindow(c), X11Atoms::of(c).activeWindow, XCB_ATOM_WINDOW);
     if (active.empty() || active.front() == XCB_NONE)
         return std::nullopt;
     const auto reply = own(xcb_get_property_reply(c, xcb_get_property(c, 0, active.front(), XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256), nullptr));
@@ -167,8 +137,9 @@ std::optional<bool> onCurrentDesktop(Window window)
     xcb_connection_t* c = connection();
     if (!c)
         return std::nullopt;
-    const std::vector<std::uint32_t> current = values(c, rootWindow(c), atom(c, "_NET_CURRENT_DESKTOP"), XCB_ATOM_CARDINAL);
-    const std::vector<std::uint32_t> desktop = values(c, window, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL);
+    const X11Atoms& atoms = X11Atoms::of(c);
+    const std::vector<std::uint32_t> current = values(c, rootWindow(c), atoms.currentDesktop, XCB_ATOM_CARDINAL);
+    const std::vector<std::uint32_t> desktop = values(c, window, atoms.wmDesktop, XCB_ATOM_CARDINAL);
     if (current.empty() || desktop.empty())
         return std::nullopt;
     return desktop.front() == allDesktops || desktop.front() == current.front();

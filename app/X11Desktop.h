@@ -18,11 +18,11 @@ xcb_connection_t* connection();
 // The root window of the connection's first screen.
 Window rootWindow(xcb_connection_t* connection);
 
-// Asks to be above other windows, on every desktop, and out of taskbars and pagers. On a window
-// about to be mapped the states go into its properties, kept beside the ones already there (a
-// window manager drops them all when a window is withdrawn, so this is due before every map); on
-// a mapped window they are requested from the window manager with client messages.
-void keepAboveOnAllDesktops(Window window, bool mapped);
+// Asks a window about to be mapped to be above other windows, on every desktop, and out of
+// taskbars and pagers: the states go into its properties, kept beside the ones already there. A
+// window manager drops them all when a window is withdrawn, so this is due before every map;
+// while the window is mapped the window manager keeps them (and owns the properties).
+void keepAboveOnAllDesktops(Window window);
 
 // Lets the pointer through the frame a window manager put around the window, or stops letting
 // it. A window that takes no input (Qt's WindowTransparentForInput) is not enough where the

@@ -1,5 +1,6 @@
 // The MPRIS bridge against our test player on a private session bus: the round trip of one
-// quick query, and the CPU this process spends while polling every 0.6 s, as the model does
+// quick query and of one seek (the properties asked for, then Seek, as Take Back in the sync
+// window does), and the CPU this process spends while polling every 0.6 s, as the model does
 // while a track plays. TUNEWISP_BENCH_POLL_SECONDS sets how long the polling runs (60).
 #include "MprisBridge.h"
 #include "PrivateSessionBus.h"
@@ -50,6 +51,26 @@ void quickQueryRoundTrip(benchmark::State& state)
     state.counters["p99_us"] = microseconds[microseconds.size() * 99 / 100];
 }
 BENCHMARK(quickQueryRoundTrip)->Arg(1)->Arg(0)->ArgName("knownID")->MeasureProcessCPUTime()->UseRealTime()->MinTime(2);
+
+// The player's track id is no object path, so each seek asks for its properties, then seeks by the way.
+void seekRoundTrip(benchmark::State& state)
+{
+    MprisBridge bridge(QDBusConnection::sessionBus(), QStringLiteral("spotify"));
+    std::vector<double> microseconds;
+    double target = 10;
+    for (auto _ : state) {
+        QEventLoop loop;
+        const auto start = std::chrono::steady_clock::now();
+        bridge.seek(target, [&] { loop.quit(); });
+        loop.exec();
+        microseconds.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        target = target == 10 ? 20 : 10;
+    }
+    std::sort(microseconds.begin(), microseconds.end());
+    state.counters["median_us"] = microseconds[microseconds.size() / 2];
+    state.counters["p99_us"] = microseconds[microseconds.size() * 99 / 100];
+}
+BENCHMARK(seekRoundTrip)->MeasureProcessCPUTime()->UseRealTime()->MinTime(2);
 
 void pollingEverySixTenths(benchmark::State& state)
 {

@@ -130,7 +130,8 @@ void webExactThenSearchOneAfterTheOther(benchmark::State& state)
     LocalHttpServer server;
     server.setHandler(slowService);
     QNetworkAccessManager network;
-    const LyricsWebClient web(&network, server.baseUrl());
+    ServiceGate gate(&network);
+    const LyricsWebClient web(gate, server.baseUrl());
     for (auto _ : state) {
         bool done = false;
         web.get(trackNumber(0), [&](const LookupResult&) { web.search(trackNumber(0), [&](const LookupResult&) { done = true; }); });

@@ -1,10 +1,11 @@
 // The player model with the real MPRIS bridge against our test player playing faster than normal,
-// as a web page at 1.5x does: how far the model's clock is from where the player really is, and
-// how early each line comes against its start, over TUNEWISP_BENCH_SPEED_SECONDS (180) of
-// playing. Arguments: the rate in hundredths, and the player's way of reporting its position
-// (0: exact, as Chromium; 1: whole seconds counted from a start the sound follows 600 ms later,
-// with Seeked on play, pause and seek, as Firefox). The lines are 2.5 s apart; by design a line
-// comes LyricTimeline::standardLead (0.22 s) of track time before its start.
+// as a web page at 1.5x does: how far the model's clock is from where the player really is, how
+// early each line comes against its start, and how often the line before comes back, over
+// TUNEWISP_BENCH_SPEED_SECONDS (180) of playing. Arguments: the rate in hundredths, and the
+// player's way of reporting its position (0: exact, as Chromium; 1: whole seconds counted from a
+// start the sound follows 600 ms later, with Seeked on play, pause and seek, as Firefox). The
+// lines are 2.5 s apart; by design a line comes LyricTimeline::standardLead (0.22 s) of track
+// time before its start.
 #include "../tests/player/ModelFakes.h"
 #include "LyricTimeline.h"
 #include "MprisBridge.h"
@@ -53,6 +54,7 @@ void linesAtSpeed(benchmark::State& state)
 
     std::vector<double> clockErrors; // model minus truth, seconds of track time
     std::vector<double> earlyBy;     // a line's start minus where the player was when it came
+    int linesBack = 0;               // times the line before showed again (there are no seeks)
     for (auto _ : state) {
         TestPlayerProcess player(QStringLiteral("browser"), wholeSeconds ? QStringList{"--late-start", "600"} : QStringList{"--clock"});
         QVariantMap metadata = trackMetadata(QStringLiteral("/tab/1"), QStringLiteral("Song"), QStringList{QStringLiteral("Artist")}, QString(),
@@ -74,7 +76,16 @@ void linesAtSpeed(benchmark::State& state)
 
         // The step timer wakes the views at each line's boundary (and the tick at other times).
         int lastLine = noLine;
+        int shownLine = noLine; // as the views would draw it, looked at by both below
+        const auto watchLine = [&] {
+            const int line = model.expectedLine();
+            if (model.state() != PlaybackState::playing || line == noLine)
+                return;
+            linesBack += line < shownLine;
+            shownLine = line;
+        };
         QObject::connect(&model, &PlayerModel::lyricStepChanged, [&] {
+            watchLine();
             const int line = model.expectedLine();
             if (line == lastLine || model.state() != PlaybackState::playing)
                 return;
@@ -90,6 +101,7 @@ void linesAtSpeed(benchmark::State& state)
                 lyrics.answer(lines);
             if (model.state() != PlaybackState::playing || !model.lyrics().isSynced())
                 return;
+            watchLine();
             const Instant before = wallClockNow();
             const double truth = player.truePosition();
             const Instant after = wallClockNow();
@@ -114,6 +126,7 @@ void linesAtSpeed(benchmark::State& state)
     state.counters["line_early_min_s"] = quantile(earlyBy, 0);
     state.counters["line_early_median_s"] = quantile(earlyBy, 0.5);
     state.counters["line_early_max_s"] = quantile(earlyBy, 1);
+    state.counters["lines_back"] = linesBack;
     state.counters["design_lead_s"] = LyricTimeline::standardLead;
 }
 BENCHMARK(linesAtSpeed)->Args({150, 0})->Args({150, 1})->Args({100, 0})->ArgNames({"rate_percent", "whole_seconds"})->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);

@@ -1,5 +1,7 @@
-// rawPosition and noteFrame run on every drawn frame: they must stay plain arithmetic.
+// rawPosition and noteFrame run on every drawn frame: they must stay plain arithmetic. A stamp of
+// Sync Lyrics… hands the model a new sheet of lines each time.
 #include "PlayerModel.h"
+#include "TapSync.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +13,7 @@ class IdleBridge final : public PlayerBridge {
 public:
     void poll(const std::optional<QString>&, SampleCompletion) override {}
     void run(PlayerCommand::Command, Completion) override {}
+    void seek(double, Completion) override {}
     bool isRunning() const override { return true; }
 };
 
@@ -64,5 +67,27 @@ void noteFrame(benchmark::State& state)
     benchmark::DoNotOptimize(playing.model.clockJumps().largest());
 }
 BENCHMARK(noteFrame);
+
+// One stamp of Sync Lyrics… in a song of state.range(0) lines: the stamp itself, and the lines as
+// timed so far handed to the model, which shows them in the lyrics' place and arms its step timer.
+void stampAndShow(benchmark::State& state)
+{
+    PlayingModel playing;
+    QString text;
+    for (int i = 0; i < state.range(0); ++i)
+        text += QStringLiteral("A line of the song, number %1\n").arg(i);
+    const TapSync fresh = TapSync::fromPlain(text);
+    TapSync sheet = fresh;
+    double at = 0;
+    for (auto _ : state) {
+        if (sheet.finished()) {
+            sheet = fresh;
+            at = 0;
+        }
+        sheet.stamp(at += 0.5, 0.15);
+        playing.model.showSyncing(sheet.timedLines());
+    }
+}
+BENCHMARK(stampAndShow)->Arg(60)->Arg(300);
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "CommandLine.h"
 
 #include "ExitCode.h"
+#include "ServiceURL.h"
+#include "OverlaySettings.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -52,6 +54,22 @@ std::optional<double> number(const QString& text)
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+QCommandLineOption serviceUrlOption()
+{
+    return {QStringLiteral("base-url"), QStringLiteral("The lyrics service (default: $TUNEWISP_LYRICS_URL, the lyricsServiceURL setting, or https://lrclib.net)."),
+            QStringLiteral("URL")};
+}
+
+std::optional<QUrl> serviceUrl(const QCommandLineParser& parser, const QCommandLineOption& option, int* exitCode)
+{
+    if (!parser.isSet(option))
+        return ServiceURL::configured(OverlaySettings::user());
+    const std::optional<QUrl> usable = ServiceURL::usable(parser.value(option));
+    if (!usable)
+        *exitCode = fail(exitUsage, QStringLiteral("--base-url '%1' is not usable: give an https:// URL, or http:// to a loopback address").arg(parser.value(option)));
+    return usable;
 }
 
 } // namespace CommandLine

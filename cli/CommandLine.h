@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <optional>
 
@@ -21,5 +22,11 @@ std::optional<QString> readInput(const QString& path, QString* error);
 
 // A flag's value as a finite number.
 std::optional<double> number(const QString& text);
+
+// --base-url URL: the lyrics service, for every command that asks it.
+QCommandLineOption serviceUrlOption();
+// The lyrics service --base-url names, else the one of the environment and the settings; absent
+// when --base-url is not usable, after a usage message, with exitUsage in *exitCode.
+std::optional<QUrl> serviceUrl(const QCommandLineParser& parser, const QCommandLineOption& option, int* exitCode);
 
 } // namespace CommandLine

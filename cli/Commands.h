@@ -19,3 +19,4 @@ int runSearch(const QStringList& args);
 int runNow(const QStringList& args);
 int runFollow(const QStringList& args);
 int runRomanize(const QStringList& args);
+int runPublish(const QStringList& args);

@@ -2,6 +2,7 @@
 
 #include "LyricTimeline.h"
 #include "SongIdentity.h"
+#include "TimeOfDay.h"
 
 #include <QFile>
 
@@ -53,6 +54,9 @@ FollowText followText(PlaybackState state, const std::optional<TrackInfo>& track
             return status(QStringLiteral("untitled:") + id, QStringLiteral("this track has no title: nothing to look its lyrics up by"));
         return status(QStringLiteral("notFound:") + id, QStringLiteral("no lyrics for ") + describe(*track));
     case Kind::failed:
+        if (lyrics.retryAt)
+            return status(QStringLiteral("busy:") + id + u':' + clockTimeText(*lyrics.retryAt),
+                          QStringLiteral("the lyrics service is busy (%1); trying again at %2").arg(lyrics.reason, clockTimeText(*lyrics.retryAt)));
         return status(QStringLiteral("failed:") + id,
                       lyrics.reason.isEmpty() ? QStringLiteral("the lyrics lookup failed; trying again soon")
                                               : QStringLiteral("the lyrics lookup failed: %1; trying again soon").arg(lyrics.reason));

@@ -13,8 +13,9 @@
 #include "LyricsFolders.h"
 #include "LyricsService.h"
 #include "LyricsStateSummary.h"
-#include "ServiceURL.h"
+#include "RetryAfter.h"
 #include "SongMatch.h"
+#include "TimeOfDay.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -22,6 +23,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTextStream>
+#include <QTimer>
 
 #include <array>
 #include <cmath>
@@ -251,9 +253,7 @@ int runLyrics(const QStringList& args)
     const QCommandLineOption album(QStringLiteral("album"), QStringLiteral("The track's album."), QStringLiteral("AL"));
     const QCommandLineOption duration(QStringLiteral("duration"), QStringLiteral("The track's length in seconds (default 0: unknown)."), QStringLiteral("D"), QStringLiteral("0"));
     const QCommandLineOption id(QStringLiteral("id"), QStringLiteral("The track id, the key of the caches (default cli:TITLE|ARTIST)."), QStringLiteral("ID"));
-    const QCommandLineOption baseUrl(QStringLiteral("base-url"),
-                                     QStringLiteral("The lyrics service (default: $TUNEWISP_LYRICS_URL, the lyricsServiceURL setting, or https://lrclib.net)."),
-                                     QStringLiteral("URL"));
+    const QCommandLineOption baseUrl = CommandLine::serviceUrlOption();
     const QCommandLineOption cacheDir(QStringLiteral("cache-dir"), QStringLiteral("The disk cache folder (default ~/.cache/Tunewisp/lyrics)."), QStringLiteral("DIR"));
     const QCommandLineOption noCache(QStringLiteral("no-cache"), QStringLiteral("Neither read nor write the disk cache."));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print {\"state\",\"source\",\"wordSynced\",\"lines\"} as JSON instead."));
@@ -278,15 +278,10 @@ int runLyrics(const QStringList& args)
         return CommandLine::fail(exitUsage, QStringLiteral("--duration needs a number of seconds, 0 or more"));
     if (parser.isSet(noCache) && parser.isSet(cacheDir))
         return CommandLine::fail(exitUsage, QStringLiteral("--no-cache and --cache-dir exclude each other"));
-    QUrl url;
-    if (parser.isSet(baseUrl)) {
-        const std::optional<QUrl> usable = ServiceURL::usable(parser.value(baseUrl));
-        if (!usable)
-            return CommandLine::fail(exitUsage, QStringLiteral("--base-url '%1' is not usable: give an https:// URL, or http:// to a loopback address").arg(parser.value(baseUrl)));
-        url = *usable;
-    } else {
-        url = ServiceURL::configured(OverlaySettings::user());
-    }
+    const std::optional<QUrl> configured = CommandLine::serviceUrl(parser, baseUrl, &code);
+    if (!configured)
+        return code;
+    const QUrl url = *configured;
     const QString folder = parser.isSet(noCache) ? QString() : parser.isSet(cacheDir) ? parser.value(cacheDir) : LyricsService::defaultCacheFolder();
 
     TrackInfo track = parser.isSet(file) ? fileTrack(QFile::encodeName(QFileInfo(parser.value(file)).absoluteFilePath())) : TrackInfo();
@@ -302,18 +297,34 @@ int runLyrics(const QStringList& args)
     track.id = parser.isSet(id) ? parser.value(id) : QStringLiteral("cli:") + track.name + u'|' + track.artist;
 
     LyricsService service(url, folder);
-    QEventLoop loop;
-    LyricsState state;
-    const auto answered = [&state, &loop](const LyricsState& answer) {
-        state = answer;
-        loop.quit();
-    };
     const QStringList folders = LyricsFolders::configured(OverlaySettings::user());
-    if (const std::optional<LyricsChoice> chosen = LyricsChoices().choice(track))
-        chosenLyrics(service, folders, *chosen, track, &loop, answered);
-    else
-        localFirstLyrics(service, folders, track, &loop, answered);
-    loop.exec();
+    const std::optional<LyricsChoice> chosen = LyricsChoices().choice(track);
+    const auto lookUp = [&] {
+        QEventLoop loop;
+        LyricsState state;
+        const auto answered = [&state, &loop](const LyricsState& answer) {
+            state = answer;
+            loop.quit();
+        };
+        if (chosen)
+            chosenLyrics(service, folders, *chosen, track, &loop, answered);
+        else
+            localFirstLyrics(service, folders, track, &loop, answered);
+        loop.exec();
+        return state;
+    };
+    LyricsState state = lookUp();
+    // A busy service said when to ask again: waited for, up to the longest wait in all.
+    const Instant giveUp = wallClockNow() + RetryAfter::longest;
+    while (state.isBusy() && *state.retryAt <= giveUp) {
+        QTextStream(stderr) << "tunewisp-cli: the lyrics service is busy (" << state.reason << "); trying again at "
+                            << clockTimeText(*state.retryAt) << Qt::endl;
+        QEventLoop wait;
+        QTimer::singleShot(std::max(std::chrono::milliseconds(0), std::chrono::ceil<std::chrono::milliseconds>(*state.retryAt - wallClockNow())),
+                           &wait, &QEventLoop::quit);
+        wait.exec();
+        state = lookUp();
+    }
     service.waitForCacheWrites();
 
     printState(state, parser.isSet(json));

@@ -8,7 +8,6 @@
 #include "LyricsCandidates.h"
 #include "LyricsFolders.h"
 #include "LyricsService.h"
-#include "ServiceURL.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -53,9 +52,7 @@ int runSearch(const QStringList& args)
     const QCommandLineOption file(QStringLiteral("file"),
                                   QStringLiteral("Search as if the audio file at PATH were playing; title, artist and duration default to its tags."),
                                   QStringLiteral("PATH"));
-    const QCommandLineOption baseUrl(QStringLiteral("base-url"),
-                                     QStringLiteral("The lyrics service (default: $TUNEWISP_LYRICS_URL, the lyricsServiceURL setting, or https://lrclib.net)."),
-                                     QStringLiteral("URL"));
+    const QCommandLineOption baseUrl = CommandLine::serviceUrlOption();
     parser.addOptions({title, artist, duration, file, baseUrl});
     parser.addPositionalArgument(QStringLiteral("QUERY"), QStringLiteral("The words to search for; \"Artist Title\" when absent."), QStringLiteral("[QUERY]"));
     int code = exitOk;
@@ -70,9 +67,9 @@ int runSearch(const QStringList& args)
     const std::optional<double> seconds = CommandLine::number(parser.value(duration));
     if (!seconds || *seconds < 0)
         return CommandLine::fail(exitUsage, QStringLiteral("--duration needs a number of seconds, 0 or more"));
-    const std::optional<QUrl> url = parser.isSet(baseUrl) ? ServiceURL::usable(parser.value(baseUrl)) : ServiceURL::configured(OverlaySettings::user());
+    const std::optional<QUrl> url = CommandLine::serviceUrl(parser, baseUrl, &code);
     if (!url)
-        return CommandLine::fail(exitUsage, QStringLiteral("--base-url '%1' is not usable: give an https:// URL, or http:// to a loopback address").arg(parser.value(baseUrl)));
+        return code;
 
     TrackInfo track = parser.isSet(file) ? fileTrack(QFile::encodeName(QFileInfo(parser.value(file)).absoluteFilePath())) : TrackInfo();
     if (parser.isSet(title))

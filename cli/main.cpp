@@ -21,6 +21,7 @@ constexpr std::array commands{
     Command{"match", "Run the song matching rules of the lyrics service on texts and records", runMatch},
     Command{"lyrics", "Look up a track's lyrics through the caches and the lyrics web service", runLyrics},
     Command{"search", "List the lyrics a user may choose for a track: local files and the service's search", runSearch},
+    Command{"publish", "Publish the synced lyrics of an .lrc file to the lyrics web service", runPublish},
     Command{"now", "Sample the music player once and print the snapshot as JSON", runNow},
     Command{"follow", "Follow the music player and print each lyric line as it is sung", runFollow},
     Command{"romanize", "Print lyric lines in other scripts in Latin letters", runRomanize},

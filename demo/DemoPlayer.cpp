@@ -96,6 +96,12 @@ void DemoPlayer::poll(const std::optional<QString>&, SampleCompletion completion
     QTimer::singleShot(0, this, [snapshot, completion = std::move(completion)] { completion(snapshot); });
 }
 
+void DemoPlayer::seek(double position, Completion completion)
+{
+    seek(position);
+    QTimer::singleShot(0, this, std::move(completion));
+}
+
 void DemoPlayer::run(PlayerCommand::Command command, Completion completion)
 {
     if (command == PlayerCommand::Command::playPause)

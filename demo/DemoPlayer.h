@@ -42,6 +42,7 @@ public:
     // The bridge: a sample of the player as it is when asked, and the transport commands.
     void poll(const std::optional<QString>& knownID, SampleCompletion completion) override;
     void run(PlayerCommand::Command command, Completion completion) override;
+    void seek(double position, Completion completion) override;
     bool isRunning() const override { return true; }
 
     bool isPlaying() const { return m_playing; }

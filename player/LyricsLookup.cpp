@@ -13,6 +13,11 @@ double retryDelay(int attempts)
     return lateRetryDelay;
 }
 
+Instant nextRetry(const LyricsState& failed, Instant now, int attempts)
+{
+    return failed.retryAt.value_or(now + Seconds(retryDelay(attempts)));
+}
+
 bool isLookedUp(const TrackInfo& track)
 {
     return !track.id.isEmpty() && !track.isAd() && !track.isEpisode();

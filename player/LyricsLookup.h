@@ -18,6 +18,11 @@ inline constexpr double lateRetryDelay = 60;
 // Seconds to wait after `attempts` consecutive failures (attempts >= 1).
 double retryDelay(int attempts);
 
+// When to look up again after `failed`, the `attempts`-th consecutive failure, at `now`: when the
+// service said it takes requests again (LyricsState::retryAt) if it is busy, else after
+// retryDelay(attempts).
+Instant nextRetry(const LyricsState& failed, Instant now, int attempts);
+
 // Advertisements, podcast episodes and items without an id are never looked up.
 bool isLookedUp(const TrackInfo& track);
 

@@ -1,6 +1,7 @@
 #include "LyricsOffsets.h"
 
 #include "SettingReading.h"
+#include "SongIdentity.h"
 
 #include <cmath>
 
@@ -47,6 +48,14 @@ void LyricsOffsets::songOffsetSaved()
     m_song = 0;
     m_songs->setOffset(*m_track, 0);
     emit songChanged();
+}
+
+void LyricsOffsets::songOffsetSaved(const TrackInfo& track)
+{
+    if (m_track && SongIdentity::sameSong(*m_track, track))
+        songOffsetSaved();
+    else if (m_songs && SongOffsets::holds(track))
+        m_songs->setOffset(track, 0);
 }
 
 void LyricsOffsets::setSong(double seconds)

@@ -40,6 +40,9 @@ public:
     // The song's offset went into a file with its lyrics (saved as .lrc): it is 0 from now on,
     // with nothing said, as the file's lines carry it.
     void songOffsetSaved();
+    // The same for a song that may not be playing (lines synced for it by hand, saved once it
+    // had stopped).
+    void songOffsetSaved(const TrackInfo& track);
 
 signals:
     // The song's offset moved (another song, or the user).

@@ -34,6 +34,9 @@ public:
     virtual void poll(const std::optional<QString>& knownID, SampleCompletion completion) = 0;
     // Sends a transport command.
     virtual void run(PlayerCommand::Command command, Completion completion) = 0;
+    // Moves the playing track to `position` (seconds), in the player's own terms; a player that
+    // cannot seek stays where it is (the reason is logged).
+    virtual void seek(double position, Completion completion) = 0;
     virtual bool isRunning() const = 0;
     // The player followed now, as its sound streams name it ("vlc"); empty when none is known.
     virtual QString followedName() const { return {}; }

@@ -75,6 +75,10 @@ void PlayerModel::apply(const PlayerSample& sample)
     }
     if (sample.failed)
         return;
+    if (m_canSeek != sample.canSeek) {
+        m_canSeek = sample.canSeek;
+        announce(&PlayerModel::canSeekChanged);
+    }
 
     SyncedClock::Change change;
     if (sample.playerName != m_playerName) {
@@ -167,7 +171,9 @@ std::optional<double> PlayerModel::delayToNextLine() const
 {
     if (m_state != PlaybackState::playing || !lyrics().isSynced())
         return std::nullopt;
-    return lyricStepDelay(lyrics(), lyricsPosition(now()), trackDuration(), m_clock.rate());
+    const Instant at = now();
+    const std::optional<double> delay = lyricStepDelay(lyrics(), lyricsPosition(at), trackDuration(), m_clock.rate());
+    return delay ? std::optional(*delay + m_clock.heldFor(at)) : std::nullopt;
 }
 
 const std::optional<ArtworkBundle>& PlayerModel::art() const

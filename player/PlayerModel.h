@@ -48,6 +48,7 @@ class PlayerModel : public QObject {
     Q_PROPERTY(bool hovering READ hovering WRITE setHovering NOTIFY hoveringChanged)
     Q_PROPERTY(bool visible READ visible NOTIFY visibleChanged)
     Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
+    Q_PROPERTY(bool canSeek READ canSeek NOTIFY canSeekChanged)
 
 public:
     using Command = PlayerCommand::Command;
@@ -97,6 +98,10 @@ public:
 
     // Sends a transport command; the model samples again as soon as it has run.
     Q_INVOKABLE void command(PlayerCommand::Command command) { m_sampler.command(command); }
+    // Moves the playing track to `position` seconds of the player's own (rawPosition's) time.
+    void seek(double position) { m_sampler.seek(position); }
+    // Whether the followed player takes seeks, as its last sample said.
+    bool canSeek() const { return m_canSeek; }
     // The close button's request; the app shell acts on closeRequested().
     Q_INVOKABLE void requestClose() { emit closeRequested(); }
 
@@ -108,6 +113,9 @@ public:
     // song's own offset in it: shows the file's lines (`asSaved`, as reading the file gives them)
     // and takes the song's offset back to 0 in one change, so nothing moves on screen.
     void lyricsSaved(LyricsState asSaved);
+    // While the user syncs the playing song by hand, the lines as timed so far show in its lyrics'
+    // place (TrackLyrics::showSyncing); absent shows its own again.
+    void showSyncing(std::optional<LyricLines> lines) { m_lyrics.showSyncing(std::move(lines)); }
 
     // Observable fields.
     PlaybackState state() const { return m_state; }
@@ -168,6 +176,7 @@ signals:
     void songOffsetChanged();
     void noticeChanged();
     void romanizedChanged();
+    void canSeekChanged();
     void closeRequested();
 
 private:
@@ -205,6 +214,7 @@ private:
     PlaybackState m_state = PlaybackState::notRunning;
     std::optional<TrackInfo> m_track;
     bool m_needsPermission = false;
+    bool m_canSeek = true;
     QString m_playerName;
     bool m_hovering = false;
     bool m_visible = true;

@@ -12,6 +12,8 @@ struct PlayerSample {
     double position = 0;
     // How fast the position runs while playing (MPRIS Rate): 1 is normal speed, 0 stands still.
     double rate = 1;
+    // Whether the player takes seeks (MPRIS CanSeek).
+    bool canSeek = true;
     std::optional<QString> trackID;
     std::optional<TrackInfo> track; // only when fetched for a new track id
     bool permissionDenied = false;

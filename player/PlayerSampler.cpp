@@ -89,3 +89,11 @@ void PlayerSampler::command(PlayerCommand::Command command)
             self->poll();
     });
 }
+
+void PlayerSampler::seek(double position)
+{
+    m_bridge.seek(position, [self = QPointer(this)] {
+        if (self)
+            self->poll();
+    });
+}

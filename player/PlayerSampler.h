@@ -39,6 +39,8 @@ public:
     void follow(const QString& player);
     // Sends a transport command; samples again as soon as it has run.
     void command(PlayerCommand::Command command);
+    // Moves the track to `position` (seconds); samples again as soon as that has run.
+    void seek(double position);
 
     // Diagnostics.
     int events() const { return m_events; }

@@ -23,4 +23,11 @@ std::optional<double> overridden(const std::optional<Seek>& seek, double measure
     return std::nullopt;
 }
 
+std::optional<Seek> resumed(const std::optional<Seek>& seek, double measured, Instant at, bool stepped)
+{
+    if (!overridden(seek, measured, at, false, stepped))
+        return std::nullopt;
+    return Seek{seek->position, std::max(seek->at, at), seek->rate};
+}
+
 } // namespace SeekTrust

@@ -40,4 +40,9 @@ double positionAfter(const Seek& seek, Instant at, bool playing);
 std::optional<double> overridden(const std::optional<Seek>& seek, double measured, Instant sampledAt, bool playing,
                                  bool stepped = false);
 
+// The seek when playing starts again at `at` with a read of `measured`: the position stood still
+// since the signal, so it runs on from the play, not from the signal. Absent when it no longer
+// wins over that read.
+std::optional<Seek> resumed(const std::optional<Seek>& seek, double measured, Instant at, bool stepped);
+
 } // namespace SeekTrust

@@ -1,9 +1,12 @@
 #include "TrackLyrics.h"
 
 #include "LyricsLookup.h"
+#include "ShownSecondLine.h"
 #include "SongIdentity.h"
 
 #include <QPointer>
+
+#include <algorithm>
 
 TrackLyrics::TrackLyrics(LyricsLoader& loader, const ClockSource& clock, const OverlaySettings& settings, QObject* parent)
     : QObject(parent)
@@ -13,6 +16,7 @@ TrackLyrics::TrackLyrics(LyricsLoader& loader, const ClockSource& clock, const O
 {
     connect(&m_romanized, &RomanizedLines::changed, this, &TrackLyrics::romanizedChanged);
     connect(&m_settings, &OverlaySettings::romanizationChanged, this, &TrackLyrics::romanizeIfShown);
+    connect(&m_settings, &OverlaySettings::secondLineChanged, this, &TrackLyrics::romanizeIfShown);
     m_settleTimer.setSingleShot(true);
     m_settleTimer.setInterval(LyricsLookup::settleTime);
     connect(&m_settleTimer, &QTimer::timeout, this, &TrackLyrics::lookUpSettled);
@@ -21,20 +25,15 @@ TrackLyrics::TrackLyrics(LyricsLoader& loader, const ClockSource& clock, const O
 void TrackLyrics::follow(const std::optional<TrackInfo>& track)
 {
     m_track = track;
-    if (m_task) {
-        m_task->cancel();
-        m_task.reset();
-    }
-    m_settleTimer.stop();
-    m_attempts = 0;
-    m_nextRetry = distantFuture;
+    dropLookup();
 
+    // The lines being synced were the last song's.
     if (!track) {
-        set(LyricsState::idle());
+        update(LyricsState::idle(), std::nullopt);
     } else if (!LyricsLookup::isLookedUp(*track) || SongIdentity::isUntitled(*track)) {
-        set(LyricsState::notFound()); // nothing to look up: said at once, not "finding" for a while
+        update(LyricsState::notFound(), std::nullopt); // nothing to look up: said at once, not "finding" for a while
     } else {
-        set(LyricsState::loading());
+        update(LyricsState::loading(), std::nullopt);
         if (LyricsLookup::isSettled(*track))
             load(*track);
         else
@@ -69,6 +68,22 @@ void TrackLyrics::lookUpAgain()
 
 void TrackLyrics::show(LyricsState lyrics)
 {
+    dropLookup();
+    update(std::move(lyrics), std::nullopt);
+}
+
+void TrackLyrics::showSyncing(std::optional<LyricLines> lines)
+{
+    if (!lines) {
+        update(m_lyrics, std::nullopt);
+        return;
+    }
+    const bool wordSynced = std::any_of(lines->cbegin(), lines->cend(), [](const LyricLine& line) { return !line.words.isEmpty(); });
+    update(m_lyrics, LyricsState::synced(std::move(*lines), wordSynced));
+}
+
+void TrackLyrics::dropLookup()
+{
     if (m_task) {
         m_task->cancel();
         m_task.reset();
@@ -76,7 +91,6 @@ void TrackLyrics::show(LyricsState lyrics)
     m_settleTimer.stop();
     m_attempts = 0;
     m_nextRetry = distantFuture;
-    set(std::move(lyrics));
 }
 
 void TrackLyrics::retryIfDue(Instant now)
@@ -104,24 +118,26 @@ void TrackLyrics::finish(const TrackInfo& track, const CancelToken& task, Lyrics
     result = LyricsLookup::overridden(std::move(result), track.duration, LyricsLookup::Overrides::fromEnvironment());
     if (result.kind == LyricsState::Kind::failed) {
         ++m_attempts;
-        m_nextRetry = m_clock.now() + Seconds(LyricsLookup::retryDelay(m_attempts));
+        m_nextRetry = LyricsLookup::nextRetry(result, m_clock.now(), m_attempts);
     }
     set(std::move(result));
 }
 
-void TrackLyrics::set(LyricsState lyrics)
+void TrackLyrics::update(LyricsState lyrics, std::optional<LyricsState> syncing)
 {
-    if (lyrics == m_lyrics)
-        return;
+    const bool changed = !((syncing ? *syncing : lyrics) == this->lyrics());
     m_lyrics = std::move(lyrics);
+    m_syncing = std::move(syncing);
+    if (!changed)
+        return;
     romanizeIfShown();
     emit lyricsChanged();
 }
 
 void TrackLyrics::romanizeIfShown()
 {
-    if (m_settings.romanization() != RomanizationMode::off && m_lyrics.isSynced())
-        m_romanized.romanize(m_lyrics.lines);
+    if (romanizes(m_settings.secondLine(), m_settings.romanization()) && lyrics().isSynced())
+        m_romanized.romanize(lyrics().lines);
     else
         m_romanized.clear();
 }

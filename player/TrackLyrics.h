@@ -15,7 +15,9 @@
 
 // The lyrics of the playing song: looked up once its details have settled, looked up again after
 // a failure on the retry schedule or when the user corrected them, and romanized while the
-// Romanization setting asks for it. A result that comes for a song no longer playing is dropped.
+// Romanization and Second Line settings ask for it. A result that comes for a song no longer
+// playing is dropped. While the user syncs the song by hand, the lines as timed so far are shown
+// in their place.
 class TrackLyrics final : public QObject {
     Q_OBJECT
 
@@ -37,8 +39,14 @@ public:
     void show(LyricsState lyrics);
     // Retries a failed lookup once its time has come.
     void retryIfDue(Instant now);
+    // While the user syncs the playing song by hand (Sync Lyrics…): `lines`, timed so far, are
+    // what everything timed by the lyrics shows, while the song's own lyrics go on being looked up
+    // beneath them; absent shows those again. A new song ends it, and so do lyrics shown with show().
+    void showSyncing(std::optional<LyricLines> lines);
 
-    const LyricsState& lyrics() const { return m_lyrics; }
+    // The lyrics shown: the lines being synced while there are, else the song's own.
+    const LyricsState& lyrics() const { return m_syncing ? *m_syncing : m_lyrics; }
+    bool syncing() const { return m_syncing.has_value(); }
     // The synced lines in Latin letters while Romanization is on: made once per song off the main
     // thread, so they arrive a moment after the lyrics (romanizedChanged).
     const RomanizedLines& romanized() const { return m_romanized; }
@@ -50,10 +58,14 @@ signals:
     void romanizedChanged();
 
 private:
+    // The lookup on its way, the settle wait and the retries are forgotten.
+    void dropLookup();
     void lookUpSettled();
     void load(const TrackInfo& track);
     void finish(const TrackInfo& track, const CancelToken& task, LyricsState result);
-    void set(LyricsState lyrics);
+    void set(LyricsState lyrics) { update(std::move(lyrics), m_syncing); }
+    // The song's own lyrics and the lines being synced, announced when what is shown changed.
+    void update(LyricsState lyrics, std::optional<LyricsState> syncing);
     void romanizeIfShown();
 
     LyricsLoader& m_loader;
@@ -61,6 +73,7 @@ private:
     const OverlaySettings& m_settings;
     std::optional<TrackInfo> m_track;
     LyricsState m_lyrics;
+    std::optional<LyricsState> m_syncing;
     RomanizedLines m_romanized;
     QTimer m_settleTimer;
     std::optional<CancelToken> m_task;

@@ -74,6 +74,10 @@
         <source>Now: lyrics you chose</source>
         <translation>Jetzt: von Ihnen gewählter Liedtext</translation>
     </message>
+    <message>
+        <source>The lyrics service is busy: searching again at %1</source>
+        <translation>Der Liedtextdienst ist ausgelastet: neue Suche um %1</translation>
+    </message>
 </context>
 <context>
     <name>ChooserWindow</name>
@@ -186,6 +190,10 @@
         <source>No title to look up</source>
         <translation>Kein Titel zum Nachschlagen</translation>
     </message>
+    <message>
+        <source>Service busy until %1</source>
+        <translation>Dienst belegt (%1)</translation>
+    </message>
 </context>
 <context>
     <name>FloaterState</name>
@@ -263,6 +271,33 @@
     </message>
 </context>
 <context>
+    <name>LookupError</name>
+    <message>
+        <source>HTTP %1 from %2</source>
+        <translation>HTTP %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 gave an answer that is not HTTP</source>
+        <translation>%1 antwortete nicht mit HTTP</translation>
+    </message>
+    <message>
+        <source>the answer from %1 is too large</source>
+        <translation>die Antwort von %1 ist zu groß</translation>
+    </message>
+    <message>
+        <source>connection refused by %1</source>
+        <translation>Verbindung von %1 abgelehnt</translation>
+    </message>
+    <message>
+        <source>host %1 not found</source>
+        <translation>Rechner %1 nicht gefunden</translation>
+    </message>
+    <message>
+        <source>%1 timed out after %2 s</source>
+        <translation>%1 antwortete nicht innerhalb von %2 s</translation>
+    </message>
+</context>
+<context>
     <name>LrcSave</name>
     <message>
         <source>the file name is not UTF-8</source>
@@ -293,6 +328,10 @@
     <message>
         <source>The lyrics chosen for this song could not be kept (%1): the choice lasts until Tunewisp quits.</source>
         <translation>Der für dieses Lied gewählte Liedtext konnte nicht gespeichert werden (%1): Die Wahl gilt nur, bis Tunewisp beendet wird.</translation>
+    </message>
+    <message>
+        <source>no line has a time yet</source>
+        <translation>noch keine Zeile hat eine Zeit</translation>
     </message>
 </context>
 <context>
@@ -325,6 +364,18 @@
         <source>The lyrics could not be saved as %1: %2</source>
         <translation>Der Liedtext konnte nicht als %1 gespeichert werden: %2</translation>
     </message>
+    <message>
+        <source>This song has no lyrics to sync: no synced or plain lyrics, and no text file of its own.</source>
+        <translation>Dieses Lied hat keinen Liedtext zum Synchronisieren: weder synchronen noch einfachen Text und keine eigene Textdatei.</translation>
+    </message>
+    <message>
+        <source>The sync window could not be opened. The reason is in the log.</source>
+        <translation>Das Synchronisierfenster konnte nicht geöffnet werden. Der Grund steht im Protokoll.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 lines have no time yet and are left out of the file. Save the others?</source>
+        <translation>%1 von %2 Zeilen haben noch keine Zeit und fehlen in der Datei. Die übrigen speichern?</translation>
+    </message>
 </context>
 <context>
     <name>LyricsSection</name>
@@ -347,6 +398,17 @@
     <message>
         <source>Clear Cached Lyrics</source>
         <translation>Zwischengespeicherte Liedtexte löschen</translation>
+    </message>
+</context>
+<context>
+    <name>LyricsSync</name>
+    <message>
+        <source>Sync Lyrics</source>
+        <translation>Liedtext synchronisieren</translation>
+    </message>
+    <message>
+        <source>Your stamps for “%1” are not saved. Save them before closing?</source>
+        <translation>Ihre Zeitmarken für „%1“ sind nicht gespeichert. Vor dem Schließen speichern?</translation>
     </message>
 </context>
 <context>
@@ -433,6 +495,10 @@
     <message>
         <source>This Song Later (%1s)</source>
         <translation>Dieses Lied später (%1 s)</translation>
+    </message>
+    <message>
+        <source>Sync Lyrics…</source>
+        <translation>Liedtext synchronisieren …</translation>
     </message>
     <message>
         <source>Preferences…</source>
@@ -549,6 +615,22 @@
         <translation>Liedtext-Ordner</translation>
     </message>
     <message>
+        <source>Next Line</source>
+        <translation>Nächste Zeile</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Übersetzung</translation>
+    </message>
+    <message>
+        <source>Second Line</source>
+        <translation>Zweite Zeile</translation>
+    </message>
+    <message>
+        <source>Reaction Time</source>
+        <translation>Reaktionszeit</translation>
+    </message>
+    <message>
         <source>Solid</source>
         <translation>Einfarbig</translation>
     </message>
@@ -579,10 +661,6 @@
     <message>
         <source>Text to Sing</source>
         <translation>Noch zu singen</translation>
-    </message>
-    <message>
-        <source>Next Line</source>
-        <translation>Nächste Zeile</translation>
     </message>
     <message>
         <source>Outline</source>
@@ -741,6 +819,96 @@
     <message>
         <source>Skip</source>
         <translation>Überspringen</translation>
+    </message>
+</context>
+<context>
+    <name>SyncRules</name>
+    <message>
+        <source>“%1” is not playing. Your stamps are kept: play it again to go on, or save them.</source>
+        <translation>„%1“ wird nicht abgespielt. Ihre Zeitmarken bleiben erhalten: Spielen Sie es wieder ab, um weiterzumachen, oder speichern Sie sie.</translation>
+    </message>
+    <message>
+        <source>“%1” is playing now. Your stamps for “%2” are kept: play it again to go on, or save them.</source>
+        <translation>Jetzt läuft „%1“. Ihre Zeitmarken für „%2“ bleiben erhalten: Spielen Sie es wieder ab, um weiterzumachen, oder speichern Sie sie.</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Gespeichert als %1.</translation>
+    </message>
+    <message>
+        <source>Every line has its time: save them, or take stamps back with Backspace.</source>
+        <translation>Jede Zeile hat ihre Zeit: Speichern Sie sie, oder nehmen Sie Zeitmarken mit der Rücktaste zurück.</translation>
+    </message>
+    <message>
+        <source>Press Space as each line begins: %1 of %2 lines have their time.</source>
+        <translation>Drücken Sie die Leertaste, sobald eine Zeile beginnt: %1 von %2 Zeilen haben ihre Zeit.</translation>
+    </message>
+    <message>
+        <source>Reaction time: %1 s</source>
+        <translation>Reaktionszeit: %1 s</translation>
+    </message>
+    <message>
+        <source>This player cannot seek: taking a stamp back does not go back in the song.</source>
+        <translation>Dieser Player kann nicht springen: Eine zurückgenommene Zeitmarke führt nicht im Lied zurück.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncWindow</name>
+    <message>
+        <source>Stamp Line</source>
+        <translation>Zeile markieren</translation>
+    </message>
+    <message>
+        <source>Take Back</source>
+        <translation>Zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Mark a Gap</source>
+        <translation>Pause markieren</translation>
+    </message>
+    <message>
+        <source>Play from Here</source>
+        <translation>Ab hier abspielen</translation>
+    </message>
+    <message>
+        <source>−0.1 s</source>
+        <translation>−0,1 s</translation>
+    </message>
+    <message>
+        <source>Earlier by a tenth of a second</source>
+        <translation>Eine Zehntelsekunde früher</translation>
+    </message>
+    <message>
+        <source>+0.1 s</source>
+        <translation>+0,1 s</translation>
+    </message>
+    <message>
+        <source>Later by a tenth of a second</source>
+        <translation>Eine Zehntelsekunde später</translation>
+    </message>
+    <message>
+        <source>Space stamps · Backspace takes back · G marks a gap · ↑ ↓ select · ← → nudge · Enter plays from the line</source>
+        <translation>Leertaste markiert · Rücktaste nimmt zurück · G markiert eine Pause · ↑ ↓ wählen · ← → verschieben · Eingabe spielt ab der Zeile</translation>
+    </message>
+    <message>
+        <source>Taken off each stamp: how long after a line begins you tap</source>
+        <translation>Wird von jeder Zeitmarke abgezogen: wie lange nach dem Beginn einer Zeile Sie tippen</translation>
+    </message>
+    <message>
+        <source>Shorter reaction time</source>
+        <translation>Kürzere Reaktionszeit</translation>
+    </message>
+    <message>
+        <source>Longer reaction time</source>
+        <translation>Längere Reaktionszeit</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Speichern …</translation>
     </message>
 </context>
 </TS>

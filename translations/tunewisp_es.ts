@@ -74,6 +74,10 @@
         <source>Now: lyrics you chose</source>
         <translation>Ahora: la letra que eligió</translation>
     </message>
+    <message>
+        <source>The lyrics service is busy: searching again at %1</source>
+        <translation>El servicio de letras está ocupado: se buscará de nuevo a las %1</translation>
+    </message>
 </context>
 <context>
     <name>ChooserWindow</name>
@@ -186,6 +190,10 @@
         <source>No title to look up</source>
         <translation>Sin título que buscar</translation>
     </message>
+    <message>
+        <source>Service busy until %1</source>
+        <translation>Servicio ocupado (%1)</translation>
+    </message>
 </context>
 <context>
     <name>FloaterState</name>
@@ -263,6 +271,33 @@
     </message>
 </context>
 <context>
+    <name>LookupError</name>
+    <message>
+        <source>HTTP %1 from %2</source>
+        <translation>HTTP %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 gave an answer that is not HTTP</source>
+        <translation>%1 dio una respuesta que no es HTTP</translation>
+    </message>
+    <message>
+        <source>the answer from %1 is too large</source>
+        <translation>la respuesta de %1 es demasiado grande</translation>
+    </message>
+    <message>
+        <source>connection refused by %1</source>
+        <translation>%1 rechazó la conexión</translation>
+    </message>
+    <message>
+        <source>host %1 not found</source>
+        <translation>no se encontró el servidor %1</translation>
+    </message>
+    <message>
+        <source>%1 timed out after %2 s</source>
+        <translation>%1 no respondió en %2 s</translation>
+    </message>
+</context>
+<context>
     <name>LrcSave</name>
     <message>
         <source>the file name is not UTF-8</source>
@@ -293,6 +328,10 @@
     <message>
         <source>The lyrics chosen for this song could not be kept (%1): the choice lasts until Tunewisp quits.</source>
         <translation>No se pudo guardar la letra elegida para esta canción (%1): la elección durará hasta que se cierre Tunewisp.</translation>
+    </message>
+    <message>
+        <source>no line has a time yet</source>
+        <translation>ninguna línea tiene tiempo todavía</translation>
     </message>
 </context>
 <context>
@@ -325,6 +364,18 @@
         <source>The lyrics could not be saved as %1: %2</source>
         <translation>No se pudo guardar la letra como %1: %2</translation>
     </message>
+    <message>
+        <source>This song has no lyrics to sync: no synced or plain lyrics, and no text file of its own.</source>
+        <translation>Esta canción no tiene letra que sincronizar: ni sincronizada ni sin sincronizar, ni un archivo de texto propio.</translation>
+    </message>
+    <message>
+        <source>The sync window could not be opened. The reason is in the log.</source>
+        <translation>No se pudo abrir la ventana de sincronización. El motivo está en el registro.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 lines have no time yet and are left out of the file. Save the others?</source>
+        <translation>%1 de %2 líneas aún no tienen tiempo y quedan fuera del archivo. ¿Guardar las demás?</translation>
+    </message>
 </context>
 <context>
     <name>LyricsSection</name>
@@ -347,6 +398,17 @@
     <message>
         <source>Clear Cached Lyrics</source>
         <translation>Borrar letras en caché</translation>
+    </message>
+</context>
+<context>
+    <name>LyricsSync</name>
+    <message>
+        <source>Sync Lyrics</source>
+        <translation>Sincronizar letra</translation>
+    </message>
+    <message>
+        <source>Your stamps for “%1” are not saved. Save them before closing?</source>
+        <translation>Sus marcas de «%1» no están guardadas. ¿Guardarlas antes de cerrar?</translation>
     </message>
 </context>
 <context>
@@ -433,6 +495,10 @@
     <message>
         <source>This Song Later (%1s)</source>
         <translation>Esta canción después (%1 s)</translation>
+    </message>
+    <message>
+        <source>Sync Lyrics…</source>
+        <translation>Sincronizar letra…</translation>
     </message>
     <message>
         <source>Preferences…</source>
@@ -549,6 +615,22 @@
         <translation>Carpetas de letras</translation>
     </message>
     <message>
+        <source>Next Line</source>
+        <translation>Línea siguiente</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Traducción</translation>
+    </message>
+    <message>
+        <source>Second Line</source>
+        <translation>Segunda línea</translation>
+    </message>
+    <message>
+        <source>Reaction Time</source>
+        <translation>Tiempo de reacción</translation>
+    </message>
+    <message>
         <source>Solid</source>
         <translation>Sólido</translation>
     </message>
@@ -579,10 +661,6 @@
     <message>
         <source>Text to Sing</source>
         <translation>Texto por cantar</translation>
-    </message>
-    <message>
-        <source>Next Line</source>
-        <translation>Línea siguiente</translation>
     </message>
     <message>
         <source>Outline</source>
@@ -741,6 +819,96 @@
     <message>
         <source>Skip</source>
         <translation>Saltar</translation>
+    </message>
+</context>
+<context>
+    <name>SyncRules</name>
+    <message>
+        <source>“%1” is not playing. Your stamps are kept: play it again to go on, or save them.</source>
+        <translation>«%1» no se está reproduciendo. Sus marcas se conservan: vuelva a reproducirla para seguir, o guárdelas.</translation>
+    </message>
+    <message>
+        <source>“%1” is playing now. Your stamps for “%2” are kept: play it again to go on, or save them.</source>
+        <translation>Ahora suena «%1». Sus marcas de «%2» se conservan: vuelva a reproducirla para seguir, o guárdelas.</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Guardada como %1.</translation>
+    </message>
+    <message>
+        <source>Every line has its time: save them, or take stamps back with Backspace.</source>
+        <translation>Cada línea tiene su tiempo: guárdelas, o deshaga marcas con Retroceso.</translation>
+    </message>
+    <message>
+        <source>Press Space as each line begins: %1 of %2 lines have their time.</source>
+        <translation>Pulse Espacio cuando empiece cada línea: %1 de %2 líneas tienen su tiempo.</translation>
+    </message>
+    <message>
+        <source>Reaction time: %1 s</source>
+        <translation>Tiempo de reacción: %1 s</translation>
+    </message>
+    <message>
+        <source>This player cannot seek: taking a stamp back does not go back in the song.</source>
+        <translation>Este reproductor no puede saltar: deshacer una marca no retrocede en la canción.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncWindow</name>
+    <message>
+        <source>Stamp Line</source>
+        <translation>Marcar línea</translation>
+    </message>
+    <message>
+        <source>Take Back</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Mark a Gap</source>
+        <translation>Marcar pausa</translation>
+    </message>
+    <message>
+        <source>Play from Here</source>
+        <translation>Reproducir desde aquí</translation>
+    </message>
+    <message>
+        <source>−0.1 s</source>
+        <translation>−0,1 s</translation>
+    </message>
+    <message>
+        <source>Earlier by a tenth of a second</source>
+        <translation>Una décima de segundo antes</translation>
+    </message>
+    <message>
+        <source>+0.1 s</source>
+        <translation>+0,1 s</translation>
+    </message>
+    <message>
+        <source>Later by a tenth of a second</source>
+        <translation>Una décima de segundo después</translation>
+    </message>
+    <message>
+        <source>Space stamps · Backspace takes back · G marks a gap · ↑ ↓ select · ← → nudge · Enter plays from the line</source>
+        <translation>Espacio marca · Retroceso deshace · G marca una pausa · ↑ ↓ eligen · ← → ajustan · Intro reproduce desde la línea</translation>
+    </message>
+    <message>
+        <source>Taken off each stamp: how long after a line begins you tap</source>
+        <translation>Se resta de cada marca: cuánto tarda en pulsar después de empezar una línea</translation>
+    </message>
+    <message>
+        <source>Shorter reaction time</source>
+        <translation>Tiempo de reacción más corto</translation>
+    </message>
+    <message>
+        <source>Longer reaction time</source>
+        <translation>Tiempo de reacción más largo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Guardar…</translation>
     </message>
 </context>
 </TS>

@@ -74,6 +74,10 @@
         <source>Now: lyrics you chose</source>
         <translation>Actuellement : les paroles choisies</translation>
     </message>
+    <message>
+        <source>The lyrics service is busy: searching again at %1</source>
+        <translation>Le service de paroles est occupé : nouvelle recherche à %1</translation>
+    </message>
 </context>
 <context>
     <name>ChooserWindow</name>
@@ -186,6 +190,10 @@
         <source>No title to look up</source>
         <translation>Aucun titre à rechercher</translation>
     </message>
+    <message>
+        <source>Service busy until %1</source>
+        <translation>Service occupé (%1)</translation>
+    </message>
 </context>
 <context>
     <name>FloaterState</name>
@@ -263,6 +271,33 @@
     </message>
 </context>
 <context>
+    <name>LookupError</name>
+    <message>
+        <source>HTTP %1 from %2</source>
+        <translation>HTTP %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 gave an answer that is not HTTP</source>
+        <translation>%1 a répondu autrement qu’en HTTP</translation>
+    </message>
+    <message>
+        <source>the answer from %1 is too large</source>
+        <translation>la réponse de %1 est trop volumineuse</translation>
+    </message>
+    <message>
+        <source>connection refused by %1</source>
+        <translation>connexion refusée par %1</translation>
+    </message>
+    <message>
+        <source>host %1 not found</source>
+        <translation>hôte %1 introuvable</translation>
+    </message>
+    <message>
+        <source>%1 timed out after %2 s</source>
+        <translation>%1 n’a pas répondu en %2 s</translation>
+    </message>
+</context>
+<context>
     <name>LrcSave</name>
     <message>
         <source>the file name is not UTF-8</source>
@@ -293,6 +328,10 @@
     <message>
         <source>The lyrics chosen for this song could not be kept (%1): the choice lasts until Tunewisp quits.</source>
         <translation>Les paroles choisies pour ce morceau n’ont pas pu être conservées (%1) : ce choix ne vaut que jusqu’à la fermeture de Tunewisp.</translation>
+    </message>
+    <message>
+        <source>no line has a time yet</source>
+        <translation>aucune ligne n’a encore de temps</translation>
     </message>
 </context>
 <context>
@@ -325,6 +364,18 @@
         <source>The lyrics could not be saved as %1: %2</source>
         <translation>Impossible d’enregistrer les paroles sous %1 : %2</translation>
     </message>
+    <message>
+        <source>This song has no lyrics to sync: no synced or plain lyrics, and no text file of its own.</source>
+        <translation>Ce morceau n’a pas de paroles à synchroniser : ni synchronisées, ni simples, ni fichier texte à lui.</translation>
+    </message>
+    <message>
+        <source>The sync window could not be opened. The reason is in the log.</source>
+        <translation>Impossible d’ouvrir la fenêtre de synchronisation. La raison figure dans le journal.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 lines have no time yet and are left out of the file. Save the others?</source>
+        <translation>%1 lignes sur %2 n’ont pas encore de temps et ne figureront pas dans le fichier. Enregistrer les autres ?</translation>
+    </message>
 </context>
 <context>
     <name>LyricsSection</name>
@@ -347,6 +398,17 @@
     <message>
         <source>Clear Cached Lyrics</source>
         <translation>Vider le cache des paroles</translation>
+    </message>
+</context>
+<context>
+    <name>LyricsSync</name>
+    <message>
+        <source>Sync Lyrics</source>
+        <translation>Synchroniser les paroles</translation>
+    </message>
+    <message>
+        <source>Your stamps for “%1” are not saved. Save them before closing?</source>
+        <translation>Vos marques pour « %1 » ne sont pas enregistrées. Les enregistrer avant de fermer ?</translation>
     </message>
 </context>
 <context>
@@ -433,6 +495,10 @@
     <message>
         <source>This Song Later (%1s)</source>
         <translation>Ce morceau plus tard (%1 s)</translation>
+    </message>
+    <message>
+        <source>Sync Lyrics…</source>
+        <translation>Synchroniser les paroles…</translation>
     </message>
     <message>
         <source>Preferences…</source>
@@ -549,6 +615,22 @@
         <translation>Dossiers de paroles</translation>
     </message>
     <message>
+        <source>Next Line</source>
+        <translation>Ligne suivante</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Traduction</translation>
+    </message>
+    <message>
+        <source>Second Line</source>
+        <translation>Deuxième ligne</translation>
+    </message>
+    <message>
+        <source>Reaction Time</source>
+        <translation>Temps de réaction</translation>
+    </message>
+    <message>
         <source>Solid</source>
         <translation>Uni</translation>
     </message>
@@ -579,10 +661,6 @@
     <message>
         <source>Text to Sing</source>
         <translation>Texte à chanter</translation>
-    </message>
-    <message>
-        <source>Next Line</source>
-        <translation>Ligne suivante</translation>
     </message>
     <message>
         <source>Outline</source>
@@ -741,6 +819,96 @@
     <message>
         <source>Skip</source>
         <translation>Passer</translation>
+    </message>
+</context>
+<context>
+    <name>SyncRules</name>
+    <message>
+        <source>“%1” is not playing. Your stamps are kept: play it again to go on, or save them.</source>
+        <translation>« %1 » n’est pas en cours de lecture. Vos marques sont conservées : relancez-le pour continuer, ou enregistrez-les.</translation>
+    </message>
+    <message>
+        <source>“%1” is playing now. Your stamps for “%2” are kept: play it again to go on, or save them.</source>
+        <translation>« %1 » est en cours de lecture. Vos marques pour « %2 » sont conservées : relancez-le pour continuer, ou enregistrez-les.</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Enregistré sous %1.</translation>
+    </message>
+    <message>
+        <source>Every line has its time: save them, or take stamps back with Backspace.</source>
+        <translation>Chaque ligne a son temps : enregistrez-les, ou retirez des marques avec Retour arrière.</translation>
+    </message>
+    <message>
+        <source>Press Space as each line begins: %1 of %2 lines have their time.</source>
+        <translation>Appuyez sur Espace quand chaque ligne commence : %1 lignes sur %2 ont leur temps.</translation>
+    </message>
+    <message>
+        <source>Reaction time: %1 s</source>
+        <translation>Temps de réaction : %1 s</translation>
+    </message>
+    <message>
+        <source>This player cannot seek: taking a stamp back does not go back in the song.</source>
+        <translation>Ce lecteur ne peut pas se déplacer dans le morceau : retirer une marque ne revient pas en arrière.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncWindow</name>
+    <message>
+        <source>Stamp Line</source>
+        <translation>Marquer la ligne</translation>
+    </message>
+    <message>
+        <source>Take Back</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Mark a Gap</source>
+        <translation>Marquer une pause</translation>
+    </message>
+    <message>
+        <source>Play from Here</source>
+        <translation>Lire à partir d’ici</translation>
+    </message>
+    <message>
+        <source>−0.1 s</source>
+        <translation>−0,1 s</translation>
+    </message>
+    <message>
+        <source>Earlier by a tenth of a second</source>
+        <translation>Un dixième de seconde plus tôt</translation>
+    </message>
+    <message>
+        <source>+0.1 s</source>
+        <translation>+0,1 s</translation>
+    </message>
+    <message>
+        <source>Later by a tenth of a second</source>
+        <translation>Un dixième de seconde plus tard</translation>
+    </message>
+    <message>
+        <source>Space stamps · Backspace takes back · G marks a gap · ↑ ↓ select · ← → nudge · Enter plays from the line</source>
+        <translation>Espace marque · Retour arrière retire · G marque une pause · ↑ ↓ choisissent · ← → décalent · Entrée lit à partir de la ligne</translation>
+    </message>
+    <message>
+        <source>Taken off each stamp: how long after a line begins you tap</source>
+        <translation>Retiré de chaque marque : le temps qu’il vous faut pour appuyer après le début d’une ligne</translation>
+    </message>
+    <message>
+        <source>Shorter reaction time</source>
+        <translation>Temps de réaction plus court</translation>
+    </message>
+    <message>
+        <source>Longer reaction time</source>
+        <translation>Temps de réaction plus long</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Enregistrer…</translation>
     </message>
 </context>
 </TS>

@@ -74,6 +74,10 @@
         <source>Now: lyrics you chose</source>
         <translation>現在: あなたが選んだ歌詞</translation>
     </message>
+    <message>
+        <source>The lyrics service is busy: searching again at %1</source>
+        <translation>歌詞サービスが混雑しています: %1 に再検索します</translation>
+    </message>
 </context>
 <context>
     <name>ChooserWindow</name>
@@ -186,6 +190,10 @@
         <source>No title to look up</source>
         <translation>検索できるタイトルがありません</translation>
     </message>
+    <message>
+        <source>Service busy until %1</source>
+        <translation>混雑中（%1 まで）</translation>
+    </message>
 </context>
 <context>
     <name>FloaterState</name>
@@ -263,6 +271,33 @@
     </message>
 </context>
 <context>
+    <name>LookupError</name>
+    <message>
+        <source>HTTP %1 from %2</source>
+        <translation>%2 から HTTP %1</translation>
+    </message>
+    <message>
+        <source>%1 gave an answer that is not HTTP</source>
+        <translation>%1 の応答が HTTP ではありません</translation>
+    </message>
+    <message>
+        <source>the answer from %1 is too large</source>
+        <translation>%1 からの応答が大きすぎます</translation>
+    </message>
+    <message>
+        <source>connection refused by %1</source>
+        <translation>%1 に接続を拒否されました</translation>
+    </message>
+    <message>
+        <source>host %1 not found</source>
+        <translation>ホスト %1 が見つかりません</translation>
+    </message>
+    <message>
+        <source>%1 timed out after %2 s</source>
+        <translation>%1 が %2 秒以内に応答しませんでした</translation>
+    </message>
+</context>
+<context>
     <name>LrcSave</name>
     <message>
         <source>the file name is not UTF-8</source>
@@ -293,6 +328,10 @@
     <message>
         <source>The lyrics chosen for this song could not be kept (%1): the choice lasts until Tunewisp quits.</source>
         <translation>この曲に選んだ歌詞を保存できませんでした（%1）。選択は Tunewisp を終了するまで有効です。</translation>
+    </message>
+    <message>
+        <source>no line has a time yet</source>
+        <translation>時刻が付いた行がまだありません</translation>
     </message>
 </context>
 <context>
@@ -325,6 +364,18 @@
         <source>The lyrics could not be saved as %1: %2</source>
         <translation>歌詞を %1 として保存できませんでした: %2</translation>
     </message>
+    <message>
+        <source>This song has no lyrics to sync: no synced or plain lyrics, and no text file of its own.</source>
+        <translation>この曲には同期する歌詞がありません。同期済みの歌詞も普通の歌詞も、曲のテキストファイルもありません。</translation>
+    </message>
+    <message>
+        <source>The sync window could not be opened. The reason is in the log.</source>
+        <translation>同期ウィンドウを開けませんでした。理由はログにあります。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 lines have no time yet and are left out of the file. Save the others?</source>
+        <translation>%2 行のうち %1 行にはまだ時刻がなく、ファイルに含まれません。残りを保存しますか?</translation>
+    </message>
 </context>
 <context>
     <name>LyricsSection</name>
@@ -347,6 +398,17 @@
     <message>
         <source>Clear Cached Lyrics</source>
         <translation>キャッシュした歌詞を消去</translation>
+    </message>
+</context>
+<context>
+    <name>LyricsSync</name>
+    <message>
+        <source>Sync Lyrics</source>
+        <translation>歌詞を同期</translation>
+    </message>
+    <message>
+        <source>Your stamps for “%1” are not saved. Save them before closing?</source>
+        <translation>「%1」のタイムスタンプは保存されていません。閉じる前に保存しますか?</translation>
     </message>
 </context>
 <context>
@@ -433,6 +495,10 @@
     <message>
         <source>This Song Later (%1s)</source>
         <translation>この曲を遅らせる (%1s)</translation>
+    </message>
+    <message>
+        <source>Sync Lyrics…</source>
+        <translation>歌詞を同期…</translation>
     </message>
     <message>
         <source>Preferences…</source>
@@ -549,6 +615,22 @@
         <translation>歌詞フォルダ</translation>
     </message>
     <message>
+        <source>Next Line</source>
+        <translation>次の行</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>翻訳</translation>
+    </message>
+    <message>
+        <source>Second Line</source>
+        <translation>2 行目</translation>
+    </message>
+    <message>
+        <source>Reaction Time</source>
+        <translation>反応時間</translation>
+    </message>
+    <message>
         <source>Solid</source>
         <translation>単色</translation>
     </message>
@@ -579,10 +661,6 @@
     <message>
         <source>Text to Sing</source>
         <translation>これから歌う部分</translation>
-    </message>
-    <message>
-        <source>Next Line</source>
-        <translation>次の行</translation>
     </message>
     <message>
         <source>Outline</source>
@@ -741,6 +819,96 @@
     <message>
         <source>Skip</source>
         <translation>スキップ</translation>
+    </message>
+</context>
+<context>
+    <name>SyncRules</name>
+    <message>
+        <source>“%1” is not playing. Your stamps are kept: play it again to go on, or save them.</source>
+        <translation>「%1」は再生されていません。タイムスタンプは残してあります。続けるにはもう一度再生するか、保存してください。</translation>
+    </message>
+    <message>
+        <source>“%1” is playing now. Your stamps for “%2” are kept: play it again to go on, or save them.</source>
+        <translation>今は「%1」が再生されています。「%2」のタイムスタンプは残してあります。続けるにはもう一度再生するか、保存してください。</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>%1 として保存しました。</translation>
+    </message>
+    <message>
+        <source>Every line has its time: save them, or take stamps back with Backspace.</source>
+        <translation>すべての行に時刻が付きました。保存するか、BackSpace キーでタイムスタンプを取り消してください。</translation>
+    </message>
+    <message>
+        <source>Press Space as each line begins: %1 of %2 lines have their time.</source>
+        <translation>各行が始まったらスペースキーを押してください: %2 行のうち %1 行に時刻が付いています。</translation>
+    </message>
+    <message>
+        <source>Reaction time: %1 s</source>
+        <translation>反応時間: %1 秒</translation>
+    </message>
+    <message>
+        <source>This player cannot seek: taking a stamp back does not go back in the song.</source>
+        <translation>このプレーヤーはシークできません。タイムスタンプを取り消しても曲は戻りません。</translation>
+    </message>
+</context>
+<context>
+    <name>SyncWindow</name>
+    <message>
+        <source>Stamp Line</source>
+        <translation>行に時刻を付ける</translation>
+    </message>
+    <message>
+        <source>Take Back</source>
+        <translation>取り消す</translation>
+    </message>
+    <message>
+        <source>Mark a Gap</source>
+        <translation>間奏を付ける</translation>
+    </message>
+    <message>
+        <source>Play from Here</source>
+        <translation>ここから再生</translation>
+    </message>
+    <message>
+        <source>−0.1 s</source>
+        <translation>−0.1 秒</translation>
+    </message>
+    <message>
+        <source>Earlier by a tenth of a second</source>
+        <translation>0.1 秒早く</translation>
+    </message>
+    <message>
+        <source>+0.1 s</source>
+        <translation>+0.1 秒</translation>
+    </message>
+    <message>
+        <source>Later by a tenth of a second</source>
+        <translation>0.1 秒遅く</translation>
+    </message>
+    <message>
+        <source>Space stamps · Backspace takes back · G marks a gap · ↑ ↓ select · ← → nudge · Enter plays from the line</source>
+        <translation>スペース: 時刻を付ける · BackSpace: 取り消す · G: 間奏 · ↑ ↓: 選択 · ← →: 微調整 · Enter: その行から再生</translation>
+    </message>
+    <message>
+        <source>Taken off each stamp: how long after a line begins you tap</source>
+        <translation>各タイムスタンプから差し引かれます。行が始まってからキーを押すまでの時間です</translation>
+    </message>
+    <message>
+        <source>Shorter reaction time</source>
+        <translation>反応時間を短く</translation>
+    </message>
+    <message>
+        <source>Longer reaction time</source>
+        <translation>反応時間を長く</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>保存…</translation>
     </message>
 </context>
 </TS>

@@ -74,6 +74,10 @@
         <source>Now: lyrics you chose</source>
         <translation>현재: 직접 고른 가사</translation>
     </message>
+    <message>
+        <source>The lyrics service is busy: searching again at %1</source>
+        <translation>가사 서비스가 혼잡합니다: %1에 다시 검색합니다</translation>
+    </message>
 </context>
 <context>
     <name>ChooserWindow</name>
@@ -186,6 +190,10 @@
         <source>No title to look up</source>
         <translation>검색할 제목이 없음</translation>
     </message>
+    <message>
+        <source>Service busy until %1</source>
+        <translation>서비스 혼잡 (%1까지)</translation>
+    </message>
 </context>
 <context>
     <name>FloaterState</name>
@@ -263,6 +271,33 @@
     </message>
 </context>
 <context>
+    <name>LookupError</name>
+    <message>
+        <source>HTTP %1 from %2</source>
+        <translation>%2에서 HTTP %1</translation>
+    </message>
+    <message>
+        <source>%1 gave an answer that is not HTTP</source>
+        <translation>%1의 응답이 HTTP가 아닙니다</translation>
+    </message>
+    <message>
+        <source>the answer from %1 is too large</source>
+        <translation>%1의 응답이 너무 큽니다</translation>
+    </message>
+    <message>
+        <source>connection refused by %1</source>
+        <translation>%1에서 연결을 거부했습니다</translation>
+    </message>
+    <message>
+        <source>host %1 not found</source>
+        <translation>호스트 %1을(를) 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 timed out after %2 s</source>
+        <translation>%1이(가) %2초 안에 응답하지 않았습니다</translation>
+    </message>
+</context>
+<context>
     <name>LrcSave</name>
     <message>
         <source>the file name is not UTF-8</source>
@@ -293,6 +328,10 @@
     <message>
         <source>The lyrics chosen for this song could not be kept (%1): the choice lasts until Tunewisp quits.</source>
         <translation>이 곡에 고른 가사를 저장하지 못했습니다(%1). 선택은 Tunewisp를 종료할 때까지만 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>no line has a time yet</source>
+        <translation>아직 시간이 정해진 줄이 없습니다</translation>
     </message>
 </context>
 <context>
@@ -325,6 +364,18 @@
         <source>The lyrics could not be saved as %1: %2</source>
         <translation>가사를 %1(으)로 저장할 수 없습니다: %2</translation>
     </message>
+    <message>
+        <source>This song has no lyrics to sync: no synced or plain lyrics, and no text file of its own.</source>
+        <translation>이 곡에는 동기화할 가사가 없습니다. 동기화된 가사도, 일반 가사도, 곡의 텍스트 파일도 없습니다.</translation>
+    </message>
+    <message>
+        <source>The sync window could not be opened. The reason is in the log.</source>
+        <translation>동기화 창을 열 수 없습니다. 이유는 로그에 있습니다.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 lines have no time yet and are left out of the file. Save the others?</source>
+        <translation>%2줄 중 %1줄은 아직 시간이 없어 파일에서 빠집니다. 나머지를 저장하시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>LyricsSection</name>
@@ -347,6 +398,17 @@
     <message>
         <source>Clear Cached Lyrics</source>
         <translation>캐시된 가사 지우기</translation>
+    </message>
+</context>
+<context>
+    <name>LyricsSync</name>
+    <message>
+        <source>Sync Lyrics</source>
+        <translation>가사 동기화</translation>
+    </message>
+    <message>
+        <source>Your stamps for “%1” are not saved. Save them before closing?</source>
+        <translation>“%1”의 타임스탬프가 저장되지 않았습니다. 닫기 전에 저장하시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -433,6 +495,10 @@
     <message>
         <source>This Song Later (%1s)</source>
         <translation>이 곡 더 늦게 (%1s)</translation>
+    </message>
+    <message>
+        <source>Sync Lyrics…</source>
+        <translation>가사 동기화…</translation>
     </message>
     <message>
         <source>Preferences…</source>
@@ -549,6 +615,22 @@
         <translation>가사 폴더</translation>
     </message>
     <message>
+        <source>Next Line</source>
+        <translation>다음 줄</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>번역</translation>
+    </message>
+    <message>
+        <source>Second Line</source>
+        <translation>두 번째 줄</translation>
+    </message>
+    <message>
+        <source>Reaction Time</source>
+        <translation>반응 시간</translation>
+    </message>
+    <message>
         <source>Solid</source>
         <translation>단색</translation>
     </message>
@@ -579,10 +661,6 @@
     <message>
         <source>Text to Sing</source>
         <translation>부를 부분</translation>
-    </message>
-    <message>
-        <source>Next Line</source>
-        <translation>다음 줄</translation>
     </message>
     <message>
         <source>Outline</source>
@@ -741,6 +819,96 @@
     <message>
         <source>Skip</source>
         <translation>건너뛰기</translation>
+    </message>
+</context>
+<context>
+    <name>SyncRules</name>
+    <message>
+        <source>“%1” is not playing. Your stamps are kept: play it again to go on, or save them.</source>
+        <translation>“%1”이(가) 재생되고 있지 않습니다. 타임스탬프는 그대로 있습니다. 계속하려면 다시 재생하거나 저장하세요.</translation>
+    </message>
+    <message>
+        <source>“%1” is playing now. Your stamps for “%2” are kept: play it again to go on, or save them.</source>
+        <translation>지금 “%1”이(가) 재생 중입니다. “%2”의 타임스탬프는 그대로 있습니다. 계속하려면 다시 재생하거나 저장하세요.</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>%1(으)로 저장했습니다.</translation>
+    </message>
+    <message>
+        <source>Every line has its time: save them, or take stamps back with Backspace.</source>
+        <translation>모든 줄에 시간이 정해졌습니다. 저장하거나 Backspace로 타임스탬프를 되돌리세요.</translation>
+    </message>
+    <message>
+        <source>Press Space as each line begins: %1 of %2 lines have their time.</source>
+        <translation>각 줄이 시작될 때 스페이스 키를 누르세요. %2줄 중 %1줄에 시간이 정해졌습니다.</translation>
+    </message>
+    <message>
+        <source>Reaction time: %1 s</source>
+        <translation>반응 시간: %1초</translation>
+    </message>
+    <message>
+        <source>This player cannot seek: taking a stamp back does not go back in the song.</source>
+        <translation>이 플레이어는 탐색할 수 없습니다. 타임스탬프를 되돌려도 곡이 뒤로 가지 않습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncWindow</name>
+    <message>
+        <source>Stamp Line</source>
+        <translation>줄에 시간 찍기</translation>
+    </message>
+    <message>
+        <source>Take Back</source>
+        <translation>되돌리기</translation>
+    </message>
+    <message>
+        <source>Mark a Gap</source>
+        <translation>간주 표시</translation>
+    </message>
+    <message>
+        <source>Play from Here</source>
+        <translation>여기서부터 재생</translation>
+    </message>
+    <message>
+        <source>−0.1 s</source>
+        <translation>−0.1초</translation>
+    </message>
+    <message>
+        <source>Earlier by a tenth of a second</source>
+        <translation>0.1초 빠르게</translation>
+    </message>
+    <message>
+        <source>+0.1 s</source>
+        <translation>+0.1초</translation>
+    </message>
+    <message>
+        <source>Later by a tenth of a second</source>
+        <translation>0.1초 늦게</translation>
+    </message>
+    <message>
+        <source>Space stamps · Backspace takes back · G marks a gap · ↑ ↓ select · ← → nudge · Enter plays from the line</source>
+        <translation>스페이스: 시간 찍기 · Backspace: 되돌리기 · G: 간주 표시 · ↑ ↓: 선택 · ← →: 미세 조정 · Enter: 그 줄부터 재생</translation>
+    </message>
+    <message>
+        <source>Taken off each stamp: how long after a line begins you tap</source>
+        <translation>각 타임스탬프에서 뺍니다. 줄이 시작된 뒤 키를 누르기까지 걸리는 시간입니다</translation>
+    </message>
+    <message>
+        <source>Shorter reaction time</source>
+        <translation>반응 시간 줄이기</translation>
+    </message>
+    <message>
+        <source>Longer reaction time</source>
+        <translation>반응 시간 늘리기</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>저장…</translation>
     </message>
 </context>
 </TS>

@@ -74,6 +74,10 @@
         <source>Now: lyrics you chose</source>
         <translation>Agora: a letra que você escolheu</translation>
     </message>
+    <message>
+        <source>The lyrics service is busy: searching again at %1</source>
+        <translation>O serviço de letras está ocupado: nova busca às %1</translation>
+    </message>
 </context>
 <context>
     <name>ChooserWindow</name>
@@ -186,6 +190,10 @@
         <source>No title to look up</source>
         <translation>Sem título para buscar</translation>
     </message>
+    <message>
+        <source>Service busy until %1</source>
+        <translation>Serviço ocupado até %1</translation>
+    </message>
 </context>
 <context>
     <name>FloaterState</name>
@@ -263,6 +271,33 @@
     </message>
 </context>
 <context>
+    <name>LookupError</name>
+    <message>
+        <source>HTTP %1 from %2</source>
+        <translation>HTTP %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 gave an answer that is not HTTP</source>
+        <translation>%1 deu uma resposta que não é HTTP</translation>
+    </message>
+    <message>
+        <source>the answer from %1 is too large</source>
+        <translation>a resposta de %1 é grande demais</translation>
+    </message>
+    <message>
+        <source>connection refused by %1</source>
+        <translation>conexão recusada por %1</translation>
+    </message>
+    <message>
+        <source>host %1 not found</source>
+        <translation>servidor %1 não encontrado</translation>
+    </message>
+    <message>
+        <source>%1 timed out after %2 s</source>
+        <translation>%1 não respondeu em %2 s</translation>
+    </message>
+</context>
+<context>
     <name>LrcSave</name>
     <message>
         <source>the file name is not UTF-8</source>
@@ -293,6 +328,10 @@
     <message>
         <source>The lyrics chosen for this song could not be kept (%1): the choice lasts until Tunewisp quits.</source>
         <translation>Não foi possível guardar a letra escolhida para esta música (%1): a escolha vale até o Tunewisp ser fechado.</translation>
+    </message>
+    <message>
+        <source>no line has a time yet</source>
+        <translation>nenhuma linha tem tempo ainda</translation>
     </message>
 </context>
 <context>
@@ -325,6 +364,18 @@
         <source>The lyrics could not be saved as %1: %2</source>
         <translation>Não foi possível salvar a letra como %1: %2</translation>
     </message>
+    <message>
+        <source>This song has no lyrics to sync: no synced or plain lyrics, and no text file of its own.</source>
+        <translation>Esta música não tem letra para sincronizar: nem sincronizada, nem simples, nem um arquivo de texto próprio.</translation>
+    </message>
+    <message>
+        <source>The sync window could not be opened. The reason is in the log.</source>
+        <translation>Não foi possível abrir a janela de sincronização. O motivo está no log.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 lines have no time yet and are left out of the file. Save the others?</source>
+        <translation>%1 de %2 linhas ainda não têm tempo e ficam fora do arquivo. Salvar as outras?</translation>
+    </message>
 </context>
 <context>
     <name>LyricsSection</name>
@@ -347,6 +398,17 @@
     <message>
         <source>Clear Cached Lyrics</source>
         <translation>Limpar letras em cache</translation>
+    </message>
+</context>
+<context>
+    <name>LyricsSync</name>
+    <message>
+        <source>Sync Lyrics</source>
+        <translation>Sincronizar letra</translation>
+    </message>
+    <message>
+        <source>Your stamps for “%1” are not saved. Save them before closing?</source>
+        <translation>Suas marcações de “%1” não foram salvas. Salvá-las antes de fechar?</translation>
     </message>
 </context>
 <context>
@@ -433,6 +495,10 @@
     <message>
         <source>This Song Later (%1s)</source>
         <translation>Esta música depois (%1 s)</translation>
+    </message>
+    <message>
+        <source>Sync Lyrics…</source>
+        <translation>Sincronizar letra…</translation>
     </message>
     <message>
         <source>Preferences…</source>
@@ -549,6 +615,22 @@
         <translation>Pastas de letras</translation>
     </message>
     <message>
+        <source>Next Line</source>
+        <translation>Próxima linha</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Tradução</translation>
+    </message>
+    <message>
+        <source>Second Line</source>
+        <translation>Segunda linha</translation>
+    </message>
+    <message>
+        <source>Reaction Time</source>
+        <translation>Tempo de reação</translation>
+    </message>
+    <message>
         <source>Solid</source>
         <translation>Sólido</translation>
     </message>
@@ -579,10 +661,6 @@
     <message>
         <source>Text to Sing</source>
         <translation>Texto a cantar</translation>
-    </message>
-    <message>
-        <source>Next Line</source>
-        <translation>Próxima linha</translation>
     </message>
     <message>
         <source>Outline</source>
@@ -741,6 +819,96 @@
     <message>
         <source>Skip</source>
         <translation>Pular</translation>
+    </message>
+</context>
+<context>
+    <name>SyncRules</name>
+    <message>
+        <source>“%1” is not playing. Your stamps are kept: play it again to go on, or save them.</source>
+        <translation>“%1” não está tocando. Suas marcações foram mantidas: toque-a de novo para continuar, ou salve-as.</translation>
+    </message>
+    <message>
+        <source>“%1” is playing now. Your stamps for “%2” are kept: play it again to go on, or save them.</source>
+        <translation>Agora está tocando “%1”. Suas marcações de “%2” foram mantidas: toque-a de novo para continuar, ou salve-as.</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Salva como %1.</translation>
+    </message>
+    <message>
+        <source>Every line has its time: save them, or take stamps back with Backspace.</source>
+        <translation>Cada linha tem seu tempo: salve-as, ou desfaça marcações com Backspace.</translation>
+    </message>
+    <message>
+        <source>Press Space as each line begins: %1 of %2 lines have their time.</source>
+        <translation>Aperte Espaço quando cada linha começar: %1 de %2 linhas têm seu tempo.</translation>
+    </message>
+    <message>
+        <source>Reaction time: %1 s</source>
+        <translation>Tempo de reação: %1 s</translation>
+    </message>
+    <message>
+        <source>This player cannot seek: taking a stamp back does not go back in the song.</source>
+        <translation>Este player não consegue pular: desfazer uma marcação não volta na música.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncWindow</name>
+    <message>
+        <source>Stamp Line</source>
+        <translation>Marcar linha</translation>
+    </message>
+    <message>
+        <source>Take Back</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Mark a Gap</source>
+        <translation>Marcar pausa</translation>
+    </message>
+    <message>
+        <source>Play from Here</source>
+        <translation>Tocar daqui</translation>
+    </message>
+    <message>
+        <source>−0.1 s</source>
+        <translation>−0,1 s</translation>
+    </message>
+    <message>
+        <source>Earlier by a tenth of a second</source>
+        <translation>Um décimo de segundo antes</translation>
+    </message>
+    <message>
+        <source>+0.1 s</source>
+        <translation>+0,1 s</translation>
+    </message>
+    <message>
+        <source>Later by a tenth of a second</source>
+        <translation>Um décimo de segundo depois</translation>
+    </message>
+    <message>
+        <source>Space stamps · Backspace takes back · G marks a gap · ↑ ↓ select · ← → nudge · Enter plays from the line</source>
+        <translation>Espaço marca · Backspace desfaz · G marca uma pausa · ↑ ↓ escolhem · ← → ajustam · Enter toca a partir da linha</translation>
+    </message>
+    <message>
+        <source>Taken off each stamp: how long after a line begins you tap</source>
+        <translation>Descontado de cada marcação: quanto tempo depois do início da linha você aperta</translation>
+    </message>
+    <message>
+        <source>Shorter reaction time</source>
+        <translation>Tempo de reação menor</translation>
+    </message>
+    <message>
+        <source>Longer reaction time</source>
+        <translation>Tempo de reação maior</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Salvar…</translation>
     </message>
 </context>
 </TS>

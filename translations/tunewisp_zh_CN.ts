@@ -74,6 +74,10 @@
         <source>Now: lyrics you chose</source>
         <translation>当前：你选择的歌词</translation>
     </message>
+    <message>
+        <source>The lyrics service is busy: searching again at %1</source>
+        <translation>歌词服务繁忙：将于 %1 重新搜索</translation>
+    </message>
 </context>
 <context>
     <name>ChooserWindow</name>
@@ -186,6 +190,10 @@
         <source>No title to look up</source>
         <translation>没有可查找的标题</translation>
     </message>
+    <message>
+        <source>Service busy until %1</source>
+        <translation>服务繁忙（至 %1）</translation>
+    </message>
 </context>
 <context>
     <name>FloaterState</name>
@@ -263,6 +271,33 @@
     </message>
 </context>
 <context>
+    <name>LookupError</name>
+    <message>
+        <source>HTTP %1 from %2</source>
+        <translation>来自 %2 的 HTTP %1</translation>
+    </message>
+    <message>
+        <source>%1 gave an answer that is not HTTP</source>
+        <translation>%1 的回应不是 HTTP</translation>
+    </message>
+    <message>
+        <source>the answer from %1 is too large</source>
+        <translation>来自 %1 的回应过大</translation>
+    </message>
+    <message>
+        <source>connection refused by %1</source>
+        <translation>%1 拒绝了连接</translation>
+    </message>
+    <message>
+        <source>host %1 not found</source>
+        <translation>找不到主机 %1</translation>
+    </message>
+    <message>
+        <source>%1 timed out after %2 s</source>
+        <translation>%1 在 %2 秒内没有回应</translation>
+    </message>
+</context>
+<context>
     <name>LrcSave</name>
     <message>
         <source>the file name is not UTF-8</source>
@@ -293,6 +328,10 @@
     <message>
         <source>The lyrics chosen for this song could not be kept (%1): the choice lasts until Tunewisp quits.</source>
         <translation>无法保存为这首歌选择的歌词（%1）：该选择只在 Tunewisp 退出前有效。</translation>
+    </message>
+    <message>
+        <source>no line has a time yet</source>
+        <translation>还没有任何一行带有时间</translation>
     </message>
 </context>
 <context>
@@ -325,6 +364,18 @@
         <source>The lyrics could not be saved as %1: %2</source>
         <translation>无法将歌词保存为 %1：%2</translation>
     </message>
+    <message>
+        <source>This song has no lyrics to sync: no synced or plain lyrics, and no text file of its own.</source>
+        <translation>这首歌没有可同步的歌词：没有同步歌词、普通歌词，也没有它自己的文本文件。</translation>
+    </message>
+    <message>
+        <source>The sync window could not be opened. The reason is in the log.</source>
+        <translation>无法打开同步窗口。原因已记录在日志中。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 lines have no time yet and are left out of the file. Save the others?</source>
+        <translation>%2 行中有 %1 行还没有时间，不会写入文件。要保存其余的行吗？</translation>
+    </message>
 </context>
 <context>
     <name>LyricsSection</name>
@@ -347,6 +398,17 @@
     <message>
         <source>Clear Cached Lyrics</source>
         <translation>清除缓存的歌词</translation>
+    </message>
+</context>
+<context>
+    <name>LyricsSync</name>
+    <message>
+        <source>Sync Lyrics</source>
+        <translation>同步歌词</translation>
+    </message>
+    <message>
+        <source>Your stamps for “%1” are not saved. Save them before closing?</source>
+        <translation>“%1”的时间标记尚未保存。关闭前要保存吗？</translation>
     </message>
 </context>
 <context>
@@ -433,6 +495,10 @@
     <message>
         <source>This Song Later (%1s)</source>
         <translation>本曲延后 (%1s)</translation>
+    </message>
+    <message>
+        <source>Sync Lyrics…</source>
+        <translation>同步歌词…</translation>
     </message>
     <message>
         <source>Preferences…</source>
@@ -549,6 +615,22 @@
         <translation>歌词文件夹</translation>
     </message>
     <message>
+        <source>Next Line</source>
+        <translation>下一行</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>翻译</translation>
+    </message>
+    <message>
+        <source>Second Line</source>
+        <translation>第二行</translation>
+    </message>
+    <message>
+        <source>Reaction Time</source>
+        <translation>反应时间</translation>
+    </message>
+    <message>
         <source>Solid</source>
         <translation>纯色</translation>
     </message>
@@ -579,10 +661,6 @@
     <message>
         <source>Text to Sing</source>
         <translation>待唱文字</translation>
-    </message>
-    <message>
-        <source>Next Line</source>
-        <translation>下一行</translation>
     </message>
     <message>
         <source>Outline</source>
@@ -741,6 +819,96 @@
     <message>
         <source>Skip</source>
         <translation>跳过</translation>
+    </message>
+</context>
+<context>
+    <name>SyncRules</name>
+    <message>
+        <source>“%1” is not playing. Your stamps are kept: play it again to go on, or save them.</source>
+        <translation>“%1”没有在播放。你的时间标记已保留：再次播放它即可继续，或者保存它们。</translation>
+    </message>
+    <message>
+        <source>“%1” is playing now. Your stamps for “%2” are kept: play it again to go on, or save them.</source>
+        <translation>现在正在播放“%1”。你为“%2”做的时间标记已保留：再次播放它即可继续，或者保存它们。</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>已保存为 %1。</translation>
+    </message>
+    <message>
+        <source>Every line has its time: save them, or take stamps back with Backspace.</source>
+        <translation>每一行都有了时间：保存它们，或者按退格键撤回时间标记。</translation>
+    </message>
+    <message>
+        <source>Press Space as each line begins: %1 of %2 lines have their time.</source>
+        <translation>每行开始时按空格键：%2 行中已有 %1 行带有时间。</translation>
+    </message>
+    <message>
+        <source>Reaction time: %1 s</source>
+        <translation>反应时间：%1 秒</translation>
+    </message>
+    <message>
+        <source>This player cannot seek: taking a stamp back does not go back in the song.</source>
+        <translation>此播放器无法跳转：撤回时间标记不会让歌曲倒回。</translation>
+    </message>
+</context>
+<context>
+    <name>SyncWindow</name>
+    <message>
+        <source>Stamp Line</source>
+        <translation>标记此行</translation>
+    </message>
+    <message>
+        <source>Take Back</source>
+        <translation>撤回</translation>
+    </message>
+    <message>
+        <source>Mark a Gap</source>
+        <translation>标记间奏</translation>
+    </message>
+    <message>
+        <source>Play from Here</source>
+        <translation>从这里播放</translation>
+    </message>
+    <message>
+        <source>−0.1 s</source>
+        <translation>−0.1 秒</translation>
+    </message>
+    <message>
+        <source>Earlier by a tenth of a second</source>
+        <translation>提前十分之一秒</translation>
+    </message>
+    <message>
+        <source>+0.1 s</source>
+        <translation>+0.1 秒</translation>
+    </message>
+    <message>
+        <source>Later by a tenth of a second</source>
+        <translation>推迟十分之一秒</translation>
+    </message>
+    <message>
+        <source>Space stamps · Backspace takes back · G marks a gap · ↑ ↓ select · ← → nudge · Enter plays from the line</source>
+        <translation>空格：标记 · 退格：撤回 · G：标记间奏 · ↑ ↓：选择 · ← →：微调 · 回车：从该行播放</translation>
+    </message>
+    <message>
+        <source>Taken off each stamp: how long after a line begins you tap</source>
+        <translation>从每个时间标记中减去：一行开始后你按键所需的时间</translation>
+    </message>
+    <message>
+        <source>Shorter reaction time</source>
+        <translation>缩短反应时间</translation>
+    </message>
+    <message>
+        <source>Longer reaction time</source>
+        <translation>延长反应时间</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>保存…</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "CardRowsModel.h"
 
 #include "LineMeasure.h"
+#include "Theme.h"
 
 #include <algorithm>
 
@@ -67,6 +68,8 @@ QVariant CardRowsModel::data(const QModelIndex& index, int role) const
     case textOpacity: return cardRowOpacity(entry.row.kind, entry.row.distance);
     case sweeps: return entry.sweeps;
     case below: return entry.row.below;
+    case belowSweeps: return entry.sweeps && !entry.row.below.isEmpty() && !entry.row.belowTranslated;
+    case belowAlpha: return entry.row.belowTranslated ? Theme::translationAlpha : Theme::romanizedAlpha;
     }
     return {};
 }
@@ -74,5 +77,5 @@ QVariant CardRowsModel::data(const QModelIndex& index, int role) const
 QHash<int, QByteArray> CardRowsModel::roleNames() const
 {
     return {{rowId, "rowId"}, {lineIndex, "lineIndex"}, {text, "text"}, {kind, "kind"}, {textOpacity, "textOpacity"}, {sweeps, "sweeps"},
-            {below, "below"}};
+            {below, "below"}, {belowSweeps, "belowSweeps"}, {belowAlpha, "belowAlpha"}};
 }

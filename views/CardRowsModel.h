@@ -13,11 +13,12 @@ class CardRowsModel : public QAbstractListModel {
     QML_UNCREATABLE("The card's rows come from FloaterState")
 
 public:
-    enum Role { rowId = Qt::UserRole + 1, lineIndex, text, kind, textOpacity, sweeps, below };
+    enum Role { rowId = Qt::UserRole + 1, lineIndex, text, kind, textOpacity, sweeps, below, belowSweeps, belowAlpha };
 
     using QAbstractListModel::QAbstractListModel;
 
-    // `width` decides whether the current line fits on one line and so gets the sweep.
+    // `width` decides whether the current line fits on one line and so gets the sweep, and with
+    // it its romanization below (a translation below is never swept).
     void update(const QList<CardRow>& rows, double width, double fontSize);
 
     int rowCount(const QModelIndex& parent = {}) const override;

@@ -4,6 +4,7 @@
 #include "ClockText.h"
 #include "LyricTimeline.h"
 #include "PlayerModel.h"
+#include "ShownSecondLine.h"
 #include "TextScale.h"
 
 #include <algorithm>
@@ -71,8 +72,10 @@ void FloaterState::setSettings(OverlaySettings* settings)
         disconnect(m_settings, nullptr, this, nullptr);
     m_settings = settings;
     if (settings) {
-        connect(settings, &OverlaySettings::romanizationChanged, this, &FloaterState::refreshShownLines);
-        for (auto changed : {&OverlaySettings::romanizationChanged, &OverlaySettings::beatsChanged, &OverlaySettings::styleChanged})
+        for (auto changed : {&OverlaySettings::romanizationChanged, &OverlaySettings::secondLineChanged})
+            connect(settings, changed, this, &FloaterState::refreshShownLines);
+        for (auto changed : {&OverlaySettings::romanizationChanged, &OverlaySettings::secondLineChanged, &OverlaySettings::beatsChanged,
+                             &OverlaySettings::styleChanged})
             connect(settings, changed, this, &FloaterState::refresh);
         connect(settings, &OverlaySettings::textSizeChanged, this, &FloaterState::textSizeChanged);
     }
@@ -89,7 +92,7 @@ void FloaterState::refreshShownLines()
     m_shown = m_model->lyrics();
     m_shown.lines = shownLines(m_shown.lines, romanized, m_settings->romanization());
     m_showsRomanized = m_settings->romanization() == RomanizationMode::instead && !romanized.isEmpty();
-    m_romanizedBelow = carriesRomanizedBelow(romanized, m_settings->romanization());
+    m_linesBelow = carriesLinesBelow(m_shown.lines, romanized, shownSecondLine(m_settings->secondLine(), m_settings->romanization()));
     m_sung = sungLines(m_shown.lines);
 }
 
@@ -202,19 +205,20 @@ void FloaterState::refreshFrame()
         frame = shownFrame(LyricTimeline::frame(m_model->lyrics().lines, position, duration, LyricTimeline::standardLead), m_shown.lines);
         m_model->setDrawnLine(frame.id);
     }
+    const SecondLine second = shownSecondLine(m_settings->secondLine(), m_settings->romanization());
     if (card()) {
-        const CardBudget budget = CardBudget::of(m_geometry.cardListHeight, m_ui, m_romanizedBelow);
+        const CardBudget budget = CardBudget::of(m_geometry.cardListHeight, m_ui, m_linesBelow);
         const QList<CardRow> rows = m_content.kind == FloaterContent::Kind::lyrics
-            ? withRomanizedBelow(::cardRows(m_sung, frame, budget.before, budget.after), m_model->romanized().lines(), m_settings->romanization())
+            ? withLinesBelow(::cardRows(m_sung, frame, budget.before, budget.after), m_shown.lines, m_model->romanized().lines(), second)
             : QList<CardRow>();
         m_cardRows.update(rows, m_geometry.cardWidth, Theme::cardLineSize * m_ui);
     }
 
     const bool hoveringTrack = m_model->hovering() && m_model->track();
-    const SecondRow secondRow = ::secondRow(frame, m_model->romanized().lines(), m_settings->romanization(),
+    const SecondRow secondRow = ::secondRow(frame, m_shown.lines, m_model->romanized().lines(), second,
                                             hoveringTrack ? std::optional(detailLine({m_trackName, m_trackArtist})) : std::nullopt);
-    // The row's text is in its key: the same frame's row changes with the romanization.
-    const QString secondRowKey = QStringLiteral("next-%1-%2-%3:").arg(frame.id).arg(hoveringTrack ? "true" : "false").arg(secondRow.sweeps ? "lit" : "plain")
+    // The row's text and kind are in its key: the same frame's row changes with the second line.
+    const QString secondRowKey = QStringLiteral("next-%1-%2-%3:").arg(frame.id).arg(hoveringTrack ? "true" : "false").arg(int(secondRow.kind))
         + secondRow.text;
     bool changed = frame.id != m_frame.id || frame.text != m_frame.text || frame.isGap != m_frame.isGap
         || frame.lineIndex != m_frame.lineIndex;

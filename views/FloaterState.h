@@ -9,6 +9,7 @@
 #include "Metrics.h"
 #include "PlayerModel.h"
 #include "RomanizedLyrics.h"
+#include "SecondLines.h"
 #include "Theme.h"
 
 #include <QColor>
@@ -79,6 +80,7 @@ class FloaterState : public QObject {
     Q_PROPERTY(bool gap READ gap NOTIFY frameChanged)
     Q_PROPERTY(QString secondRow READ secondRow NOTIFY frameChanged)
     Q_PROPERTY(bool secondRowSweeps READ secondRowSweeps NOTIFY frameChanged)
+    Q_PROPERTY(double secondRowAlpha READ secondRowAlpha NOTIFY frameChanged)
     Q_PROPERTY(QString secondRowKey READ secondRowKey NOTIFY frameChanged)
 
     Q_PROPERTY(double gapProgress READ gapProgress NOTIFY gapChanged)
@@ -155,7 +157,9 @@ public:
     bool gap() const { return m_frame.isGap; }
     QString secondRow() const { return m_secondRow.text; }
     // The second row is the current line's romanization, lit with the line's progress.
-    bool secondRowSweeps() const { return m_secondRow.sweeps; }
+    bool secondRowSweeps() const { return m_secondRow.sweeps(); }
+    // The next line shows dimmed, a translation at full strength.
+    double secondRowAlpha() const { return m_secondRow.kind == SecondRow::Kind::translation ? Theme::translationAlpha : Theme::secondRowAlpha; }
     QString secondRowKey() const { return m_secondRowKey; }
 
     double gapProgress() const { return m_gapProgress; }
@@ -210,7 +214,7 @@ private:
     CardRowsModel m_cardRows;
     LyricsState m_shown; // the lyrics with the text they show: romanized instead, or as written
     bool m_showsRomanized = false; // the romanization takes the text's place
-    bool m_romanizedBelow = false; // the card's rows carry a romanized line under their text
+    bool m_linesBelow = false;     // the card's rows carry a smaller line under their text
     LyricLines m_sung;   // the shown lines with text, for the card
 
     FloaterContent m_content;

@@ -57,6 +57,7 @@ OverlayActions::OverlayActions(OverlaySettings& settings, PlayerModel& model, co
     make(nudgeSongLater, tr("This Song Later (%1s)").arg(signedStep(-LyricsOffsets::songStep)));
     make(resetSongOffset, {});
     make(chooseLyrics, tr("Choose Lyrics…"));
+    make(syncLyrics, tr("Sync Lyrics…"));
     make(saveLyrics, tr("Save Lyrics as .lrc…"));
     make(resetPosition, tr("Move to Bottom Center"));
     make(resetSize, tr("Reset Size"));
@@ -213,5 +214,6 @@ void OverlayActions::updateOffsets()
 void OverlayActions::updateLyricsItems()
 {
     command(Command::chooseLyrics).setEnabled(m_corrections.canChoose());
+    command(Command::syncLyrics).setEnabled(m_corrections.canSync());
     command(Command::saveLyrics).setEnabled(m_corrections.canSave());
 }

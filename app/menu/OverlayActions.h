@@ -34,6 +34,7 @@ public:
         nudgeSongLater,
         resetSongOffset,
         chooseLyrics,
+        syncLyrics,
         saveLyrics,
         resetPosition,
         resetSize,

@@ -23,6 +23,8 @@ class OverlaySettings final : public QObject {
     Q_PROPERTY(TextSize textSize READ textSize WRITE setTextSize NOTIFY textSizeChanged)
     Q_PROPERTY(FloaterStyle style READ style WRITE setStyle NOTIFY styleChanged)
     Q_PROPERTY(RomanizationMode romanization READ romanization WRITE setRomanization NOTIFY romanizationChanged)
+    Q_PROPERTY(SecondLine secondLine READ secondLine WRITE setSecondLine NOTIFY secondLineChanged)
+    Q_PROPERTY(double reactionTime READ reactionTime WRITE setReactionTime NOTIFY reactionTimeChanged)
     Q_PROPERTY(QString player READ player WRITE setPlayer NOTIFY playerChanged)
     Q_PROPERTY(bool clickThrough READ clickThrough WRITE setClickThrough NOTIFY clickThroughChanged)
     Q_PROPERTY(ResizeMode resizeMode READ resizeMode WRITE setResizeMode NOTIFY resizeModeChanged)
@@ -31,6 +33,7 @@ class OverlaySettings final : public QObject {
     Q_PROPERTY(QPoint origin READ origin WRITE setOrigin NOTIFY originChanged)
     Q_PROPERTY(QStringList originByScreens READ originByScreens WRITE setOriginByScreens NOTIFY originByScreensChanged)
     Q_PROPERTY(QSize chooserSize READ chooserSize WRITE setChooserSize NOTIFY chooserSizeChanged)
+    Q_PROPERTY(QSize syncSize READ syncSize WRITE setSyncSize NOTIFY syncSizeChanged)
     Q_PROPERTY(QString lyricsServiceURL READ lyricsServiceURL WRITE setLyricsServiceURL NOTIFY lyricsServiceURLChanged)
     Q_PROPERTY(QStringList lyricsFolders READ lyricsFolders WRITE setLyricsFolders NOTIFY lyricsFoldersChanged)
     Q_PROPERTY(QString solidColor READ solidColor WRITE setSolidColor NOTIFY solidColorChanged)
@@ -58,6 +61,10 @@ public:
     // its place.
     enum class RomanizationMode { off, belowEachLine, instead };
     Q_ENUM(RomanizationMode)
+    // What the bar's second row and the card's line under each row show: the next line, the
+    // line's romanization or its translation (ShownSecondLine.h says how it meets Romanization).
+    enum class SecondLine { nextLine, romanization, translation };
+    Q_ENUM(SecondLine)
     // Which panel edges a drag may resize: all, left and right (a corner acts as its left or
     // right edge), top and bottom, none.
     enum class ResizeMode { both, width, height, locked };
@@ -74,6 +81,8 @@ public:
         textSize,
         style,
         romanization,
+        secondLine,
+        reactionTime,
         player,
         clickThrough,
         resizeMode,
@@ -82,6 +91,7 @@ public:
         origin,
         originByScreens,
         chooserSize,
+        syncSize,
         lyricsServiceURL,
         lyricsFolders,
         solidColor,
@@ -122,6 +132,12 @@ public:
     void setStyle(FloaterStyle style) { set(Key::style, QVariant::fromValue(style)); }
     RomanizationMode romanization() const { return m_values[int(Key::romanization)].value<RomanizationMode>(); }
     void setRomanization(RomanizationMode mode) { set(Key::romanization, QVariant::fromValue(mode)); }
+    SecondLine secondLine() const { return m_values[int(Key::secondLine)].value<SecondLine>(); }
+    void setSecondLine(SecondLine line) { set(Key::secondLine, QVariant::fromValue(line)); }
+    // Seconds taken off each stamp of Sync Lyrics…: how long a tap comes after what it marks;
+    // within [0, 1].
+    double reactionTime() const { return m_values[int(Key::reactionTime)].toDouble(); }
+    void setReactionTime(double seconds) { set(Key::reactionTime, seconds); }
     // The player to follow as the bridges take it: "" for automatic, "any", or a name
     // (SettingReading::playerChoice); setting "automatic" removes the key.
     QString player() const { return m_values[int(Key::player)].toString(); }
@@ -145,6 +161,9 @@ public:
     void setOriginByScreens(const QStringList& entries) { set(Key::originByScreens, entries); }
     QSize chooserSize() const { return m_values[int(Key::chooserSize)].toSize(); }
     void setChooserSize(QSize size) { set(Key::chooserSize, size); }
+    // The Sync Lyrics window's size.
+    QSize syncSize() const { return m_values[int(Key::syncSize)].toSize(); }
+    void setSyncSize(QSize size) { set(Key::syncSize, size); }
     // The lyrics service's base URL as written; empty for the default (ServiceURL checks it).
     QString lyricsServiceURL() const { return m_values[int(Key::lyricsServiceURL)].toString(); }
     void setLyricsServiceURL(const QString& url) { set(Key::lyricsServiceURL, url); }
@@ -205,6 +224,8 @@ signals:
     void textSizeChanged();
     void styleChanged();
     void romanizationChanged();
+    void secondLineChanged();
+    void reactionTimeChanged();
     void playerChanged();
     void clickThroughChanged();
     void resizeModeChanged();
@@ -213,6 +234,7 @@ signals:
     void originChanged();
     void originByScreensChanged();
     void chooserSizeChanged();
+    void syncSizeChanged();
     void lyricsServiceURLChanged();
     void lyricsFoldersChanged();
     void solidColorChanged();
@@ -240,6 +262,7 @@ private:
 using TextSize = OverlaySettings::TextSize;
 using FloaterStyle = OverlaySettings::FloaterStyle;
 using RomanizationMode = OverlaySettings::RomanizationMode;
+using SecondLine = OverlaySettings::SecondLine;
 using ResizeMode = OverlaySettings::ResizeMode;
 using FontWeight = OverlaySettings::FontWeight;
 using SettingKey = OverlaySettings::Key;

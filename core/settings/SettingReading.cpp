@@ -63,6 +63,19 @@ std::optional<double> offset(const QVariant& stored)
     return seconds ? std::optional(clampedOffset(*seconds)) : std::nullopt;
 }
 
+double clampedReactionTime(double seconds)
+{
+    if (std::isnan(seconds))
+        return 0;
+    return std::clamp(seconds, 0.0, maximumReactionTime);
+}
+
+std::optional<double> reactionTime(const QVariant& stored)
+{
+    const std::optional<double> seconds = number(stored);
+    return seconds ? std::optional(clampedReactionTime(*seconds)) : std::nullopt;
+}
+
 std::optional<bool> flag(const QVariant& stored)
 {
     if (stored.typeId() == QMetaType::Bool)

@@ -23,6 +23,14 @@ double clampedOffset(double seconds);
 std::optional<double> number(const QVariant& stored);
 // number(), clamped.
 std::optional<double> offset(const QVariant& stored);
+
+inline constexpr double maximumReactionTime = 1; // seconds
+
+// NaN reads as 0; everything else is clamped to [0, 1].
+double clampedReactionTime(double seconds);
+// A number, or a string that reads fully as one, clamped.
+std::optional<double> reactionTime(const QVariant& stored);
+
 // A boolean, or the string "true" or "false".
 std::optional<bool> flag(const QVariant& stored);
 // A string naming a case of `cases` exactly (not scope-qualified, not in another case).

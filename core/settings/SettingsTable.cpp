@@ -46,6 +46,14 @@ Stored acceptOffset(const QVariant& value)
     return ok ? Stored(SettingReading::clampedOffset(seconds)) : std::nullopt;
 }
 
+Stored readReactionTime(const QVariant& stored) { return some(SettingReading::reactionTime(stored)); }
+Stored acceptReactionTime(const QVariant& value)
+{
+    bool ok = false;
+    const double seconds = value.toDouble(&ok);
+    return ok ? Stored(SettingReading::clampedReactionTime(seconds)) : std::nullopt;
+}
+
 template <typename Enum>
 Stored readChoice(const QVariant& stored)
 {
@@ -154,6 +162,11 @@ constexpr std::array romanizationTitles{
     QT_TRANSLATE_NOOP("OverlaySettings", "Below Each Line"),
     QT_TRANSLATE_NOOP("OverlaySettings", "Instead of the Lyrics"),
 };
+constexpr std::array secondLineTitles{
+    QT_TRANSLATE_NOOP("OverlaySettings", "Next Line"),
+    QT_TRANSLATE_NOOP("OverlaySettings", "Romanization"),
+    QT_TRANSLATE_NOOP("OverlaySettings", "Translation"),
+};
 
 constexpr const char* aFlag = "true or false";
 
@@ -216,8 +229,13 @@ const std::array<Setting, OverlaySettings::keyCount>& table()
         // The ways to show it come after the way not to.
         choice(romanization, RomanizationMode::off, QT_TRANSLATE_NOOP("OverlaySettings", "Romanization"), romanizationTitles,
                int(RomanizationMode::off)),
+        // The line to come first, as the panel has always shown it.
+        choice(secondLine, SecondLine::nextLine, QT_TRANSLATE_NOOP("OverlaySettings", "Second Line"), secondLineTitles,
+               int(SecondLine::nextLine)),
         {.key = syncOffset, .fallback = 0.0, .read = &readOffset, .accepted = &acceptOffset, .stored = &same,
          .expected = "a number of seconds", .title = QT_TRANSLATE_NOOP("OverlaySettings", "Sync Offset")},
+        {.key = reactionTime, .fallback = 0.15, .read = &readReactionTime, .accepted = &acceptReactionTime, .stored = &same,
+         .expected = "a number of seconds", .title = QT_TRANSLATE_NOOP("OverlaySettings", "Reaction Time")},
         {.key = visible, .fallback = true, .read = &readFlag, .accepted = &acceptFlag, .stored = &same, .expected = aFlag},
         {.key = size, .fallback = OverlaySettings::panelDefaultSize, .read = &readPanelSize, .accepted = &acceptSize,
          .stored = &storedSize, .expected = "a size of at least {260, 36}"},
@@ -228,6 +246,8 @@ const std::array<Setting, OverlaySettings::keyCount>& table()
          .expected = "a size"},
         {.key = preferencesSize, .fallback = QSize(640, 660), .read = &readWindowSize, .accepted = &acceptSize,
          .stored = &storedSize, .expected = "a size"},
+        {.key = syncSize, .fallback = QSize(560, 560), .read = &readWindowSize, .accepted = &acceptSize, .stored = &storedSize,
+         .expected = "a size"},
         {.key = lyricsServiceURL, .fallback = QString(), .read = &readText, .accepted = &acceptText, .stored = &storedText,
          .expected = "a text", .title = QT_TRANSLATE_NOOP("OverlaySettings", "Lyrics Service")},
         {.key = lyricsFolders, .fallback = QStringList{QStringLiteral("~/.lyrics")}, .read = &readTexts, .accepted = &acceptTexts,

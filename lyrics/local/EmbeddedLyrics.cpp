@@ -68,7 +68,7 @@ LyricsState embeddedLyrics(const QByteArray& path)
     }
 
     // ID3v2 USLT frames appear as "LYRICS" or "LYRICS:<description>".
-    bool plain = false;
+    QString plain;
     const TagLib::PropertyMap properties = file.file()->properties();
     for (const auto& [key, values] : properties) {
         if (key != "LYRICS" && !key.startsWith("LYRICS:"))
@@ -83,8 +83,9 @@ LyricsState embeddedLyrics(const QByteArray& path)
                 const bool wordSynced = LyricsText::hasWordTiming(lines);
                 return LyricsState::synced(std::move(lines), wordSynced);
             }
-            plain = plain || !text.trimmed().isEmpty();
+            if (plain.isEmpty() && !text.trimmed().isEmpty())
+                plain = text;
         }
     }
-    return plain ? LyricsState::plain() : LyricsState::notFound();
+    return !plain.isEmpty() ? LyricsState::plain(plain) : LyricsState::notFound();
 }

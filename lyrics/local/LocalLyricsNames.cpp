@@ -15,13 +15,13 @@ QString fileNameSafe(const QString& name)
     return safe;
 }
 
-QStringList folderFileNames(const QString& title, const QString& artist)
+QStringList folderFileNames(const QString& title, const QString& artist, QStringView extension)
 {
     QStringList names;
-    const auto add = [&names](const QString& t, const QString& a) {
+    const auto add = [&names, extension](const QString& t, const QString& a) {
         if (t.isEmpty() || a.isEmpty())
             return;
-        const QString name = fileNameSafe(a + QStringLiteral(" - ") + t) + QStringLiteral(".lrc");
+        const QString name = fileNameSafe(a + QStringLiteral(" - ") + t) + extension.toString();
         if (!names.contains(name))
             names.append(name);
     };
@@ -30,13 +30,13 @@ QStringList folderFileNames(const QString& title, const QString& artist)
     return names;
 }
 
-QByteArray lrcBeside(const QByteArray& audioPath)
+QByteArray besideAs(const QByteArray& audioPath, QByteArrayView extension)
 {
     const qsizetype slash = audioPath.lastIndexOf('/');
     const qsizetype dot = audioPath.lastIndexOf('.');
     // A dot that starts the name (".hidden") or sits in a folder name is no extension.
     const bool hasExtension = dot > slash + 1;
-    return (hasExtension ? audioPath.first(dot) : audioPath) + ".lrc";
+    return (hasExtension ? audioPath.first(dot) : audioPath) + extension.toByteArray();
 }
 
 bool isLrcFor(QByteArrayView entry, QByteArrayView base)

@@ -159,7 +159,7 @@ AbortLookup find(LyricsService& service, const QStringList& folders, const Track
             if (std::optional<LyricsCandidate> candidate = fromRecord(record, track))
                 all.append(std::move(*candidate));
         }
-        answer({all, true, error ? error->reason : QString()});
+        answer({all, true, error ? error->reason : QString(), error ? error->retryAt : std::nullopt});
     });
     return [search] {
         search->aborted = true;

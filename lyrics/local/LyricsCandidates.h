@@ -53,11 +53,12 @@ std::optional<LyricsCandidate> fromRecord(const LyricsRecord& record, const Trac
 QList<LyricsCandidate> localFiles(const TrackInfo& track, const QStringList& folders);
 
 // An answer of find(): the rows found so far, whether all have come, and why the service could
-// not be asked (empty when it answered).
+// not be asked (empty when it answered), with the time it takes requests again when it is busy.
 struct Answer {
     QList<LyricsCandidate> candidates;
     bool finished = false;
     QString failure;
+    std::optional<Instant> retryAt;
 };
 
 // Lists the candidates for a free-text query as they come: first the local files (finished

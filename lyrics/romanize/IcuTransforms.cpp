@@ -18,12 +18,27 @@ QString fromIcu(const icu::UnicodeString& text)
     return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length()).normalized(QString::NormalizationForm_C);
 }
 
-const char* transformFor(QChar::Script script, bool ukrainian)
+const char* cyrillicTransform(Scripts::CyrillicSpelling spelling)
+{
+    using Spelling = Scripts::CyrillicSpelling;
+    switch (spelling) {
+    case Spelling::ukrainian: return "Ukrainian-Latin/BGN; Cyrillic-Latin";
+    case Spelling::bulgarian: return "Bulgarian-Latin/BGN; Cyrillic-Latin";
+    case Spelling::serbian: return "Serbian-Latin/BGN; Cyrillic-Latin";
+    case Spelling::macedonian: return "Macedonian-Latin/BGN; Cyrillic-Latin";
+    case Spelling::kazakh: return "Kazakh-Latin/BGN; Cyrillic-Latin";
+    case Spelling::russian: break;
+    }
+    return "Russian-Latin/BGN; Cyrillic-Latin";
+}
+
+const char* transformFor(QChar::Script script, Scripts::CyrillicSpelling spelling)
 {
     switch (script) {
-    // BGN/PCGN spells Russian as English readers say it (zh, kh, shch, ya); what it does not
-    // cover (Serbian, Kazakh letters) gets ICU's general Cyrillic.
-    case QChar::Script_Cyrillic: return ukrainian ? "Ukrainian-Latin/BGN; Cyrillic-Latin" : "Russian-Latin/BGN; Cyrillic-Latin";
+    // BGN/PCGN spells Russian as English readers say it (zh, kh, shch, ya), and the other
+    // languages in their own Latin letters (Serbian "ljubav"); what a table does not cover gets
+    // ICU's general Cyrillic.
+    case QChar::Script_Cyrillic: return cyrillicTransform(spelling);
     // Modern Greek as pronounced, without the scholarly marks of the other forms.
     case QChar::Script_Greek: return "Greek-Latin/BGN";
     case QChar::Script_Arabic: return "Arabic-Latin";
@@ -33,6 +48,8 @@ const char* transformFor(QChar::Script script, bool ukrainian)
     default: return "Any-Latin";
     }
 }
+
+constexpr QChar maiYamok(0x0E46); // ๆ
 
 // The transliteration written in the original word's case: ICU spells a capital Я as "YA".
 QString inCaseOf(QStringView original, const QString& latin)
@@ -111,13 +128,21 @@ QStringList IcuTransforms::thaiWords(QStringView text)
     return words;
 }
 
-QString IcuTransforms::latin(QChar::Script script, QStringView letters, bool ukrainian)
+QString IcuTransforms::latin(QChar::Script script, QStringView letters, Scripts::CyrillicSpelling spelling)
 {
-    const char* id = transformFor(script, ukrainian);
+    const char* id = transformFor(script, spelling);
     if (script == QChar::Script_Thai) {
-        QStringList words = thaiWords(letters);
-        for (QString& word : words)
-            word = transliterate(id, word);
+        QStringList words;
+        for (QString word : thaiWords(letters)) {
+            // Mai yamok says the word before it twice (เด็กๆ "dĕk dĕk"); ICU would write it as «.
+            const bool repeated = word.endsWith(maiYamok);
+            while (word.endsWith(maiYamok))
+                word.chop(1);
+            if (!word.isEmpty())
+                words.append(transliterate(id, word));
+            if (repeated && !words.isEmpty())
+                words.append(words.constLast());
+        }
         return words.join(u' ');
     }
     return inCaseOf(letters, transliterate(id, letters));

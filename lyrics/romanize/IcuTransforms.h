@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Scripts.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringList>
@@ -24,10 +26,10 @@ public:
     IcuTransforms(const IcuTransforms&) = delete;
     IcuTransforms& operator=(const IcuTransforms&) = delete;
 
-    // Letters of one script in Latin: Russian (BGN/PCGN; Ukrainian's own when ukrainian is set),
-    // Greek (BGN/PCGN), Arabic, Hebrew, Devanagari and others as ICU writes them; Thai with a
-    // space between its words. Upper and lower case follow the original word.
-    QString latin(QChar::Script script, QStringView letters, bool ukrainian);
+    // Letters of one script in Latin: Cyrillic (BGN/PCGN, in the spelling's own form), Greek
+    // (BGN/PCGN), Arabic, Hebrew, Devanagari and others as ICU writes them; Thai with a space
+    // between its words. Upper and lower case follow the original word.
+    QString latin(QChar::Script script, QStringView letters, Scripts::CyrillicSpelling spelling);
 
     // Mandarin pinyin with tone marks, one syllable per Han character.
     QStringList pinyin(QStringView han);

@@ -7,23 +7,17 @@
 #include "LineWriter.h"
 #include "RomanizeLog.h"
 #include "Scripts.h"
-
-#include <algorithm>
+#include "TypedMarks.h"
 
 namespace {
 
 using Kind = Scripts::Run::Kind;
 
-bool hasUkrainianLetters(QStringView text)
-{
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return QStringView(u"ЄІЇҐєіїґ").contains(c); });
-}
-
-// Full-width Latin letters, digits and signs as their ASCII selves, and the punctuation of
-// Arabic and Hindi as Latin text writes it.
+// Full-width Latin letters, digits and signs as their ASCII selves, the punctuation of Arabic
+// and Hindi as Latin text writes it, and apostrophes typed as modifier letters as ASCII ones.
 QString inAscii(const QString& text)
 {
-    QString out = text;
+    QString out = TypedMarks::of(text);
     for (QChar& c : out) {
         if (c.unicode() >= 0xFF01 && c.unicode() <= 0xFF5E)
             c = QChar(c.unicode() - 0xFEE0);
@@ -61,7 +55,7 @@ QStringList Romanizer::song(const QStringList& lines)
 
 QString Romanizer::line(QStringView text, bool japaneseSong)
 {
-    const bool ukrainian = hasUkrainianLetters(text);
+    const Scripts::CyrillicSpelling spelling = Scripts::cyrillicSpelling(text);
     LineWriter out;
     for (const Scripts::Run& run : Scripts::runs(text, japaneseSong)) {
         switch (run.kind) {
@@ -77,7 +71,7 @@ QString Romanizer::line(QStringView text, bool japaneseSong)
                 out.word(syllable);
             break;
         case Kind::korean: out.text(Hangul::romanize(run.text)); break;
-        case Kind::other: out.text(icu_.latin(run.script, run.text, ukrainian)); break;
+        case Kind::other: out.text(TypedMarks::of(icu_.latin(run.script, run.text, spelling))); break;
         }
     }
     return out.line();

@@ -60,10 +60,37 @@ bool isJapaneseSong(const QStringList& lines)
     return std::any_of(lines.begin(), lines.end(), [](const QString& line) { return hasKana(line); });
 }
 
+CyrillicSpelling cyrillicSpelling(QStringView line)
+{
+    struct OwnLetters {
+        const char16_t* letters;
+        CyrillicSpelling spelling;
+    };
+    static constexpr OwnLetters spellings[] = {
+        {u"ӘҒҚҢӨҰҮҺәғқңөұүһ", CyrillicSpelling::kazakh},
+        {u"ЃЌЅѓќѕ", CyrillicSpelling::macedonian},
+        {u"ЂЋЈЉЊЏђћјљњџ", CyrillicSpelling::serbian},
+        {u"ЄІЇҐєіїґ", CyrillicSpelling::ukrainian},
+        {u"ЫЭЁыэё", CyrillicSpelling::russian},
+    };
+    for (const OwnLetters& own : spellings) {
+        if (std::any_of(line.begin(), line.end(), [&own](QChar c) { return QStringView(own.letters).contains(c); }))
+            return own.spelling;
+    }
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i].toLower() == u'ъ' && (i + 1 == line.size() || !QStringView(u"еёюя").contains(line[i + 1].toLower())))
+            return CyrillicSpelling::bulgarian;
+    }
+    return CyrillicSpelling::russian;
+}
+
 QList<Run> runs(QStringView line, bool japaneseSong)
 {
     QList<Run> result;
     for (const char32_t c : line.toUcs4()) {
+        // Thai's mai yamok repeats the word before it, and is often written after a space.
+        if (c == U'ๆ' && result.size() >= 2 && result.back().kind == Kind::space && result[result.size() - 2].script == QChar::Script_Thai)
+            result.removeLast();
         const QChar::Script script = QChar::script(c);
         Kind kind = kindOf(c, script, japaneseSong);
         // A combining mark stays with the letter it marks.

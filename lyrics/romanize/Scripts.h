@@ -19,6 +19,15 @@ bool hasKana(QStringView line);
 // and in any other song as Chinese.
 bool isJapaneseSong(const QStringList& lines);
 
+// Which spelling of Cyrillic a line is in, as far as its romanization differs, by the letters
+// only that spelling has: Kazakh (ә, ғ, қ, ң, ө, ұ, ү, һ), Macedonian (ѓ, ќ, ѕ), Serbian (ђ, ћ,
+// and ј, љ, њ, џ without Macedonian's), Ukrainian (є, ї, ґ, і); Bulgarian by a ъ that is a vowel
+// (България), which Russian writes only before е, ё, ю or я (подъезд), in a line without
+// Russian's own ы, э and ё; Russian for the others.
+enum class CyrillicSpelling { russian, ukrainian, bulgarian, serbian, macedonian, kazakh };
+
+CyrillicSpelling cyrillicSpelling(QStringView line);
+
 // A stretch of a line that one reader handles.
 struct Run {
     enum class Kind {

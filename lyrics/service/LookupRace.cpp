@@ -34,16 +34,21 @@ Step LookupRace::handle(const Event& event)
 
 void LookupRace::noteFailure(const Event& event)
 {
-    if (event.failed && !m_anyFailed) {
-        m_anyFailed = true;
+    if (!event.failed)
+        return;
+    // The first failure names the reason, unless a later one says the service is busy: its time
+    // must hold for the retry.
+    if (!m_anyFailed || (event.retryAt && !m_firstRetryAt)) {
         m_firstFailure = event.reason;
+        m_firstRetryAt = event.retryAt;
     }
+    m_anyFailed = true;
 }
 
 Outcome LookupRace::decision(const std::optional<LyricsRecord>& record) const
 {
     const bool failed = !record && m_anyFailed;
-    return {record, failed, failed ? m_firstFailure : QString()};
+    return {record, failed, failed ? m_firstFailure : QString(), failed ? m_firstRetryAt : std::nullopt};
 }
 
 Step LookupRace::exactFinished(const std::optional<LyricsRecord>& record)

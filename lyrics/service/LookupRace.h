@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Instant.h"
 #include "LyricsRecord.h"
 
 #include <QString>
@@ -17,7 +18,8 @@ public:
     struct Outcome {
         std::optional<LyricsRecord> record;
         bool failed = false; // nothing found, and at least one lookup ended in an error
-        QString reason;      // when failed: why the first failed lookup did
+        QString reason;      // when failed: why the first failed lookup did (a busy service first)
+        std::optional<Instant> retryAt; // when failed because the service is busy: until when
 
         bool operator==(const Outcome&) const = default;
     };
@@ -29,6 +31,7 @@ public:
         std::optional<LyricsRecord> record; // exact and fuzzy: what the lookup found
         bool failed = false;                // exact and fuzzy: the lookup ended in an error
         QString reason;                     // and why
+        std::optional<Instant> retryAt;     // and, for a busy service, until when
     };
 
     struct Step {
@@ -55,4 +58,5 @@ private:
     bool m_fuzzyDone = false;
     bool m_anyFailed = false;
     QString m_firstFailure;
+    std::optional<Instant> m_firstRetryAt;
 };

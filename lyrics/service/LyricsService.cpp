@@ -27,7 +27,7 @@ public:
         const LyricsWebClient& web = m_service->m_web;
         const TrackInfo& track = m_track;
         m_abortRace = runLookupRace(
-            LyricsService::exactLookupGrace,
+            {LyricsService::searchAfter, LyricsService::exactLookupGrace},
             [&web, track](LookupDone done) { return web.get(track, std::move(done)); },
             [&web, track](LookupDone done) { return web.search(track, std::move(done)); },
             [this](const LookupRace::Outcome& outcome) { decided(outcome); }, this);
@@ -52,8 +52,9 @@ private:
         if (!outcome.record) {
             if (!outcome.failed)
                 return finish(LyricsState::notFound());
-            qCWarning(lyricsLog).noquote() << "no lyrics for" << m_track.id << "because the lookup failed:" << outcome.reason;
-            return finish(LyricsState::failed(outcome.reason));
+            // The gate has logged the service's failure, once.
+            qCDebug(lyricsLog).noquote() << "no lyrics for" << m_track.id << "because the lookup failed:" << outcome.reason;
+            return finish(LyricsState::failed(outcome.reason, outcome.retryAt));
         }
         m_service->m_disk.write(m_track.id, *outcome.record);
         finish(stateFrom(*outcome.record).from(LyricsState::Source::service));
@@ -93,7 +94,8 @@ QString LyricsService::defaultCacheFolder()
 
 LyricsService::LyricsService(const QUrl& baseUrl, const QString& cacheFolder, QObject* parent)
     : QObject(parent)
-    , m_web(&m_network, baseUrl)
+    , m_gate(&m_network)
+    , m_web(m_gate, baseUrl)
     , m_disk(cacheFolder)
 {
 }
@@ -178,8 +180,8 @@ void LyricsService::recordLyrics(qint64 id, QObject* context, Completion done)
     }
     m_web.record(id, [this, id, answer](const LookupResult& result) {
         if (result.error) {
-            qCWarning(lyricsLog).noquote() << "the chosen lyrics record" << id << "could not be fetched:" << result.error->reason;
-            return answer(LyricsState::failed(result.error->reason));
+            qCDebug(lyricsLog).noquote() << "the chosen lyrics record" << id << "could not be fetched:" << result.error->reason;
+            return answer(LyricsState::failed(result.error->reason, result.error->retryAt));
         }
         if (!result.record)
             return answer(LyricsState::notFound());

@@ -4,6 +4,7 @@
 #include "LyricsMemoryCache.h"
 #include "LyricsState.h"
 #include "LyricsWebClient.h"
+#include "ServiceGate.h"
 #include "TrackInfo.h"
 
 #include <QHash>
@@ -20,11 +21,15 @@ class LyricsFetch;
 // lookup already running for the same track, answers from the disk cache, or races the exact
 // lookup against the fuzzy search of the lyrics web service and stores what it found. It runs
 // on the event loop of its thread (the main thread); every answer arrives there, never before
-// lyrics() has returned, and never as an error: failures become the failed state.
+// lyrics() has returned, and never as an error: failures become the failed state (with the
+// time to try again while the service is busy). Every request it makes goes through its gate.
 class LyricsService : public QObject {
     Q_OBJECT
 
 public:
+    // How long the exact lookup runs alone before the search starts beside it, unless it
+    // answers sooner.
+    static constexpr double searchAfter = 1.5;
     // How long a fuzzy hit waits for the exact lookup to do better.
     static constexpr double exactLookupGrace = 0.6;
 
@@ -77,6 +82,8 @@ public:
     // Another service from the next lookup on: what this run remembered of the last one's
     // answers (a song it did not have) is forgotten; a lookup under way may finish at the last one.
     void setBaseUrl(const QUrl& baseUrl);
+    // The gate of every request to the service; publishing goes through it too.
+    ServiceGate& gate() { return m_gate; }
 
 private:
     friend class LyricsFetch;
@@ -93,6 +100,7 @@ private:
     static void deliver(const Waiter& waiter, const LyricsState& state);
 
     QNetworkAccessManager m_network;
+    ServiceGate m_gate;
     LyricsWebClient m_web;
     LyricsMemoryCache m_memory;
     LyricsDiskCache m_disk;

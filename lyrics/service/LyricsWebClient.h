@@ -1,22 +1,18 @@
 #pragma once
 
 #include "Lookup.h"
+#include "ServiceGate.h"
 #include "TrackInfo.h"
 
 #include <QUrl>
 
-class QNetworkAccessManager;
-
-// The two requests of the lyrics web service: the exact lookup (/api/get) and the fuzzy
-// search (/api/search). Completions run on the thread of the network manager.
+// The requests that read the lyrics web service: the exact lookup (/api/get), the fuzzy search
+// (/api/search), a record by its id and the free-text search. All go through the gate.
+// Completions run on the gate's thread.
 class LyricsWebClient {
 public:
-    static constexpr int requestTimeoutMs = 10'000;        // without a byte moving
-    static constexpr qint64 maxBodyBytes = 8 * 1024 * 1024; // larger answers fail the lookup
-
-    // The network manager must outlive every lookup started here. A request that moves no byte
-    // for timeoutMs fails.
-    LyricsWebClient(QNetworkAccessManager* network, const QUrl& baseUrl, int timeoutMs = requestTimeoutMs);
+    // The gate must outlive every lookup started here.
+    LyricsWebClient(ServiceGate& gate, const QUrl& baseUrl);
 
     const QUrl& baseUrl() const { return m_baseUrl; }
     // Lookups started from now on go to baseUrl (which must be usable).
@@ -24,8 +20,9 @@ public:
 
     using BodyDone = std::function<void(const std::optional<QByteArray>& body, const std::optional<LookupError>& error)>;
 
-    // GET url: the body for 200, absent for 404 (no such record), an error otherwise.
-    AbortLookup body(const QUrl& url, BodyDone done) const;
+    // GET url: the body for 200, absent for 404 (no such record), an error otherwise. A paced
+    // request goes at most one a second (ServiceGate).
+    AbortLookup body(const QUrl& url, BodyDone done, bool paced = false) const;
 
     // The record stored for the track's title, artist, album and duration. An answer that
     // does not decode counts as no record.
@@ -41,11 +38,11 @@ public:
 
     using RecordsDone = std::function<void(const QList<LyricsRecord>& records, const std::optional<LookupError>& error)>;
     // Every record a free-text search finds (/api/search?q=query), in the service's order; none
-    // for 404 or an answer that does not decode, as for the fuzzy search.
+    // for 404 or an answer that does not decode, as for the fuzzy search. Paced: the chooser
+    // searches as the user types.
     AbortLookup searchRecords(const QString& query, RecordsDone done) const;
 
 private:
-    QNetworkAccessManager* m_network;
+    ServiceGate& m_gate;
     QUrl m_baseUrl;
-    int m_timeoutMs;
 };

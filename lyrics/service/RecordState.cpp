@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
-LyricsState stateFrom(const LyricsRecord& record)
+namespace {
+
+LyricsState lyricsOf(const LyricsRecord& record)
 {
     if (record.instrumental.value_or(false))
         return LyricsState::instrumental();
@@ -21,6 +23,16 @@ LyricsState stateFrom(const LyricsRecord& record)
             return LyricsState::synced(std::move(lines), false);
     }
     if (record.plainLyrics && !record.plainLyrics->isEmpty())
-        return LyricsState::plain();
+        return LyricsState::plain(*record.plainLyrics);
     return LyricsState::notFound();
+}
+
+} // namespace
+
+LyricsState stateFrom(const LyricsRecord& record)
+{
+    LyricsState state = lyricsOf(record);
+    if (state.kind != LyricsState::Kind::notFound)
+        state.recordId = record.id;
+    return state;
 }

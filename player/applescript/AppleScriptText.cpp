@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace AppleScript {
 
 const QString quickScript = QStringList{
@@ -42,6 +44,15 @@ QString commandScript(PlayerCommand::Command command)
     return QStringList{
         QStringLiteral("with timeout of 3 seconds"),
         QStringLiteral("tell application id \"com.spotify.client\" to ") + commandWord(command),
+        QStringLiteral("end timeout"),
+    }.join(u'\n');
+}
+
+QString seekScript(double position)
+{
+    return QStringList{
+        QStringLiteral("with timeout of 3 seconds"),
+        QStringLiteral("tell application id \"com.spotify.client\" to set player position to ") + QString::number(std::max(position, 0.0), 'f', 3),
         QStringLiteral("end timeout"),
     }.join(u'\n');
 }

@@ -19,5 +19,8 @@ extern const QString trackScript;
 QString commandWord(PlayerCommand::Command command);
 // The script that sends a command.
 QString commandScript(PlayerCommand::Command command);
+// The script that moves the player to `position` seconds (never before 0), written to the
+// millisecond with a decimal point whatever the locale.
+QString seekScript(double position);
 
 } // namespace AppleScript

@@ -56,6 +56,15 @@ void OsascriptBridge::run(PlayerCommand::Command command, Completion completion)
     });
 }
 
+void OsascriptBridge::seek(double position, Completion completion)
+{
+    m_queue.start([this, position, completion = std::move(completion)] {
+        if (m_isPlayerRunning())
+            runScript(AppleScript::seekScript(position), commandLimitMs); // where it went shows in the next sample
+        deliver(completion);
+    });
+}
+
 bool OsascriptBridge::isRunning() const
 {
     return m_isPlayerRunning();

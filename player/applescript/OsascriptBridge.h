@@ -25,6 +25,7 @@ public:
 
     void poll(const std::optional<QString>& knownID, SampleCompletion completion) override;
     void run(PlayerCommand::Command command, Completion completion) override;
+    void seek(double position, Completion completion) override;
     bool isRunning() const override;
 
 private:

@@ -9,6 +9,9 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const QString objectPath = QStringLiteral("/org/mpris/MediaPlayer2");
@@ -129,6 +132,60 @@ void MprisBridge::run(PlayerCommand::Command command, Completion completion)
                      qCWarning(mprisLog).noquote() << QStringLiteral("%1 refused %2: %3 (%4)").arg(busName, method, reply.errorName(), reply.errorMessage());
                  completion();
              });
+    });
+}
+
+void MprisBridge::seek(double position, Completion completion)
+{
+    whenReady([this, position, completion = std::move(completion)]() mutable {
+        const std::optional<QString> busName = m_players.followed();
+        if (!busName) {
+            post(std::move(completion));
+            return;
+        }
+        // The track and where it is, as the player says now: SetPosition names the track.
+        QDBusMessage properties = playerCall(*busName, propertiesInterface, QStringLiteral("GetAll"));
+        properties << playerInterface;
+        call(properties, queryTimeoutMs, [this, busName = *busName, position, completion = std::move(completion)](const QDBusMessage& reply) mutable {
+            if (isError(reply)) {
+                qCWarning(mprisLog).noquote() << QStringLiteral("%1 could not be asked where to seek: %2 (%3)").arg(busName, reply.errorName(), reply.errorMessage());
+                completion();
+                return;
+            }
+            const QVariantMap values = dictionary(reply.arguments().value(0));
+            if (!Mpris::canSeek(values.value(QStringLiteral("CanSeek")))) {
+                qCInfo(mprisLog).noquote() << QStringLiteral("%1 cannot seek (CanSeek is false)").arg(busName);
+                completion();
+                return;
+            }
+            const double from = Mpris::secondsFromMicroseconds(values.value(QStringLiteral("Position"))).value_or(0);
+            const std::optional<QDBusObjectPath> track = Mpris::seekTrack(dictionary(values.value(QStringLiteral("Metadata"))).value(QStringLiteral("mpris:trackid")));
+            if (!track) {
+                seekBy(busName, from, position, std::move(completion));
+                return;
+            }
+            QDBusMessage setPosition = playerCall(busName, playerInterface, QStringLiteral("SetPosition"));
+            setPosition << QVariant::fromValue(*track) << qlonglong(std::llround(std::max(position, 0.0) * 1e6));
+            call(setPosition, commandTimeoutMs, [this, busName, from, position, completion = std::move(completion)](const QDBusMessage& reply) mutable {
+                if (!isError(reply) || reply.errorName() == u"org.freedesktop.DBus.Error.NoReply") {
+                    completion();
+                    return;
+                }
+                qCDebug(mprisLog).noquote() << QStringLiteral("%1 refused SetPosition (%2): seeking by the way there instead").arg(busName, reply.errorName());
+                seekBy(busName, from, position, std::move(completion));
+            });
+        });
+    });
+}
+
+void MprisBridge::seekBy(const QString& busName, double from, double position, Completion completion)
+{
+    QDBusMessage seek = playerCall(busName, playerInterface, QStringLiteral("Seek"));
+    seek << qlonglong(std::llround((std::max(position, 0.0) - from) * 1e6));
+    call(seek, commandTimeoutMs, [busName, completion = std::move(completion)](const QDBusMessage& reply) {
+        if (isError(reply))
+            qCWarning(mprisLog).noquote() << QStringLiteral("%1 refused Seek: %2 (%3)").arg(busName, reply.errorName(), reply.errorMessage());
+        completion();
     });
 }
 

@@ -30,6 +30,9 @@ public:
     QList<AvailablePlayer> players() const override;
     void poll(const std::optional<QString>& knownID, SampleCompletion completion) override;
     void run(PlayerCommand::Command command, Completion completion) override;
+    // SetPosition on the track the player names at the moment, or a relative Seek where it names
+    // none or refuses SetPosition; nothing when CanSeek says no.
+    void seek(double position, Completion completion) override;
     bool isRunning() const override;
     QString followedName() const override;
 
@@ -42,6 +45,8 @@ private:
     using ReplyHandler = std::function<void(const QDBusMessage& reply)>;
 
     void call(const QDBusMessage& message, int timeoutMs, ReplyHandler handler);
+    // Seek by the way from `from` to `position` (seconds).
+    void seekBy(const QString& busName, double from, double position, Completion completion);
     void listPlayers();
     void learnPlayer(const QString& busName, bool atStart);
     void startupStepDone();

@@ -1,6 +1,7 @@
 #include "MprisMetadata.h"
 
 #include <QDBusObjectPath>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -63,6 +64,25 @@ std::optional<double> secondsFromMicroseconds(const QVariant& microseconds)
     default:
         return std::nullopt;
     }
+}
+
+bool canSeek(const QVariant& canSeek)
+{
+    return canSeek.typeId() == QMetaType::Bool ? canSeek.toBool() : true;
+}
+
+std::optional<QDBusObjectPath> seekTrack(const QVariant& trackid)
+{
+    QString path;
+    if (trackid.metaType() == QMetaType::fromType<QDBusObjectPath>())
+        path = trackid.value<QDBusObjectPath>().path();
+    else if (trackid.typeId() == QMetaType::QString)
+        path = trackid.toString();
+    // D-Bus's own rule for object paths; QDBusObjectPath would warn of any other.
+    static const QRegularExpression objectPath(QStringLiteral("^/([A-Za-z0-9_]+(/[A-Za-z0-9_]+)*)?$"));
+    if (path == noTrackPath || !objectPath.match(path).hasMatch())
+        return std::nullopt;
+    return QDBusObjectPath(path);
 }
 
 QString artworkURL(const QString& url)
@@ -151,6 +171,7 @@ PlayerSample snapshot(const QVariantMap& properties, const std::optional<QString
         details = track(metadata, id);
     PlayerSample snapshot = PlayerSample::active(state, position, id, std::move(details), sampledAt);
     snapshot.rate = rate(properties.value(QStringLiteral("Rate"), 1.0));
+    snapshot.canSeek = canSeek(properties.value(QStringLiteral("CanSeek")));
     return snapshot;
 }
 

@@ -4,6 +4,7 @@
 #include "PlayerSample.h"
 #include "TrackRevisions.h"
 
+#include <QDBusObjectPath>
 #include <QVariantMap>
 
 #include <optional>
@@ -43,6 +44,13 @@ TrackInfo track(const QVariantMap& metadata, const QString& id);
 // The Rate property as the clock runs it: a finite rate of 0 or more, else (missing, not a
 // number, negative) 1.
 double rate(const QVariant& rate);
+
+// The CanSeek property: a player that does not say counts as one that seeks.
+bool canSeek(const QVariant& canSeek);
+
+// The track id SetPosition names, as mpris:trackid has it: an object path (a string that is one
+// counts too); absent for NoTrack and anything else, which leaves a relative Seek.
+std::optional<QDBusObjectPath> seekTrack(const QVariant& trackid);
 
 // One GetAll answer of org.mpris.MediaPlayer2.Player as a snapshot. Track details are
 // attached only when the id differs from knownID. With revisions, the track id gets a revision

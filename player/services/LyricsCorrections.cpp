@@ -1,7 +1,9 @@
 #include "LyricsCorrections.h"
 
+#include "LocalText.h"
 #include "LrcWriter.h"
 #include "LyricsText.h"
+#include "SongIdentity.h"
 #include "LyricsService.h"
 #include "TrackKey.h"
 
@@ -87,17 +89,72 @@ LrcSave::Outcome LyricsCorrections::save(const QByteArray& path, bool replace)
 {
     if (!canSave())
         return {LrcSave::Outcome::Kind::failed, QStringLiteral("there are no synced lyrics to save")};
-    const TrackInfo& track = *m_model.track();
+    LyricsState asSaved;
+    const LrcSave::Outcome outcome = write(*m_model.track(), m_model.lyrics().lines, m_model.offsets().song(), path, replace, asSaved);
+    if (outcome.kind == LrcSave::Outcome::Kind::saved)
+        m_model.lyricsSaved(std::move(asSaved));
+    return outcome;
+}
+
+LrcSave::Outcome LyricsCorrections::write(const TrackInfo& track, const LyricLines& lines, double songOffset, const QByteArray& path,
+                                          bool replace, LyricsState& asSaved)
+{
     const LrcTags tags{track.name, track.artist, track.album, track.duration > 0 ? std::optional(track.duration) : std::nullopt};
-    const QString text = LrcWriter::text(m_model.lyrics().lines, tags, m_model.offsets().song());
+    const QString text = LrcWriter::text(lines, tags, songOffset);
     const LrcSave::Outcome outcome = LrcSave::write(path, text, replace);
     if (outcome.kind != LrcSave::Outcome::Kind::saved)
         return outcome;
     // The choice must not depend on the folder the program was started in.
     m_choices.choose(track, LyricsChoice::file(QFile::encodeName(QFileInfo(QFile::decodeName(path)).absoluteFilePath())));
     // What the next lookup reads from the file, with the offset in its lines.
-    LyricLines lines = LyricsText::syncedLines(text);
-    const bool wordSynced = LyricsText::hasWordTiming(lines);
-    m_model.lyricsSaved(LyricsState::synced(std::move(lines), wordSynced).from(LyricsState::Source::file));
+    LyricLines read = LyricsText::syncedLines(text);
+    const bool wordSynced = LyricsText::hasWordTiming(read);
+    asSaved = LyricsState::synced(std::move(read), wordSynced).from(LyricsState::Source::file);
+    return outcome;
+}
+
+bool LyricsCorrections::canSync() const
+{
+    if (!m_model.track())
+        return false;
+    const LyricsState& lyrics = m_model.lyrics();
+    return (lyrics.isSynced() && !lyrics.lines.isEmpty()) || LocalText::exists(*m_model.track(), m_folders())
+        || (lyrics.kind == LyricsState::Kind::plain && !TapSync::fromPlain(lyrics.plainText).isEmpty());
+}
+
+std::optional<TapSync> LyricsCorrections::syncSheet() const
+{
+    if (!m_model.track())
+        return std::nullopt;
+    const LyricsState& lyrics = m_model.lyrics();
+    if (lyrics.isSynced() && !lyrics.lines.isEmpty())
+        return TapSync::fromLines(lyrics.lines);
+    if (const std::optional<QString> text = LocalText::read(*m_model.track(), m_folders())) {
+        if (TapSync sheet = TapSync::fromPlain(*text); !sheet.isEmpty())
+            return sheet;
+    }
+    if (TapSync sheet = TapSync::fromPlain(lyrics.plainText); lyrics.kind == LyricsState::Kind::plain && !sheet.isEmpty())
+        return sheet;
+    return std::nullopt;
+}
+
+std::optional<QByteArray> LyricsCorrections::defaultSavePath(const TrackInfo& track) const
+{
+    return LrcSave::defaultPath(track, m_folders());
+}
+
+LrcSave::Outcome LyricsCorrections::saveSynced(const TrackInfo& track, const LyricLines& lines, double songOffset, const QByteArray& path,
+                                               bool replace)
+{
+    if (lines.isEmpty())
+        return {LrcSave::Outcome::Kind::failed, QCoreApplication::translate("LyricsCorrections", "no line has a time yet")};
+    LyricsState asSaved;
+    const LrcSave::Outcome outcome = write(track, lines, songOffset, path, replace, asSaved);
+    if (outcome.kind != LrcSave::Outcome::Kind::saved)
+        return outcome;
+    if (m_model.track() && SongIdentity::sameSong(*m_model.track(), track))
+        m_model.lyricsSaved(std::move(asSaved));
+    else
+        m_model.offsets().songOffsetSaved(track);
     return outcome;
 }

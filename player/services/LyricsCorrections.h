@@ -5,6 +5,7 @@
 #include "LyricsChoices.h"
 #include "LyricsFolders.h"
 #include "PlayerModel.h"
+#include "TapSync.h"
 
 #include <QObject>
 #include <QStringList>
@@ -14,10 +15,12 @@
 
 class LyricsService;
 
-// What the user corrects about the playing song's lyrics, for the chooser window and the save
-// dialog: the candidates to choose from, the choice kept for the song (LyricsChoices), and
-// saving the lyrics on screen as an .lrc file. Everything acts on the model's current track; with
-// no track there is nothing to find, choose or save. Keep the collaborators alive as long as it.
+// What the user corrects about the playing song's lyrics, for the chooser window, the save dialog
+// and the sync window: the candidates to choose from, the choice kept for the song
+// (LyricsChoices), saving the lyrics on screen as an .lrc file, and the lines to sync by hand and
+// saving them. Everything acts on the model's current track, but for saving lines synced for a
+// song that has stopped playing; with no track there is nothing to find, choose, sync or save.
+// Keep the collaborators alive as long as it.
 class LyricsCorrections {
 public:
     // folders: the lyrics folders as they are at each call.
@@ -52,8 +55,24 @@ public:
     // not move, and the next lookup reads the file with it.
     LrcSave::Outcome save(const QByteArray& path, bool replace);
 
+    // Whether the playing song has lines to sync by hand: synced lyrics to time again, a text file
+    // of its own (LocalText), or plain lyrics.
+    bool canSync() const;
+    // Its lines to sync, from the first of those it has; absent when it has none.
+    std::optional<TapSync> syncSheet() const;
+    // Where saving the lines synced for `track` suggests (LrcSave::defaultPath).
+    std::optional<QByteArray> defaultSavePath(const TrackInfo& track) const;
+    // Writes `lines`, synced by hand for `track` (playing or not) with its own offset `songOffset`
+    // in them, to path as save() does, and makes the file `track`'s chosen lyrics; its own offset
+    // goes back to 0. When `track` plays, the panel shows the file's lines at once.
+    LrcSave::Outcome saveSynced(const TrackInfo& track, const LyricLines& lines, double songOffset, const QByteArray& path, bool replace);
+
 private:
     void choose(const std::optional<LyricsChoice>& choice);
+    // Writes `lines` of `track` as LRC with `songOffset` as its [offset:] tag, keeps the file as the
+    // song's chosen lyrics, and answers the lines the next lookup reads from it.
+    LrcSave::Outcome write(const TrackInfo& track, const LyricLines& lines, double songOffset, const QByteArray& path, bool replace,
+                           LyricsState& asSaved);
 
     PlayerModel& m_model;
     LyricsService& m_service;

@@ -3,23 +3,11 @@
 #include "TestCovers.h"
 
 #include <QFile>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Runs the CLI while this thread's event loop keeps serving the local HTTP server.
-CliResult runCliServing(const QStringList& args)
-{
-    QProcess process;
-    QSignalSpy finished(&process, &QProcess::finished);
-    process.start(QStringLiteral(TUNEWISP_CLI), args);
-    EXPECT_TRUE(finished.wait(60000));
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 struct ReferenceCover {
     const char* name;

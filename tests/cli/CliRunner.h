@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QEventLoop>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,24 @@ inline CliResult runCli(const QStringList& args, const QByteArray& input = {})
     process.closeWriteChannel();
     process.waitForFinished(60000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+// Runs tunewisp-cli while this process's event loop keeps serving HTTP.
+inline CliResult runCliServing(const QStringList& args, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+                               const QByteArray& input = {})
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    QEventLoop loop;
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    process.start(QStringLiteral(TUNEWISP_CLI), args);
+    process.write(input);
+    process.closeWriteChannel();
+    loop.exec();
+    return {process.state() == QProcess::NotRunning && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
 }
 

@@ -1,5 +1,6 @@
 // tunewisp-cli follow against a real mpv, and our test player acting out other players, on a
 // private session bus, with lyrics from a local server.
+#include "BusyService.h"
 #include "CliRunner.h"
 #include "LocalHttpServer.h"
 #include "SessionBusEnvironment.h"
@@ -120,6 +121,30 @@ TEST(FollowCommand, PrintsTheLinesOfARealPlayersSongInTimeAndEndsOnSignal)
     ASSERT_GE(first, 0) << output.toStdString();
     EXPECT_EQ(lines.mid(first, 3), (QStringList{"[00:01] First line", "[00:02] Second line", "[00:04] Third line"}));
     EXPECT_TRUE(lines.contains("(paused)"));
+}
+
+TEST(FollowCommand, SaysTheServiceIsBusyAndPrintsTheLinesAfterItsTime)
+{
+    QTemporaryDir folder;
+    const QString song = makeSong(folder, "Test Tone");
+    BusyService busy(2, [](const LocalHttpServer::Request& request) {
+        if (request.path == u"/api/get")
+            return LocalHttpServer::Response{200, record};
+        return LocalHttpServer::Response{200, "[]"};
+    });
+
+    PausedMpv mpv(song);
+    ASSERT_TRUE(mpv.ready);
+    runTool("playerctl", {"-p", "mpv", "play"});
+    Follower follow(busy.server.baseUrl().toString());
+    ASSERT_TRUE(follow.process.waitForStarted(10000));
+    EXPECT_TRUE(follow.waitFor("(the lyrics service is busy (HTTP 429 from 127.0.0.1:")) << follow.output.toStdString();
+    EXPECT_TRUE(follow.waitFor("); trying again at ")) << follow.output.toStdString();
+    // The song plays on meanwhile: its current line shows once the lyrics are in.
+    EXPECT_TRUE(follow.waitFor("] Third line")) << follow.output.toStdString();
+    follow.process.terminate();
+    follow.process.waitForFinished(10000);
+    EXPECT_EQ(busy.tooEarly(), 0);
 }
 
 TEST(FollowCommand, PrintsTheLrcBesideALocalSongWithoutTheLyricsService)

@@ -1,4 +1,5 @@
 #include "FollowText.h"
+#include "TimeOfDay.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,15 @@ TEST(FollowText, StatusMessages)
                                "(the lyrics lookup failed: HTTP 503 from lrclib.net; trying again soon)"}}) {
         EXPECT_EQ(followText(c.state, c.track, c.lyrics, 20).text, QString::fromUtf8(c.text));
     }
+}
+
+TEST(FollowText, ABusyServiceSaysWhenItTriesAgainAndANewTimeIsSaidAnew)
+{
+    const Instant at = Instant{Seconds{1'700'000'030}};
+    const LyricsState busy = LyricsState::failed(QStringLiteral("HTTP 429 from lrclib.net"), at);
+    const FollowText shown = followText(PlaybackState::playing, song, busy, 20);
+    EXPECT_EQ(shown.text, QStringLiteral("(the lyrics service is busy (HTTP 429 from lrclib.net); trying again at %1)").arg(clockTimeText(at)));
+    EXPECT_NE(followText(PlaybackState::playing, song, LyricsState::failed(busy.reason, at + Seconds(30)), 20).key, shown.key);
 }
 
 TEST(FollowText, LinesAndGapsChangeKeyOnlyWhenTheFrameChanges)

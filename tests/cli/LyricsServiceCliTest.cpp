@@ -1,4 +1,5 @@
 #include "CliRunner.h"
+#include "BusyService.h"
 #include "LocalHttpServer.h"
 
 #include <QDir>
@@ -16,22 +17,6 @@ using Response = LocalHttpServer::Response;
 using Request = LocalHttpServer::Request;
 
 namespace {
-
-// Runs tunewisp-cli while this process's event loop keeps serving HTTP.
-CliResult runCliServing(const QStringList& args, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
-{
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    QEventLoop loop;
-    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
-    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
-    process.start(QStringLiteral(TUNEWISP_CLI), args);
-    process.closeWriteChannel();
-    loop.exec();
-    return {process.state() == QProcess::NotRunning && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
-}
 
 const QByteArray wordTimedRecord = R"({"id": 7, "trackName": "Shine", "artistName": "Take That", "duration": 212,
     "hasWordSync": true, "syncedLyrics": "[00:01.00]ignored",
@@ -289,6 +274,22 @@ TEST_F(LyricsCli, TakesTheLyricsChosenInTheOverlay)
     EXPECT_EQ(r.out, QStringLiteral("synced(1,words) from service\n[00:01.00] Hi\n")) << r.err.toStdString();
     ASSERT_EQ(server.requests().size(), 1);
     EXPECT_EQ(server.requests()[0].path, QStringLiteral("/api/get/7"));
+}
+
+TEST(LyricsCliBusy, WaitsForABusyServiceAndThenPrintsTheLyrics)
+{
+    BusyService busy(2, [](const Request& request) {
+        return request.path == u"/api/get" ? Response{200, R"({"trackName": "Shine", "artistName": "Take That", "syncedLyrics": "[00:05.25]Come on"})"}
+                                           : Response{200, "[]"};
+    });
+    const CliResult r = runCliServing({"lyrics", "--title", "Shine", "--artist", "Take That", "--no-cache", "--base-url", busy.server.baseUrl().toString()});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("synced(1) from service\n[00:05.25] Come on\n"));
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("tunewisp-cli: the lyrics service is busy (HTTP 429 from 127.0.0.1:%1); trying again at ")
+                                     .arg(busy.server.baseUrl().port())))
+        << r.err.toStdString();
+    EXPECT_EQ(busy.tooEarly(), 0);
+    EXPECT_EQ(busy.server.requests().size(), 2);
 }
 
 TEST(MatchCli, RunsTheMatchingRules)

@@ -119,6 +119,12 @@ TEST_F(DemoPlayerTest, StartsPausedAndSeeksWithinTheFile)
     EXPECT_DOUBLE_EQ(player->position(), 20) << "a start past the end waits at the end";
     player->seek(-4);
     EXPECT_DOUBLE_EQ(player->position(), 0);
+    // As the model seeks it, through the bridge.
+    bool sought = false;
+    static_cast<PlayerBridge&>(*player).seek(7.5, [&] { sought = true; });
+    EXPECT_FALSE(sought) << "the completion comes later";
+    EXPECT_TRUE(eventually([&] { return sought; }));
+    EXPECT_DOUBLE_EQ(player->position(), 7.5);
     player->seek(12);
     EXPECT_DOUBLE_EQ(player->position(), 12);
     player->playPause();

@@ -47,6 +47,22 @@ inline void runAndWait(PlayerBridge& bridge, PlayerCommand::Command command, int
     EXPECT_EQ(*calls, 1);
 }
 
+// Seeks and waits for the completion, with the same checks.
+inline void seekAndWait(PlayerBridge& bridge, double position, int timeoutMs = 15000)
+{
+    const auto calls = std::make_shared<int>(0);
+    const auto returned = std::make_shared<bool>(false);
+    const auto early = std::make_shared<bool>(false);
+    bridge.seek(position, [=] {
+        ++*calls;
+        *early |= !*returned;
+    });
+    *returned = true;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return *calls > 0; }, timeoutMs)) << "no completion for the seek to " << position;
+    EXPECT_FALSE(*early);
+    EXPECT_EQ(*calls, 1);
+}
+
 // Polls until the snapshot satisfies done (the player may take a moment to act).
 template <typename Done>
 PlayerSample pollUntil(PlayerBridge& bridge, Done done, const std::optional<QString>& knownID = std::nullopt, int timeoutMs = 15000)

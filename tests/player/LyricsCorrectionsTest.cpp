@@ -12,12 +12,35 @@ namespace {
 
 using namespace CorrectionsFixture;
 
+// A song the service has only plain lyrics for.
+LyricsRecord wordsOnly()
+{
+    LyricsRecord r;
+    r.id = 9;
+    r.trackName = QStringLiteral("Words Only");
+    r.artistName = QStringLiteral("Take That");
+    r.duration = 180;
+    r.plainLyrics = QStringLiteral("First words\n\nMore words\n");
+    return r;
+}
+
+// The lines of a sheet as their texts.
+QStringList texts(const TapSync& sheet)
+{
+    QStringList lines;
+    for (const TapSync::Line& line : sheet.lines())
+        lines.append(line.line.text);
+    return lines;
+}
+
 class LyricsCorrectionsTest : public testing::Test {
 protected:
     void SetUp() override
     {
         // The automatic lookup finds the wrong lyrics; the chooser's free-text search lists others.
         server.setHandler([](const Request& request) -> Response {
+            if (request.query.queryItemValue(QStringLiteral("track_name")) == u"Words Only")
+                return request.path == u"/api/get" ? Response{200, encodeRecord(wordsOnly())} : Response{200, "[]"};
             if (request.path == u"/api/search")
                 return {200, json(request.query.hasQueryItem(QStringLiteral("q")) ? QList<LyricsRecord>{other, right} : QList<LyricsRecord>{wrong})};
             if (request.path == u"/api/get/2")
@@ -36,6 +59,8 @@ protected:
     const QStringList folders{root.filePath(QStringLiteral("lyrics"))};
     const TrackInfo shine{QStringLiteral("spotify:track:shine"), QStringLiteral("Shine"), QStringLiteral("Take That"),
                           QStringLiteral("Beautiful World"), 200, {}};
+    const TrackInfo words{QStringLiteral("spotify:track:words"), QStringLiteral("Words Only"), QStringLiteral("Take That"),
+                          QStringLiteral("Beautiful World"), 180, {}};
 };
 
 } // namespace
@@ -146,4 +171,83 @@ TEST_F(LyricsCorrectionsTest, AChoiceThatCannotBeKeptIsSaidOnceInThePanel)
     run.choices.waitForWrites();
     QCoreApplication::processEvents();
     EXPECT_EQ(notices.filter(QStringLiteral("could not be kept")).size(), 1) << "once, not at every change";
+}
+
+// The lines to sync come from the synced lyrics shown, else the song's own text file, else the
+// plain lyrics; nothing to sync without a track or any of those.
+TEST_F(LyricsCorrectionsTest, TheLinesToSyncAreTheSongsLyricsOrItsTextFile)
+{
+    OverlayRun run(root, server.baseUrl(), folders);
+    EXPECT_FALSE(run.corrections.canSync()) << "no track";
+    EXPECT_EQ(run.corrections.syncSheet(), std::nullopt);
+
+    run.play(shine);
+    ASSERT_TRUE(run.shows(QStringLiteral("The wrong lyrics")));
+    ASSERT_TRUE(run.corrections.canSync());
+    const std::optional<TapSync> timedAgain = run.corrections.syncSheet();
+    ASSERT_TRUE(timedAgain);
+    EXPECT_EQ(texts(*timedAgain), (QStringList{"The wrong lyrics", "Still wrong"}));
+    EXPECT_EQ(timedAgain->timedCount(), 2) << "synced lyrics are timed again";
+
+    run.play(words);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run.model.lyrics().kind == LyricsState::Kind::plain; }, 30000));
+    EXPECT_TRUE(run.corrections.canSync());
+    EXPECT_EQ(texts(*run.corrections.syncSheet()), (QStringList{"First words", "More words"})) << "plain lyrics, blank lines left out";
+
+    ASSERT_TRUE(QDir().mkpath(folders[0]));
+    QFile text(folders[0] + QStringLiteral("/Take That - Words Only.txt"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("My own words\nas I hear them\n");
+    text.close();
+    EXPECT_EQ(texts(*run.corrections.syncSheet()), (QStringList{"My own words", "as I hear them"})) << "the user's own file first";
+    EXPECT_EQ(run.corrections.syncSheet()->timedCount(), 0);
+
+    const TrackInfo unknown{QStringLiteral("spotify:track:none"), QStringLiteral("Nobody Knows"), QStringLiteral("Take That"), {}, 100, {}};
+    run.play(unknown);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run.model.lyrics().kind == LyricsState::Kind::notFound; }, 30000));
+    EXPECT_FALSE(run.corrections.canSync());
+    QFile own(folders[0] + QStringLiteral("/Take That - Nobody Knows.txt"));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.write("Found\n");
+    own.close();
+    EXPECT_TRUE(run.corrections.canSync()) << "a text file of its own is enough";
+}
+
+// Lines synced by hand are saved as save() saves: for the song playing, at once on screen; for a
+// song that has stopped playing, as its chosen lyrics with its own offset in the file.
+TEST_F(LyricsCorrectionsTest, LinesSyncedByHandAreSavedForTheirSongPlayingOrNot)
+{
+    OverlayRun run(root, server.baseUrl(), folders);
+    run.play(words);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run.model.lyrics().kind == LyricsState::Kind::plain; }, 30000));
+    TapSync sheet = *run.corrections.syncSheet();
+    sheet.stamp(10.15, 0.15);
+    sheet.stamp(14.15, 0.15);
+
+    const std::optional<QByteArray> path = run.corrections.defaultSavePath(words);
+    ASSERT_TRUE(path);
+    EXPECT_EQ(QFile::decodeName(*path), folders[0] + QStringLiteral("/Take That - Words Only.lrc"));
+    EXPECT_EQ(run.corrections.saveSynced(words, {}, 0, *path, false).kind, LrcSave::Outcome::Kind::failed) << "nothing timed";
+    ASSERT_EQ(run.corrections.saveSynced(words, sheet.timedLines(), 0, *path, false), LrcSave::Outcome{});
+    EXPECT_EQ(run.model.lyrics().source, LyricsState::Source::file) << "shown at once";
+    EXPECT_EQ(run.firstLine(), QStringLiteral("First words"));
+    EXPECT_EQ(run.corrections.chosen(), LyricsChoice::file(*path));
+
+    // Synced while it played with its own offset, saved once another song plays.
+    run.model.offsets().nudgeSong(0.1);
+    run.play(shine);
+    ASSERT_TRUE(run.shows(QStringLiteral("The wrong lyrics")));
+    const LyricLines shineShown = run.model.lyrics().lines;
+    const QByteArray second = QFile::encodeName(root.filePath(QStringLiteral("again.lrc")));
+    ASSERT_EQ(run.corrections.saveSynced(words, sheet.timedLines(), 0.1, second, false), LrcSave::Outcome{});
+    EXPECT_EQ(run.model.lyrics().lines, shineShown) << "the song playing shows what it did";
+    QFile file(QFile::decodeName(second));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), "[ti:Words Only]\n[ar:Take That]\n[al:Beautiful World]\n[length:03:00]\n[offset:+100]\n"
+                                            "[00:10.00]First words\n[00:14.00]More words\n");
+    EXPECT_EQ(run.offsets.offset(words), 0) << "the file carries it now";
+    run.play(words);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run.model.lyrics().source == LyricsState::Source::file; }, 30000));
+    EXPECT_DOUBLE_EQ(run.model.lyrics().lines[0].start, 9.9) << "the file's lines with its offset";
+    EXPECT_EQ(run.model.offsets().song(), 0);
 }

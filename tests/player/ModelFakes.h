@@ -37,6 +37,11 @@ public:
         commands.push_back(command);
         commandCompletions.push_back(std::move(completion));
     }
+    void seek(double position, Completion completion) override
+    {
+        seeks.push_back(position);
+        commandCompletions.push_back(std::move(completion));
+    }
     bool isRunning() const override { return true; }
     void follow(const QString& player) override { followed.push_back(player); }
     QString player() const override { return followed.empty() ? QString() : followed.back(); }
@@ -55,13 +60,15 @@ public:
         polls = 0;
         queries.clear();
         commands.clear();
+        seeks.clear();
         commandCompletions.clear();
     }
 
     int polls = 0;
     std::deque<Query> queries;
     std::vector<PlayerCommand::Command> commands;
-    std::vector<Completion> commandCompletions;
+    std::vector<double> seeks;
+    std::vector<Completion> commandCompletions; // of the commands and the seeks, in order
     std::vector<QString> followed; // every player it was told to follow, in order
     QList<AvailablePlayer> available;
 };

@@ -68,23 +68,28 @@ double modelError(const PlayerModel& model, TestPlayerProcess& player)
 }
 
 // Watches the model until the player's clock reaches `until` seconds: whether the position or
-// the shown line ever went back.
+// the shown line ever went back, and how far the position was from the player's at worst.
 struct BackwardsWatch {
     bool positionWentBack = false;
     bool lineWentBack = false;
+    double worstError = 0;
 
     bool watchUntil(const PlayerModel& model, TestPlayerProcess& player, double until)
     {
         double lastPosition = -1;
         int highestLine = noLine;
         return QTest::qWaitFor([&] {
-            const double position = model.rawPosition(wallClockNow());
+            const Instant before = wallClockNow();
+            const double truth = player.truePosition();
+            const Instant after = wallClockNow();
+            const double position = model.rawPosition(before + (after - before) / 2);
             const int line = model.expectedLine();
             positionWentBack |= position < lastPosition - 1e-3;
             lineWentBack |= line < highestLine;
+            worstError = std::max(worstError, std::abs(position - truth));
             lastPosition = std::max(lastPosition, position);
             highestLine = std::max(highestLine, line);
-            return player.truePosition() >= until;
+            return truth >= until;
         }, 30000);
     }
 };
@@ -405,16 +410,20 @@ TEST(QuirkyPlayersOnTheBus, ALastSongsLatePositionShowsNoLineOfTheNextSong)
     }
 }
 
+// A test player with Firefox's track id, paused at 30 s of a 200 s track, at 1.5 times the speed.
+bool firefoxPausedAt30(TestPlayerProcess& player)
+{
+    return player.isReady()
+        && player.setMetadata(trackMetadata("/org/mpris/MediaPlayer2/firefox", "Song", QStringList{"Artist"}, "", qlonglong(200'000'000), ""))
+        && player.setPosition(qlonglong(30'000'000)) && player.setRate(1.5) && player.setPlaybackStatus("Paused");
+}
+
 // Followed from its first play on, before anything shows it counts in whole seconds: once its
 // Seeked has told the true phase, the whole seconds ahead of it never pull the clock away.
 TEST(BrowsersOnTheBus, TheFirstSeekedOfAPlayerNotYetKnownAsSteppedKeepsTheClock)
 {
     TestPlayerProcess player("firefox", {"--late-start", "600"});
-    ASSERT_TRUE(player.isReady());
-    ASSERT_TRUE(player.setMetadata(trackMetadata("/org/mpris/MediaPlayer2/firefox", "Song", QStringList{"Artist"}, "", qlonglong(200'000'000), "")));
-    ASSERT_TRUE(player.setPosition(qlonglong(30'000'000)));
-    ASSERT_TRUE(player.setRate(1.5));
-    ASSERT_TRUE(player.setPlaybackStatus("Paused"));
+    ASSERT_TRUE(firefoxPausedAt30(player));
     FakeLyricsLoader lyrics;
     FollowingModel following("firefox", lyrics);
     const PlayerModel& model = following.model;
@@ -428,4 +437,61 @@ TEST(BrowsersOnTheBus, TheFirstSeekedOfAPlayerNotYetKnownAsSteppedKeepsTheClock)
         return player.truePosition() >= 36;
     }, 20000));
     EXPECT_LT(worst, 0.3);
+}
+
+// Firefox counts whole seconds from its "playing" event while the sound begins 0.6 s later, and
+// says where the sound is with a Seeked then: once it has been seen to, a play waits for that
+// Seeked, so the lines neither run ahead nor come back.
+TEST(BrowsersOnTheBus, APlayWaitsForTheSeekedThatSaysWhereTheSoundBegins)
+{
+    TestPlayerProcess player("firefox", {"--late-start", "600"});
+    ASSERT_TRUE(firefoxPausedAt30(player));
+    FakeLyricsLoader lyrics;
+    FollowingModel following("firefox", lyrics);
+    const PlayerModel& model = following.model;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.state() == PlaybackState::paused && !lyrics.requests.empty(); }, 10000));
+    lyrics.answer(halfSecondLines());
+
+    // Its first play shows that it says where the sound begins.
+    ASSERT_TRUE(player.setPlaybackStatus("Playing"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.truePosition() >= 34; }, 20000));
+    for (int play = 1; play <= 2; ++play) {
+        ASSERT_TRUE(player.setPlaybackStatus("Paused"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model.state() == PlaybackState::paused && std::abs(modelError(model, player)) < 0.01; }, 10000));
+        const double from = player.truePosition();
+        ASSERT_TRUE(player.setPlaybackStatus("Playing"));
+        BackwardsWatch watch;
+        ASSERT_TRUE(watch.watchUntil(model, player, from + 4));
+        EXPECT_FALSE(watch.positionWentBack) << "play " << play;
+        EXPECT_FALSE(watch.lineWentBack) << "play " << play;
+        EXPECT_LT(watch.worstError, 0.3) << "play " << play;
+    }
+}
+
+// Chromium's clock is exact and it sends no Seeked after a play: its plays never wait.
+TEST(BrowsersOnTheBus, APlayerThatSendsNoSeekedAfterPlayingRunsFromThePlayOn)
+{
+    TestPlayerProcess player("chromium", {"--clock"});
+    ASSERT_TRUE(playFrom(player, 30));
+    ASSERT_TRUE(player.setRate(1.5));
+    FakeLyricsLoader lyrics;
+    FollowingModel following("chromium", lyrics);
+    const PlayerModel& model = following.model;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.state() == PlaybackState::playing && !lyrics.requests.empty(); }, 10000));
+    lyrics.answer(halfSecondLines());
+    // A seek, as a listener makes one: a Seeked, though not one after a play.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.truePosition() >= 32; }, 20000));
+    ASSERT_TRUE(player.setPosition(qlonglong(60'000'000)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(modelError(model, player)) < 0.1; }, 10000));
+    for (int play = 1; play <= 2; ++play) {
+        ASSERT_TRUE(player.setPlaybackStatus("Paused"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model.state() == PlaybackState::paused; }, 10000));
+        const double from = player.truePosition();
+        ASSERT_TRUE(player.setPlaybackStatus("Playing"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model.state() == PlaybackState::playing; }, 10000));
+        BackwardsWatch watch;
+        ASSERT_TRUE(watch.watchUntil(model, player, from + 3));
+        EXPECT_FALSE(watch.lineWentBack) << "play " << play;
+        EXPECT_LT(watch.worstError, 0.3) << "play " << play;
+    }
 }

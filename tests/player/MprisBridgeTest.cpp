@@ -202,6 +202,40 @@ TEST(MprisBridge, CommandsReachThePlayer)
     EXPECT_EQ(pollAndWait(*bridge).state, PlaybackState::playing);
 }
 
+// A seek names the playing track to SetPosition, or goes by the way there with Seek where the
+// player names no track as an object path or lacks SetPosition; a player that cannot seek stays.
+TEST(MprisBridge, SeeksInThePlayersOwnTerms)
+{
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        QVariant trackid;
+        const char* method;
+        double position;
+        bool canSeek;
+    };
+    for (const Case& c : {Case{"setPosition", {}, objectPath("/org/tunewisp/track/1"), "SetPosition", 42.5, true},
+                          Case{"noSetPosition", {"--no-set-position"}, objectPath("/org/tunewisp/track/1"), "Seek", 42.5, true},
+                          Case{"noObjectPath", {}, "spotify:track:x", "Seek", 42.5, true},
+                          Case{"cannotSeek", {"--cannot-seek"}, objectPath("/org/tunewisp/track/1"), "", 10, false}}) {
+        TestPlayerProcess player("spotify", c.arguments);
+        ASSERT_TRUE(player.isReady()) << c.name;
+        ASSERT_TRUE(player.setMetadata(trackMetadata(c.trackid, "Song", QStringList{"A"}, "Album", qulonglong(200'000'000), "")));
+        ASSERT_TRUE(player.setPosition(qlonglong(10'000'000)));
+        ASSERT_TRUE(player.setPlaybackStatus("Paused"));
+        auto bridge = bridgeFor("spotify");
+        EXPECT_EQ(pollAndWait(*bridge).canSeek, c.canSeek) << c.name;
+        seekAndWait(*bridge, 42.5);
+        EXPECT_DOUBLE_EQ(player.truePosition(), c.position) << c.name;
+        const QStringList calls = player.callLog();
+        for (const char* method : {"SetPosition", "Seek"}) {
+            const bool wanted = qstrcmp(method, c.method) == 0;
+            EXPECT_EQ(calls.contains(QLatin1String(method)), wanted || (c.arguments.contains("--no-set-position") && qstrcmp(method, "SetPosition") == 0))
+                << c.name << " " << method;
+        }
+    }
+}
+
 TEST(MprisBridge, WatcherReportsChangesLaunchAndExit)
 {
     auto bridge = bridgeFor("spotify");

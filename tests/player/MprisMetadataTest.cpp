@@ -228,6 +228,33 @@ TEST(MprisRate, TakesTheRateAPlayerSendsAndOtherwiseNormalSpeed)
     EXPECT_EQ(Mpris::snapshot(props, std::nullopt, at).rate, 1.5);
 }
 
+TEST(MprisSeeking, CanSeekAndTheTrackSetPositionNames)
+{
+    EXPECT_TRUE(Mpris::canSeek(true));
+    EXPECT_FALSE(Mpris::canSeek(false));
+    EXPECT_TRUE(Mpris::canSeek(QVariant())) << "a player that does not say is tried";
+    QVariantMap props = properties("Playing", qlonglong(3'000'000), metadata("/0"));
+    EXPECT_TRUE(Mpris::snapshot(props, std::nullopt, at).canSeek);
+    props.insert("CanSeek", false);
+    EXPECT_FALSE(Mpris::snapshot(props, std::nullopt, at).canSeek);
+
+    struct Case {
+        const char* name;
+        QVariant trackid;
+        std::optional<QString> named;
+    };
+    for (const Case& c : {Case{"a path", path("/org/mpris/track/7"), "/org/mpris/track/7"},
+                          Case{"Spotify's path", path("/com/spotify/track/4uLU6h"), "/com/spotify/track/4uLU6h"},
+                          Case{"a path as text", QStringLiteral("/org/mpris/track/7"), "/org/mpris/track/7"},
+                          Case{"no track", path("/org/mpris/MediaPlayer2/TrackList/NoTrack"), std::nullopt},
+                          Case{"a URI", QStringLiteral("spotify:track:4uLU6h"), std::nullopt},
+                          Case{"a path with a dash", QStringLiteral("/a-b"), std::nullopt},
+                          Case{"missing", QVariant(), std::nullopt}}) {
+        const std::optional<QDBusObjectPath> named = Mpris::seekTrack(c.trackid);
+        EXPECT_EQ(named ? std::optional(named->path()) : std::nullopt, c.named) << c.name;
+    }
+}
+
 TEST(TrackRevisions, DetailsChangingUnderOneIdMakeANewRevision)
 {
     TrackRevisions revisions;

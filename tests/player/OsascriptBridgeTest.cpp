@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -170,6 +171,17 @@ TEST_F(OsascriptFixture, CommandsRunTheirScript)
     answer("command", "", 1, "execution error: Spotify got an error. (-1708)");
     runAndWait(*m_bridge, PlayerCommand::Command::next);
     EXPECT_EQ(lastScript("command"), "with timeout of 3 seconds\ntell application id \"com.spotify.client\" to next track\nend timeout");
+    EXPECT_EQ(calls(), QStringList{"command -s s"});
+}
+
+TEST_F(OsascriptFixture, ASeekSetsThePlayersPosition)
+{
+    bool done = false;
+    QLocale::setDefault(QLocale::German); // a decimal comma anywhere else
+    m_bridge->seek(72.25, [&] { done = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 20000));
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(lastScript("command"), "with timeout of 3 seconds\ntell application id \"com.spotify.client\" to set player position to 72.250\nend timeout");
     EXPECT_EQ(calls(), QStringList{"command -s s"});
 }
 

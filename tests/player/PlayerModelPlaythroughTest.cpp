@@ -41,6 +41,7 @@ public:
         });
     }
     void run(PlayerCommand::Command, Completion completion) override { QTimer::singleShot(0, this, completion); }
+    void seek(double, Completion completion) override { QTimer::singleShot(0, this, completion); }
     bool isRunning() const override { return state != notRunning; }
 
     double positionAt(Instant at) const { return state == playing ? anchor + (at - anchorAt).count() : anchor; }

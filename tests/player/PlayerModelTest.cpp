@@ -581,6 +581,41 @@ TEST_F(PlayerModelTest, AResultForAnEarlierTrackIsDropped)
     EXPECT_EQ(lyricsChanges.count(), 0);
 }
 
+// Lines synced by hand shown while the user syncs them: everything timed by the lyrics follows
+// them, the song's own lookup goes on beneath, and they end with the song or a save.
+TEST_F(PlayerModelTest, LinesBeingSyncedShowInTheSongsLyricsPlaceUntilItEnds)
+{
+    makeModel();
+    model->apply(snapshot(playing, 10, song(1), true));
+    QSignalSpy changes(model.get(), &PlayerModel::lyricsChanged);
+    const LyricLines synced = linesAt({{10.5, "Stamped"}, {12, "Next"}});
+    model->showSyncing(synced);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_TRUE(model->trackLyrics().syncing());
+    EXPECT_EQ(model->lyrics(), LyricsState::synced(synced, false));
+    EXPECT_EQ(model->expectedLine(), -1) << "timed by the lines being synced";
+    EXPECT_EQ(model->stepper().timerInterval(), 280ms) << "the step timer follows them: 10.5 s less the lead";
+    model->showSyncing(synced);
+    EXPECT_EQ(changes.count(), 1) << "the same lines are no change";
+
+    lyrics.answer(syncedLyrics());
+    EXPECT_EQ(model->lyrics(), LyricsState::synced(synced, false)) << "the lookup's answer waits beneath";
+    EXPECT_EQ(changes.count(), 1);
+    model->showSyncing(std::nullopt);
+    EXPECT_EQ(model->lyrics(), syncedLyrics());
+    EXPECT_EQ(changes.count(), 2);
+
+    model->showSyncing(synced);
+    model->lyricsSaved(LyricsState::synced(linesAt({{10.5, "Saved"}}), false));
+    EXPECT_FALSE(model->trackLyrics().syncing()) << "saved lyrics are the song's own";
+    EXPECT_EQ(model->lyrics().lines.value(0).text, QStringLiteral("Saved"));
+
+    model->showSyncing(synced);
+    model->apply(snapshot(playing, 0, song(2), true));
+    EXPECT_FALSE(model->trackLyrics().syncing()) << "another song";
+    EXPECT_EQ(model->lyrics(), LyricsState::loading());
+}
+
 // Romanization
 
 namespace {
@@ -620,6 +655,17 @@ TEST_F(PlayerModelTest, RomanizedLinesArriveForTheSongWhileRomanizationIsOn)
 
     settings->setRomanization(RomanizationMode::off);
     EXPECT_TRUE(model->romanized().lines().isEmpty());
+}
+
+TEST_F(PlayerModelTest, TheSecondLinesRomanizationIsMadeWhateverRomanizationSays)
+{
+    makeModel();
+    playTrack(song(1), 10, japaneseLyrics());
+    settings->setSecondLine(SecondLine::romanization);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model->romanized().lines().isEmpty(); }, 20000));
+    EXPECT_EQ(model->romanized().lines(), japaneseRomanized);
+    settings->setSecondLine(SecondLine::translation);
+    EXPECT_TRUE(model->romanized().lines().isEmpty()) << "no use for it";
 }
 
 TEST_F(PlayerModelTest, ARomanizationForAnEarlierSongIsDropped)
@@ -781,6 +827,28 @@ TEST_F(PlayerModelTest, ACommandRunsOnTheBridgeThenSamples)
         EXPECT_EQ(bridge.polls, 1) << int(c.command);
         bridge.answer(PlayerSample::notRunning(clock.at));
     }
+}
+
+TEST_F(PlayerModelTest, ASeekRunsOnTheBridgeThenSamplesAndEachSampleSaysWhetherThePlayerSeeks)
+{
+    makeModel();
+    playTrack(song(1), 10);
+    EXPECT_TRUE(model->canSeek());
+    bridge.reset();
+    model->seek(42.5);
+    ASSERT_EQ(bridge.seeks, std::vector<double>{42.5});
+    EXPECT_EQ(bridge.polls, 0);
+    bridge.commandCompletions[0]();
+    EXPECT_EQ(bridge.polls, 1);
+
+    QSignalSpy canSeek(model.get(), &PlayerModel::canSeekChanged);
+    PlayerSample fixed = confirming();
+    fixed.canSeek = false;
+    bridge.answer(fixed);
+    EXPECT_FALSE(model->canSeek());
+    EXPECT_EQ(canSeek.count(), 1);
+    model->apply(fixed);
+    EXPECT_EQ(canSeek.count(), 1) << "said once";
 }
 
 // Players' quirks
@@ -1070,4 +1138,127 @@ TEST_F(PlayerModelTest, ASteppedPlayersSeekKeepsItsPhaseOverItsWholeSeconds)
     clock.advance(0.6);
     model->apply(snapshot(playing, 90, song(1)));
     EXPECT_NEAR(model->rawPosition(clock.at), 90, 1);
+}
+
+TEST_F(PlayerModelTest, ASeekWhilePausedRunsOnFromThePlayNotFromTheSignal)
+{
+    struct Case {
+        const char* name;
+        bool wholeSeconds; // the player reads whole seconds, so it is known to step
+        double pause;      // seconds between the Seeked and the play
+    };
+    for (const Case& c : {Case{"exact, played at once", false, 0.5}, Case{"whole seconds, played at once", true, 0.5},
+                          Case{"whole seconds, played two seconds later", true, 2}}) {
+        makeModel();
+        playTrack(song(1), 10);
+        double truth = 10;
+        for (int i = 0; i < 6; ++i) {
+            clock.advance(0.6);
+            truth += 0.6;
+            model->apply(snapshot(playing, c.wholeSeconds ? std::floor(truth) : truth, song(1)));
+        }
+        model->apply(snapshot(paused, c.wholeSeconds ? std::floor(truth) : truth, song(1)));
+        model->seekedTo(40); // moved while paused: it stands there until the play
+        clock.advance(c.pause);
+        model->apply(snapshot(playing, 40, song(1)));
+        EXPECT_NEAR(model->rawPosition(clock.at), 40, 0.05) << c.name;
+        clock.advance(0.6);
+        model->apply(snapshot(playing, c.wholeSeconds ? 40 : 40.6, song(1)));
+        EXPECT_NEAR(model->rawPosition(clock.at), 40.6, 0.05) << c.name;
+    }
+}
+
+// Firefox counts whole seconds from its "playing" event while the sound begins 0.6 s later, and
+// says where the sound is with a Seeked then, and at every pause.
+TEST_F(PlayerModelTest, APlayOfAPlayerKnownToSendItsSeekedWaitsForIt)
+{
+    makeModel();
+    playTrack(song(1), 17.5); // lines at 20, 25, 30 and 40 s
+    clock.advance(0.6);
+    model->seekedTo(17.5); // the sound begins: from now on it is known to say so
+    clock.advance(1);
+    model->apply(snapshot(paused, 18, song(1)));
+    model->seekedTo(18.5);
+    clock.advance(2);
+
+    const int clockBefore = model->clock();
+    model->apply(snapshot(playing, 18, song(1)));
+    EXPECT_EQ(model->rawPosition(clock.at), 18.5) << "where it stood while paused";
+    EXPECT_EQ(model->clock(), clockBefore + 1);
+    EXPECT_EQ(model->stepper().timerInterval(), 2780ms) << "the line at 20 s, 0.22 s early, after the longest wait";
+    // Its reads run ahead of the sound, which has yet to begin: the clock stands.
+    clock.advance(0.3);
+    model->apply(snapshot(playing, 18, song(1)));
+    EXPECT_EQ(model->rawPosition(clock.at), 18.5);
+    clock.advance(0.3);
+    model->apply(snapshot(playing, 19, song(1)));
+    EXPECT_EQ(model->rawPosition(clock.at), 18.5);
+    EXPECT_LT(model->expectedLine(), 0) << "the line at 20 s not yet";
+
+    model->seekedTo(18.5);
+    EXPECT_EQ(model->rawPosition(clock.at), 18.5) << "no jump: the clock stood where the sound begins";
+    EXPECT_EQ(model->stepper().timerInterval(), 1280ms);
+    clock.advance(0.6);
+    model->apply(snapshot(playing, 20, song(1))); // whole seconds counted from the play, 0.6 s ahead
+    EXPECT_NEAR(model->rawPosition(clock.at), 19.1, 1e-6);
+}
+
+TEST_F(PlayerModelTest, APlayerNeverSeenToSendASeekedAfterPlayingIsNeverHeld)
+{
+    struct Case {
+        const char* name;
+        bool wholeSeconds; // whole-second reads (Rhythmbox, mpd); else exact ones (Chromium, mpv)
+        bool seeks;        // it sends Seeked when sought, though never after a play
+    };
+    for (const Case& c : {Case{"exact, Seeked on seeks", false, true}, Case{"whole seconds, Seeked on seeks", true, true},
+                          Case{"whole seconds, no Seeked", true, false}}) {
+        makeModel();
+        const auto read = [&](double truth) { return c.wholeSeconds ? std::floor(truth) : truth; };
+        playTrack(song(1), 10);
+        double truth = 10;
+        for (int i = 0; i < 6; ++i) {
+            clock.advance(0.6);
+            truth += 0.6;
+            model->apply(snapshot(playing, read(truth), song(1)));
+        }
+        if (c.seeks) {
+            truth = 60;
+            model->seekedTo(truth);
+        }
+        for (int round = 0; round < 2; ++round) {
+            model->apply(snapshot(paused, read(truth), song(1)));
+            clock.advance(2);
+            model->apply(snapshot(playing, read(truth), song(1)));
+            const double from = model->rawPosition(clock.at);
+            EXPECT_NEAR(from, truth, 1) << c.name;
+            clock.advance(0.3);
+            truth += 0.3;
+            EXPECT_NEAR(model->rawPosition(clock.at), from + 0.3, 1e-6) << c.name << ": it runs from the play on";
+        }
+    }
+}
+
+TEST_F(PlayerModelTest, AHeldPlayRunsOnAfterTheLimitAndThePlayerIsNoLongerHeld)
+{
+    makeModel();
+    playTrack(song(1), 30);
+    clock.advance(0.5);
+    model->seekedTo(30); // known to send a play's own Seeked
+    clock.advance(1);
+    model->apply(snapshot(paused, 31.5, song(1)));
+    clock.advance(1);
+    model->apply(snapshot(playing, 31.5, song(1)));
+    clock.advance(PlayHold::limit);
+    EXPECT_NEAR(model->rawPosition(clock.at), 31.5, 1e-6) << "held until the limit";
+    clock.advance(0.1);
+    EXPECT_NEAR(model->rawPosition(clock.at), 31.6, 1e-6) << "then it runs on from where it held";
+    // No Seeked came: the reads count again.
+    model->apply(snapshot(playing, 33.1, song(1)));
+    EXPECT_NEAR(model->rawPosition(clock.at), 33.1, 1e-6);
+
+    model->apply(snapshot(paused, 33.1, song(1)));
+    clock.advance(1);
+    model->apply(snapshot(playing, 33.1, song(1)));
+    clock.advance(0.3);
+    EXPECT_NEAR(model->rawPosition(clock.at), 33.4, 1e-6) << "its next play is not held";
 }

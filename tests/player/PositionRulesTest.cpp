@@ -1,5 +1,6 @@
-// The rules for players whose positions are not what they seem: stepped or stale readings, and
-// reads that contradict a Seeked signal.
+// The rules for players whose positions are not what they seem: stepped or stale readings, reads
+// that contradict a Seeked signal, and reads that run ahead of the sound after a play.
+#include "PlayHold.h"
 #include "PositionSteps.h"
 #include "SeekTrust.h"
 #include "StartPosition.h"
@@ -165,6 +166,25 @@ TEST(SeekTrust, ASteppedPlayersReadsKeepToTheSeeksPhaseWhileTheyStayNearIt)
     }
 }
 
+TEST(SeekTrust, ASeekWhileStandingRunsOnFromThePlay)
+{
+    const Seek seek{40, t0, 1.5};
+    struct Case {
+        const char* name;
+        double playedAfter;
+        double read;
+        bool stepped;
+        std::optional<Seek> kept;
+    };
+    for (const Case& c : {Case{"played soon after", 0.5, 40, false, Seek{40, after(0.5), 1.5}},
+                          Case{"an exact player, long after", 5, 40, false, std::nullopt},
+                          Case{"a stepped player, long after", 5, 40, true, Seek{40, after(5), 1.5}},
+                          Case{"a stepped player moved on its own", 5, 60, true, std::nullopt}}) {
+        EXPECT_EQ(SeekTrust::resumed(seek, c.read, after(c.playedAfter), c.stepped), c.kept) << c.name;
+    }
+    EXPECT_EQ(SeekTrust::resumed(std::nullopt, 40, t0, true), std::nullopt);
+}
+
 TEST(StartPosition, AFarFirstReadingIsAClaimUntilALaterOneAgrees)
 {
     EXPECT_TRUE(StartPosition::believedAtOnce(0.4));
@@ -186,4 +206,40 @@ TEST(StartPosition, AFarFirstReadingIsAClaimUntilALaterOneAgrees)
                           Case{"paused there", 1.5, 198, false, confirmed}}) {
         EXPECT_EQ(StartPosition::judge(claim, c.read, after(c.after), c.playing), c.verdict) << c.name;
     }
+}
+
+TEST(PlayHold, APlayWaitsForItsSeekedOnceThePlayerIsKnownToSendOne)
+{
+    struct Seeked {
+        double after;
+        double position;
+    };
+    struct Case {
+        const char* name;
+        bool known;      // the player was seen to send a play's own Seeked
+        bool resumed;    // the play goes on in the track it stood in
+        std::optional<Seeked> seeked;
+        double askedAfter;
+        std::optional<PlayHold::Hold> hold;
+        bool knownAfter;
+    };
+    const PlayHold::Hold heldAt30{30, after(PlayHold::limit)};
+    for (const Case& c : {Case{"never seen to send one: never held", false, true, std::nullopt, 0.3, std::nullopt, false},
+                          Case{"known: held where it resumed", true, true, std::nullopt, 0.3, heldAt30, true},
+                          Case{"known: its Seeked ends the wait", true, true, Seeked{0.6, 30}, 0.7, std::nullopt, true},
+                          Case{"known: no Seeked within the limit, the reads count again", true, true, std::nullopt, 1.6, std::nullopt, false},
+                          Case{"a play's own Seeked teaches", false, true, Seeked{0.6, 30}, 0.7, std::nullopt, true},
+                          Case{"whole seconds read up to a second below it", false, true, Seeked{0.5, 30.9}, 0.7, std::nullopt, true},
+                          Case{"a Seeked elsewhere is a seek, not the play's", false, true, Seeked{0.6, 80}, 0.7, std::nullopt, false},
+                          Case{"a Seeked past the limit teaches nothing", false, true, Seeked{1.6, 30}, 1.7, std::nullopt, false},
+                          Case{"a new track's play teaches", false, false, Seeked{0.6, 30}, 0.7, std::nullopt, true},
+                          Case{"a new track's play is not held", true, false, std::nullopt, 0.3, std::nullopt, true}}) {
+        PlayHold::State state = PlayHold::played({.seeksAfterPlay = c.known}, 30, t0, c.resumed);
+        if (c.seeked)
+            state = PlayHold::seeked(state, c.seeked->position, after(c.seeked->after));
+        state = PlayHold::lapsed(state, after(c.askedAfter));
+        EXPECT_EQ(PlayHold::holdAt(state, after(c.askedAfter)), c.hold) << c.name;
+        EXPECT_EQ(state.seeksAfterPlay, c.knownAfter) << c.name;
+    }
+    EXPECT_EQ(PlayHold::seeked({.seeksAfterPlay = false}, 30, t0), PlayHold::State{}) << "a Seeked with no play waiting is a seek";
 }

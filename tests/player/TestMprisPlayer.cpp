@@ -9,6 +9,7 @@
 //                              [--clock] [--steps S] [--stale S] [--seek-lag MS] [--bare-path]
 //                              [--no-url] [--empty-first-metadata MS] [--metadata-steps MS]
 //                              [--placeholder-art URL] [--late-start MS] [--stale-after-change MS]
+//                              [--no-set-position] [--cannot-seek]
 //
 //   --steps S        positions rounded down to multiples of S seconds (Rhythmbox: 1; VLC: ~0.4)
 //   --stale S        the position read is refreshed only when the last refresh is S seconds old
@@ -30,7 +31,13 @@
 //                    new metadata of another song starts it from 0, while reads of Position go on
 //                    answering the last song's running position for MS ms (Spotify on Next and at
 //                    a track's end)
+//   --no-set-position
+//                    SetPosition is an unknown method: only Seek moves it (players that lack it)
+//   --cannot-seek    CanSeek is false, and SetPosition and Seek move nothing
 //   (each of --steps, --stale, --seek-lag, --late-start and --stale-after-change implies --clock)
+//
+// The Player methods SetPosition(o, x) (on the current mpris:trackid, else ignored, as MPRIS has
+// it) and Seek(x) (relative, never before 0) move the position as a user's seek does.
 //
 // Control methods: SetPlaybackStatus(s), SetMetadata(a{sv}), SetPosition(v) (a seek: emits
 // Seeked unless --no-seeked), SetRate(d) (the clock runs at it), SetReplyDelay(i ms),
@@ -43,6 +50,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusMetaType>
+#include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
 #include <QElapsedTimer>
@@ -87,6 +95,8 @@ struct Quirks {
     QString placeholderArt;
     int lateStartMs = 0;
     int staleAfterChangeMs = 0;
+    bool setsPosition = true;
+    bool seeks = true;
 };
 
 class TestPlayer : public QDBusVirtualObject {
@@ -116,6 +126,14 @@ public:
             m_log << member;
             if (member == u"PlayPause")
                 setStatus(m_status == u"Playing" ? QStringLiteral("Paused") : QStringLiteral("Playing"), connection);
+            if (member == u"SetPosition" && !m_quirks.setsPosition) {
+                connection.send(message.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"), member));
+                return true;
+            }
+            if (member == u"SetPosition" && m_quirks.seeks && isCurrentTrack(message.arguments().value(0)))
+                seek(QVariant::fromValue(std::max<qlonglong>(0, message.arguments().value(1).toLongLong())), connection);
+            if (member == u"Seek" && m_quirks.seeks)
+                seek(QVariant::fromValue(std::max<qlonglong>(0, truePosition() + message.arguments().value(0).toLongLong())), connection);
             connection.send(message.createReply());
             return true;
         }
@@ -170,7 +188,7 @@ private:
                            {QStringLiteral("CanGoPrevious"), true},
                            {QStringLiteral("CanPlay"), true},
                            {QStringLiteral("CanPause"), true},
-                           {QStringLiteral("CanSeek"), true},
+                           {QStringLiteral("CanSeek"), m_quirks.seeks},
                            {QStringLiteral("CanControl"), true}};
         if (m_quirks.clock)
             values.insert(QStringLiteral("Position"), reportedPosition());
@@ -273,6 +291,15 @@ private:
         }
         // The first step is there when the call returns.
         m_metadata = steps.first();
+    }
+
+    bool isCurrentTrack(const QVariant& trackid) const
+    {
+        const QVariant current = m_metadata.value(QStringLiteral("mpris:trackid"));
+        const auto path = [](const QVariant& v) {
+            return v.metaType() == QMetaType::fromType<QDBusObjectPath>() ? v.value<QDBusObjectPath>().path() : v.toString();
+        };
+        return path(trackid) == path(current);
     }
 
     static bool sameSong(const QVariantMap& a, const QVariantMap& b)
@@ -415,9 +442,11 @@ int main(int argc, char* argv[])
     const QCommandLineOption placeholderArtOption(QStringLiteral("placeholder-art"), QStringLiteral("Send this cover first."), QStringLiteral("URL"));
     const QCommandLineOption lateStartOption(QStringLiteral("late-start"), QStringLiteral("Whole seconds from a start the sound follows MS ms later."), QStringLiteral("MS"));
     const QCommandLineOption staleAfterChangeOption(QStringLiteral("stale-after-change"), QStringLiteral("Read the last song's position for MS ms after a change."), QStringLiteral("MS"));
+    const QCommandLineOption noSetPositionOption(QStringLiteral("no-set-position"), QStringLiteral("Answer SetPosition as an unknown method."));
+    const QCommandLineOption cannotSeekOption(QStringLiteral("cannot-seek"), QStringLiteral("CanSeek is false; seeks move nothing."));
     parser.addOptions({nameOption, identityOption, desktopEntryOption, noSeekedOption, clockOption, stepsOption, staleOption,
                        seekLagOption, barePathOption, noUrlOption, emptyFirstOption, metadataStepsOption, placeholderArtOption,
-                       lateStartOption, staleAfterChangeOption});
+                       lateStartOption, staleAfterChangeOption, noSetPositionOption, cannotSeekOption});
     parser.addHelpOption();
     parser.process(app);
 
@@ -435,6 +464,8 @@ int main(int argc, char* argv[])
     quirks.emptyFirstMetadataMs = parser.value(emptyFirstOption).toInt();
     quirks.metadataStepsMs = parser.value(metadataStepsOption).toInt();
     quirks.placeholderArt = parser.value(placeholderArtOption);
+    quirks.setsPosition = !parser.isSet(noSetPositionOption);
+    quirks.seeks = !parser.isSet(cannotSeekOption);
 
     QDBusConnection bus = QDBusConnection::sessionBus();
     const QString name = parser.value(nameOption);

@@ -2,6 +2,8 @@
 
 #include "FloaterContent.h"
 #include "LyricsCorrections.h"
+#include "LrcSave.h"
+#include "Lookup.h"
 #include "LyricsService.h"
 #include "OverlayActions.h"
 #include "SettingsTable.h"
@@ -161,6 +163,10 @@ TEST(Translations, TheMenuAndTheStatusesSpeakTheLoadedLanguage)
     OverlayActions actions(settings, model, corrections);
     EXPECT_EQ(actions.command(Command::resetOffset).text(), QStringLiteral("Zurücksetzen (jetzt +0.50 s)"));
     EXPECT_EQ(SettingsTable::caseTitle(SettingKey::style, int(FloaterStyle::glass)), QStringLiteral("Milchglas"));
+    // The reasons a failure gives reach the user's dialogs in the user's language.
+    EXPECT_EQ(LookupError::server(503, QStringLiteral("lrclib.net")).reason, QStringLiteral("HTTP 503 von lrclib.net"));
+    QTemporaryDir folder;
+    EXPECT_EQ(LrcSave::write(QFile::encodeName(folder.path()), QStringLiteral("x"), true).reason, folder.path() + QStringLiteral(" ist ein Ordner"));
     EXPECT_EQ(statusMessage(false, PlaybackState::notRunning, std::nullopt, QString()).title, QStringLiteral("Es wird nichts abgespielt"));
     EXPECT_EQ(statusMessage(false, PlaybackState::stopped, std::nullopt, QStringLiteral("VLC media player")).subtitle,
               QStringLiteral("Starten Sie die Wiedergabe in VLC media player"));

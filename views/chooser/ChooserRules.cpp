@@ -1,5 +1,7 @@
 #include "ChooserRules.h"
 
+#include "TimeOfDay.h"
+
 #include <QCoreApplication>
 
 #include <cmath>
@@ -82,6 +84,8 @@ QString statusText(const Status& status)
 {
     if (!status.hasTrack)
         return Texts::tr("Nothing is playing");
+    if (status.retryAt)
+        return Texts::tr("The lyrics service is busy: searching again at %1").arg(timeOfDayText(*status.retryAt));
     if (!status.failure.isEmpty())
         return Texts::tr("The lyrics service could not be searched: %1").arg(status.failure);
     if (status.busy)

@@ -32,9 +32,11 @@ struct Status {
     bool hasTrack = true;
     bool busy = false;
     QString failure; // why the service could not be searched; empty when it answered
+    std::optional<Instant> retryAt; // with a failure: the service is busy until then
     qsizetype found = 0;
 };
-// "Searching…", the failure with its reason, "No lyrics found: try other words", or empty.
+// "Searching…", the failure with its reason (a busy service with the time it searches again),
+// "No lyrics found: try other words", or empty.
 QString statusText(const Status& status);
 
 // What the song shows now: "Now: found automatically", "Now: lyrics you chose", "Now: no lyrics

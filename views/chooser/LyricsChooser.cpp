@@ -12,6 +12,9 @@ LyricsChooser::LyricsChooser(PlayerModel& model, LyricsCorrections& corrections,
     m_searchSoon.setSingleShot(true);
     m_searchSoon.setInterval(searchDelay);
     connect(&m_searchSoon, &QTimer::timeout, this, &LyricsChooser::search);
+    m_searchAgain.setSingleShot(true);
+    m_searchAgain.setTimerType(Qt::PreciseTimer);
+    connect(&m_searchAgain, &QTimer::timeout, this, &LyricsChooser::search);
     connect(&m_model, &PlayerModel::trackChanged, this, &LyricsChooser::trackChanged);
 }
 
@@ -33,6 +36,7 @@ void LyricsChooser::stop()
 {
     m_open = false;
     m_searchSoon.stop();
+    m_searchAgain.stop();
     if (m_abort)
         std::exchange(m_abort, {})();
     if (m_busy) {
@@ -61,9 +65,11 @@ void LyricsChooser::setQuery(const QString& query)
 void LyricsChooser::search()
 {
     m_searchSoon.stop();
+    m_searchAgain.stop();
     if (m_abort)
         std::exchange(m_abort, {})();
     m_failure.clear();
+    m_retryAt.reset();
     if (!m_corrections.canChoose() || m_query.trimmed().isEmpty()) {
         m_busy = false;
         m_candidates.reset({}, m_corrections.chosen());
@@ -82,8 +88,12 @@ void LyricsChooser::search()
         emit selectionChanged();
         m_busy = !answer.finished;
         m_failure = answer.failure;
+        m_retryAt = answer.retryAt;
         if (answer.finished)
             m_abort = {};
+        // The service said when it takes requests again: the query is searched then, unasked.
+        if (m_retryAt)
+            m_searchAgain.start(std::max(std::chrono::milliseconds(1), std::chrono::ceil<std::chrono::milliseconds>(*m_retryAt - wallClockNow())));
         emit statusChanged();
     });
 }
@@ -105,7 +115,7 @@ bool LyricsChooser::hasTrack() const
 
 QString LyricsChooser::status() const
 {
-    return ChooserRules::statusText({hasTrack(), m_busy, m_failure, m_candidates.candidates().size()});
+    return ChooserRules::statusText({hasTrack(), m_busy, m_failure, m_retryAt, m_candidates.candidates().size()});
 }
 
 QString LyricsChooser::current() const

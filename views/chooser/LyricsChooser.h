@@ -82,6 +82,8 @@ private:
     bool m_open = false; // between start() and stop()
     bool m_busy = false;
     QString m_failure;
+    std::optional<Instant> m_retryAt; // the service is busy: searched again then
     AbortLookup m_abort;
     QTimer m_searchSoon;
+    QTimer m_searchAgain;
 };

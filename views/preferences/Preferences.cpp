@@ -52,6 +52,7 @@ Preferences::Preferences(Services services, QObject* parent)
     , m_karaoke(m_settings, SettingKey::karaoke)
     , m_beats(m_settings, SettingKey::beats)
     , m_romanization(m_settings, SettingKey::romanization)
+    , m_secondLine(m_settings, SettingKey::secondLine)
 {
     connect(&m_settings, &OverlaySettings::styleChanged, this, &Preferences::styleChanged);
     connect(&m_settings, &OverlaySettings::fontWeightChanged, this, &Preferences::fontWeightChanged);

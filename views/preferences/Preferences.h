@@ -57,6 +57,7 @@ class Preferences : public QObject {
     Q_PROPERTY(int offsetSteps READ offsetSteps WRITE setOffsetSteps NOTIFY offsetChanged)
     Q_PROPERTY(int offsetLimit READ offsetLimit CONSTANT)
     Q_PROPERTY(PreferenceChoice* romanization READ romanization CONSTANT)
+    Q_PROPERTY(PreferenceChoice* secondLine READ secondLine CONSTANT)
     Q_PROPERTY(bool clearingCache READ clearingCache NOTIFY cacheChanged)
     Q_PROPERTY(QString cacheStatus READ cacheStatus NOTIFY cacheChanged)
     // Player
@@ -107,6 +108,7 @@ public:
     PreferenceToggle* beats() { return &m_beats; }
     bool solidStyle() const;
     PreferenceChoice* romanization() { return &m_romanization; }
+    PreferenceChoice* secondLine() { return &m_secondLine; }
 
     // The titles of the settings in the table.
     QString foldersTitle() const { return SettingsTable::title(SettingKey::lyricsFolders); }
@@ -219,6 +221,7 @@ private:
     PreferenceToggle m_karaoke;
     PreferenceToggle m_beats;
     PreferenceChoice m_romanization;
+    PreferenceChoice m_secondLine;
     QString m_serviceProblem;
     QFutureWatcher<CachedLyrics::Cleared> m_clearing;
     QString m_cacheStatus;

@@ -3,10 +3,10 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tunewisp.Views
 
-// The lyric column of the bar: the current line with its sweep (or the gap dots) over a dimmed
-// second row with the next line, the current line's romanization sweeping along with it, or the
-// title and artist while hovered. In a long instrumental gap with live audio the beat bars take
-// the column's place.
+// The lyric column of the bar: the current line with its sweep (or the gap dots) over a second
+// row with the next line (dimmed), the current line's romanization sweeping along with it, its
+// translation at full strength, or the title and artist while hovered. In a long instrumental gap
+// with live audio the beat bars take the column's place.
 Item {
     id: lyrics
     required property FloaterState floater
@@ -128,9 +128,15 @@ Item {
     Component {
         id: secondRow
         Text {
+            id: plainRow
             anchors.fill: parent
-            Component.onCompleted: text = lyrics.floater.secondRow
-            color: Qt.rgba(1, 1, 1, Theme.secondRowAlpha)
+            // What this row was made for; it stays while the row leaves.
+            property real alpha: Theme.secondRowAlpha
+            Component.onCompleted: {
+                text = lyrics.floater.secondRow
+                alpha = lyrics.floater.secondRowAlpha
+            }
+            color: Qt.rgba(1, 1, 1, plainRow.alpha)
             font: OverlayFonts.regular(Theme.secondRowSize * lyrics.ui)
             elide: Text.ElideRight
             maximumLineCount: 1

@@ -5,9 +5,10 @@ import Tunewisp.Views
 
 // The card's lyric list: sung lines above, the current line with its sweep, lines to come below,
 // and the dots (or the beat) in a gap. A row may carry its romanization in a smaller line under it,
-// which sweeps along with the current line. Rows keep their identity as the song moves on, so the
-// list slides up instead of redrawing: new rows fade in, rows that go fade out, and the current
-// line fades to the sung style when it is over. Rows fade out towards the list's top and bottom edges.
+// which sweeps along with the current line, or its translation, unswept and at full strength while
+// its line is sung. Rows keep their identity as the song moves on, so the list slides up instead
+// of redrawing: new rows fade in, rows that go fade out, and the current line fades to the sung
+// style when it is over. Rows fade out towards the list's top and bottom edges.
 Item {
     id: list
     required property FloaterState floater
@@ -48,6 +49,8 @@ Item {
             required property real textOpacity
             required property bool sweeps
             required property string below
+            required property bool belowSweeps
+            required property real belowAlpha
 
             width: rows.width
             height: row.kind === "dots" ? gap.height : line.height + (belowLabel.visible ? belowLabel.height : 0) + (belowSweep.when ? belowSweep.height : 0)
@@ -96,10 +99,10 @@ Item {
                 id: belowLabel
                 y: line.height
                 width: row.width
-                visible: row.kind !== "dots" && row.below !== "" && !row.sweeps
+                visible: row.kind !== "dots" && row.below !== "" && !row.belowSweeps
                 text: row.below
                 color: "white"
-                opacity: Theme.romanizedAlpha * (row.kind === "current" ? 1 : row.textOpacity)
+                opacity: row.belowAlpha * (row.kind === "current" ? 1 : row.textOpacity)
                 Behavior on opacity { NumberAnimation { duration: Theme.rowFadeMs } }
                 font: OverlayFonts.regular(Theme.romanizedSize * list.ui)
                 wrapMode: Text.Wrap
@@ -113,7 +116,7 @@ Item {
                 y: line.height
                 width: row.width
                 height: Theme.romanizedSize * Theme.lineHeight * list.ui
-                when: row.sweeps && row.below !== ""
+                when: row.belowSweeps
                 LyricSweep {
                     anchors.fill: parent
                     opacity: Theme.romanizedAlpha

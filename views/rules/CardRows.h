@@ -17,7 +17,8 @@ struct CardRow {
     QString text;
     Kind kind = Kind::dots;
     int distance = 0; // lines away from the current line or the gap
-    QString below;    // a smaller line under the text: its romanization, when shown below
+    QString below;    // a smaller line under the text: its romanization or its translation
+    bool belowTranslated = false; // below is the translation: never swept, at full strength while sung
 
     bool operator==(const CardRow&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "FloaterContent.h"
 
 #include "SongIdentity.h"
+#include "TimeOfDay.h"
 
 #include <QCoreApplication>
 
@@ -12,9 +13,9 @@ struct Texts {
 };
 
 // The reason a track without usable synced lyrics shows; empty while they may still come.
-QString noLyricsReason(LyricsState::Kind kind, const TrackInfo& track)
+QString noLyricsReason(const LyricsState& lyrics, const TrackInfo& track)
 {
-    switch (kind) {
+    switch (lyrics.kind) {
     case LyricsState::Kind::plain:
         return Texts::tr("Lyrics aren’t synced");
     case LyricsState::Kind::instrumental:
@@ -22,7 +23,8 @@ QString noLyricsReason(LyricsState::Kind kind, const TrackInfo& track)
     case LyricsState::Kind::notFound:
         return SongIdentity::isUntitled(track) ? Texts::tr("No title to look up") : Texts::tr("No lyrics");
     case LyricsState::Kind::failed:
-        return Texts::tr("Lyrics offline");
+        // A busy service is reachable: it said when to ask again.
+        return lyrics.retryAt ? Texts::tr("Service busy until %1").arg(timeOfDayText(*lyrics.retryAt)) : Texts::tr("Lyrics offline");
     case LyricsState::Kind::idle:
     case LyricsState::Kind::loading:
     case LyricsState::Kind::synced:
@@ -58,7 +60,7 @@ FloaterContent floaterContent(const std::optional<TrackInfo>& track, PlaybackSta
     if (track && state != PlaybackState::notRunning && !needsPermission) {
         if (lyrics.isSynced())
             return {FloaterContent::Kind::lyrics, {}, {}};
-        if (QString reason = noLyricsReason(lyrics.kind, *track); !reason.isEmpty())
+        if (QString reason = noLyricsReason(lyrics, *track); !reason.isEmpty())
             return {FloaterContent::Kind::noLyrics, {}, reason};
     }
     return {FloaterContent::Kind::message, statusMessage(needsPermission, state, track, playerName), {}};

@@ -29,33 +29,3 @@ LyricFrame shownFrame(LyricFrame frame, const LyricLines& shown)
     }
     return frame;
 }
-
-SecondRow secondRow(const LyricFrame& shown, const QStringList& romanized, RomanizationMode mode,
-                    const std::optional<QString>& hoverTitle)
-{
-    if (hoverTitle)
-        return {*hoverTitle, false};
-    if (mode == RomanizationMode::belowEachLine && !shown.isGap) {
-        const QString latin = romanized.value(shown.lineIndex);
-        if (!latin.isEmpty())
-            return {latin, true};
-    }
-    return {shown.next.value_or(QStringLiteral(" ")), false};
-}
-
-QList<CardRow> withRomanizedBelow(QList<CardRow> rows, const QStringList& romanized, RomanizationMode mode)
-{
-    if (mode != RomanizationMode::belowEachLine)
-        return rows;
-    for (CardRow& row : rows) {
-        if (row.kind != CardRow::Kind::dots)
-            row.below = romanized.value(row.index);
-    }
-    return rows;
-}
-
-bool carriesRomanizedBelow(const QStringList& romanized, RomanizationMode mode)
-{
-    return mode == RomanizationMode::belowEachLine
-        && std::any_of(romanized.begin(), romanized.end(), [](const QString& line) { return !line.isEmpty(); });
-}

@@ -12,7 +12,7 @@ inline constexpr double lineHeight = 1.35;   // a lyric row's height for each po
 inline constexpr double secondRowSize = 14;  // the bar's second row
 inline constexpr double titleSize = 20;      // a status's title, and a track's name without lyrics
 inline constexpr double detailSize = 13;     // a status's subtitle and other detail lines
-inline constexpr double romanizedSize = 15;  // a card row's romanization, under its text
+inline constexpr double romanizedSize = 15;  // a card row's romanization or translation, under its text
 
 // The space between the card's rows, and above the first.
 inline constexpr double cardRowSpacing = 14;
@@ -22,6 +22,8 @@ inline constexpr double secondRowAlpha = 0.42;
 inline constexpr double detailAlpha = 0.55;
 // A romanization under its line: the bar's second row, the card's smaller line.
 inline constexpr double romanizedAlpha = 0.75;
+// A translation under its line, while the line is sung: as strong as the line itself.
+inline constexpr double translationAlpha = 1;
 // The text of a paused track.
 inline constexpr double pausedAlpha = 0.6;
 

@@ -121,8 +121,8 @@ TEST(OverlayMenu, TopLevelWithAndWithoutATrack)
 {
     const QStringList middle{QStringLiteral("Click-Through"), QStringLiteral("Karaoke Sweep"), QStringLiteral("Beat Visualizer"),
                              QStringLiteral("Text Size"), QStringLiteral("Resize"), QStringLiteral("Style"),
-                             QStringLiteral("Romanization"), QStringLiteral("Sync Offset"), QStringLiteral("Choose Lyrics…"),
-                             QStringLiteral("Save Lyrics as .lrc…"), QStringLiteral("Move to Bottom Center"), QStringLiteral("Reset Size"),
+                             QStringLiteral("Romanization"), QStringLiteral("Second Line"), QStringLiteral("Sync Offset"),
+                             QStringLiteral("Choose Lyrics…"), QStringLiteral("Sync Lyrics…"), QStringLiteral("Save Lyrics as .lrc…"), QStringLiteral("Move to Bottom Center"), QStringLiteral("Reset Size"),
                              QStringLiteral("---")};
     const QStringList end{QStringLiteral("Preferences…"), QStringLiteral("Open at Login"), QStringLiteral("---"), QStringLiteral("Tunewisp ") + versionText(),
                           QStringLiteral("Quit Tunewisp")};
@@ -194,17 +194,22 @@ TEST(OverlayMenu, TheTrayAndThePanelShowTheSameItems)
     EXPECT_TRUE(itemTitled(f.menu, QStringLiteral("Karaoke Sweep"))->isChecked());
 }
 
-// Choosing needs a song to choose for, saving synced lyrics on screen to save.
+// Choosing needs a song to choose for, syncing lines to sync, saving synced lyrics on screen to save.
 TEST(OverlayMenu, LyricsItemsFollowTheSong)
 {
     MenuFixture f;
-    EXPECT_FALSE(itemTitled(f.menu, QStringLiteral("Choose Lyrics…"))->isEnabled());
-    EXPECT_FALSE(itemTitled(f.menu, QStringLiteral("Save Lyrics as .lrc…"))->isEnabled());
+    for (const char* item : {"Choose Lyrics…", "Sync Lyrics…", "Save Lyrics as .lrc…"})
+        EXPECT_FALSE(itemTitled(f.menu, QString::fromUtf8(item))->isEnabled()) << item;
     f.play(song, LyricsState::plain());
     EXPECT_TRUE(itemTitled(f.menu, QStringLiteral("Choose Lyrics…"))->isEnabled());
+    EXPECT_FALSE(itemTitled(f.menu, QStringLiteral("Sync Lyrics…"))->isEnabled()) << "plain lyrics without words";
     EXPECT_FALSE(itemTitled(f.menu, QStringLiteral("Save Lyrics as .lrc…"))->isEnabled());
+    f.play(TrackInfo{QStringLiteral("spotify:track:3"), QStringLiteral("True Faith"), QStringLiteral("New Order"), {}, 355, {}},
+           LyricsState::plain(QStringLiteral("I used to think")));
+    EXPECT_TRUE(itemTitled(f.menu, QStringLiteral("Sync Lyrics…"))->isEnabled()) << "plain lyrics to sync";
     f.play(TrackInfo{QStringLiteral("spotify:track:2"), QStringLiteral("Age of Consent"), QStringLiteral("New Order"), {}, 315, {}},
            LyricsState::synced({LyricLine{.start = 1, .text = QStringLiteral("One")}}, false));
+    EXPECT_TRUE(itemTitled(f.menu, QStringLiteral("Sync Lyrics…"))->isEnabled()) << "synced lyrics to time again";
     EXPECT_TRUE(itemTitled(f.menu, QStringLiteral("Save Lyrics as .lrc…"))->isEnabled());
 }
 
@@ -232,6 +237,10 @@ TEST(OverlayMenu, Submenus)
          {QStringLiteral("Off"), QStringLiteral("---"), QStringLiteral("Below Each Line"), QStringLiteral("Instead of the Lyrics")},
          {QStringLiteral("off"), QStringLiteral("belowEachLine"), QStringLiteral("instead")},
          QStringLiteral("pickRomanization")},
+        {QStringLiteral("Second Line"),
+         {QStringLiteral("Next Line"), QStringLiteral("---"), QStringLiteral("Romanization"), QStringLiteral("Translation")},
+         {QStringLiteral("nextLine"), QStringLiteral("romanization"), QStringLiteral("translation")},
+         QStringLiteral("pickSecondLine")},
     };
     for (const Case& c : cases) {
         const QMenu& sub = submenu(f.menu, c.submenu);
@@ -377,9 +386,9 @@ TEST(OverlayMenu, ChoosingAnItemChangesTheSettingAndSaysSoForTheLog)
     EXPECT_EQ(lines, (QStringList{"pickTextSize small", "toggleBeats", "pickResizeMode locked", "nudgeEarlier", "pickTextSize small"}));
     // The names the log has always used.
     for (const auto& [command, name] : {std::pair{Command::toggleVisible, "toggleVisible"}, {Command::resetSongOffset, "resetSongOffset"},
-                                        {Command::chooseLyrics, "chooseLyrics"}, {Command::saveLyrics, "saveLyrics"},
-                                        {Command::resetPosition, "resetPosition"}, {Command::preferences, "preferences"},
-                                        {Command::toggleLogin, "toggleLogin"}, {Command::quit, "quit"}})
+                                        {Command::chooseLyrics, "chooseLyrics"}, {Command::syncLyrics, "syncLyrics"},
+                                        {Command::saveLyrics, "saveLyrics"}, {Command::resetPosition, "resetPosition"},
+                                        {Command::preferences, "preferences"}, {Command::toggleLogin, "toggleLogin"}, {Command::quit, "quit"}})
         EXPECT_EQ(f.actions.command(command).objectName(), QString::fromLatin1(name));
     EXPECT_EQ(f.actions.toggle(SettingKey::clickThrough).objectName(), QStringLiteral("toggleClickThrough"));
 }

@@ -1,8 +1,10 @@
 // The overlay as a user meets it: the real program under Xvfb with a private session bus.
 #include "OverlayHarness.h"
+#include "PulseServer.h"
 #include "SessionBusEnvironment.h"
 #include "TestPlayerProcess.h"
 #include "TestTrayWatcher.h"
+#include "XServer.h"
 
 #include <QDBusConnection>
 #include <QDBusArgument>
@@ -438,6 +440,75 @@ TEST_F(Overlay, SaysOnTheBusWhichPlayerItFollows)
     quit();
 }
 
+namespace {
+
+// The sink whose monitor the overlay records from, as the sound server lists its one recording;
+// empty while there is none (or more than one).
+QString capturedSink(PulseServer& server)
+{
+    const QStringList recordings = server.pactl({"list", "short", "source-outputs"}).value_or(QString()).split(u'\n', Qt::SkipEmptyParts);
+    if (recordings.size() != 1)
+        return {};
+    const QString source = recordings.constFirst().section(u'\t', 1, 1);
+    for (const QString& line : server.pactl({"list", "short", "sources"}).value_or(QString()).split(u'\n', Qt::SkipEmptyParts)) {
+        if (line.section(u'\t', 0, 0) == source)
+            return line.section(u'\t', 1, 1).section(QStringLiteral(".monitor"), 0, 0);
+    }
+    return {};
+}
+
+} // namespace
+
+// The beat bars' audio comes from the player the overlay follows: the one that started playing
+// last, then the one chosen in the menu's Player submenu. Each player plays on a sink of its own,
+// so the sink recorded from says whose stream is captured.
+TEST_F(Overlay, TheAudioCaptureFollowsThePlayerChosenInTheMenu)
+{
+    PulseServer server;
+    QString error;
+    ASSERT_TRUE(server.start(&error)) << error.toStdString();
+    TestPlayerProcess vlc("vlc", {"--identity", "VLC media player"});
+    TestPlayerProcess audacious("audacious", {"--identity", "Audacious"});
+    ASSERT_TRUE(vlc.isReady() && audacious.isReady());
+    ASSERT_TRUE(vlc.setMetadata(trackMetadata("/track/1", "Song", QStringList{"A"}, "", qlonglong(100'000'000), "")));
+    ASSERT_TRUE(audacious.setMetadata(trackMetadata("/track/2", "Other Song", QStringList{"B"}, "", qlonglong(100'000'000), "")));
+    ASSERT_TRUE(vlc.setPlaybackStatus("Playing"));
+    ASSERT_GE(server.play(server.toneFile(440, 0.5), "vlc", "othersink"), 0);
+    ASSERT_GE(server.play(server.toneFile(440, 0.5), "audacious", "nullsink"), 0);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PULSE_SERVER"), server.address());
+    environment.insert(QStringLiteral("TUNEWISP_LYRICS_URL"), QStringLiteral("http://127.0.0.1:9"));
+    start({}, environment);
+    ASSERT_FALSE(panelWindow().isEmpty());
+    const auto captures = [&](const char* sink) {
+        QString now;
+        const bool reached = QTest::qWaitFor([&] {
+            now = capturedSink(server);
+            return now == QLatin1String(sink);
+        }, patience);
+        return reached ? QString() : QStringLiteral("recording from \"%1\"").arg(now);
+    };
+    EXPECT_EQ(captures("othersink").toStdString(), "") << "VLC, the only player playing";
+
+    ASSERT_TRUE(audacious.setPlaybackStatus("Playing"));
+    EXPECT_EQ(captures("nullsink").toStdString(), "") << "Audacious, which started playing last";
+
+    // The Player submenu opens with Automatic under the keyboard; Audacious and VLC follow it.
+    run(QStringLiteral("xdotool"), {"mousemove", "640", "684", "click", "3"});
+    ASSERT_TRUE(QTest::qWaitFor([] { return visibleWindows().size() == 2; }, patience)) << "no menu on a right-click";
+    run(QStringLiteral("xdotool"), {"key", "Down", "Right"});
+    ASSERT_TRUE(QTest::qWaitFor([] { return visibleWindows().size() == 3; }, patience)) << "no Player submenu";
+    run(QStringLiteral("xdotool"), {"key", "Down", "Down", "Return"});
+    ASSERT_TRUE(QTest::qWaitFor([] { return actionsLogged("pickPlayer vlc") == 1; }, patience)) << diagnosticsLog().toStdString();
+    EXPECT_EQ(captures("othersink").toStdString(), "") << "VLC, chosen in the menu";
+    EXPECT_TRUE(QTest::qWaitFor([this] {
+        const QList<QByteArray> records = recordsOfThisLaunch();
+        return !records.isEmpty() && records.constLast().contains(" tap=1 ");
+    }, patience)) << "the record says the tap runs";
+    quit();
+}
+
 TEST_F(Overlay, AnEdgeDragKeepsTheOppositeEdgeAndStopsAtTheMinimum)
 {
     start();
@@ -493,6 +564,36 @@ TEST_F(Overlay, ADragWhoseReleaseIsLostEnds)
     ASSERT_TRUE(QTest::qWaitFor([] { return visibleWindows().size() == 2; }, patience)) << "no menu on a right-click";
     run(QStringLiteral("xdotool"), {"key", "Escape"});
     EXPECT_EQ(waitForFrame(window, 297, 643).toStdString(), "") << "the pointer still drags the edge";
+    quit();
+}
+
+// The same when the pointer never comes back over the panel: only the panel's own look at the
+// pointer's buttons can tell that the drag is over, and the new frame is kept then.
+TEST_F(Overlay, ADragWhoseReleaseIsLostEndsWithoutThePointerComingBack)
+{
+    start();
+    const QString window = panelWindow();
+    ASSERT_FALSE(window.isEmpty());
+    const auto sizeKept = [](const char* size) {
+        return QTest::qWaitFor([size] {
+            QFile settings(settingsFile());
+            return settings.open(QIODevice::ReadOnly) && settings.readAll().contains(QByteArray("size=\"") + size + "\"");
+        }, patience);
+    };
+    // A drag released over the panel first: once its frame is kept, no earlier store is due
+    // that could keep the frame of the drag below while it runs.
+    run(QStringLiteral("xdotool"), {"mousemove", "343", "680", "mousedown", "1", "mousemove", "300", "680", "sleep", "0.1", "mouseup", "1"});
+    ASSERT_EQ(waitForFrame(window, 297, 643).toStdString(), "");
+    ASSERT_TRUE(sizeKept("{643, 92}"));
+
+    // The panel starts at 297..940 now; its left edge band is x < 304.
+    run(QStringLiteral("xdotool"), {"mousemove", "300", "680", "mousedown", "1", "mousemove", "250", "680"});
+    ASSERT_EQ(waitForFrame(window, 247, 693).toStdString(), "") << "the drag did not start";
+    int code = -1;
+    run(QStringLiteral(TUNEWISP_APP), {"--hide"}, &code);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !isMapped(window); }, patience));
+    run(QStringLiteral("xdotool"), {"mousemove", "100", "100", "mouseup", "1"});
+    EXPECT_TRUE(sizeKept("{693, 92}")) << "the drag never ended, so its frame was never kept";
     quit();
 }
 
@@ -643,26 +744,50 @@ TEST_F(Overlay, SpeaksTheLanguageOfTheUsersLocale)
     EXPECT_GT(german, english * 13 / 10) << "German " << german << ", English " << english;
 }
 
+namespace {
+
+// The demo plays a song; its lyrics service is a port where nothing listens.
+QProcessEnvironment chooserEnvironment()
+{
+    QProcessEnvironment environment = demoEnvironment({});
+    environment.insert(QStringLiteral("TUNEWISP_LYRICS_URL"), QStringLiteral("http://127.0.0.1:9"));
+    return environment;
+}
+
+QStringList chooserWindows()
+{
+    return run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Choose Lyrics$"}).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// Opens the lyrics chooser from the panel's menu: its window, or empty (with a failure) when none came.
+QString chooserFromTheMenu()
+{
+    run(QStringLiteral("xdotool"), {"mousemove", "640", "684", "click", "3"});
+    if (!QTest::qWaitFor([] { return visibleWindows().size() == 2; }, patience)) {
+        ADD_FAILURE() << "no menu on a right-click";
+        return {};
+    }
+    // The twelfth item is Choose Lyrics… (Player, Hide Lyrics, Click-Through, Karaoke Sweep, Beat
+    // Visualizer, Text Size, Resize, Style, Romanization, Second Line, Sync Offset before it; the
+    // song's title takes no keys).
+    run(QStringLiteral("xdotool"), {"key", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Return"});
+    if (!QTest::qWaitFor([] { return chooserWindows().size() == 1; }, patience)) {
+        ADD_FAILURE() << "no chooser window";
+        return {};
+    }
+    return chooserWindows().constFirst();
+}
+
+} // namespace
+
 // Choose Lyrics… in the panel's menu opens the chooser, an ordinary window that takes the keys:
 // Escape closes it, and it keeps its size.
 TEST_F(Overlay, TheMenuOpensTheLyricsChooserWhichEscapeCloses)
 {
-    // The demo plays a song; its lyrics service is a port where nothing listens.
-    QProcessEnvironment environment = demoEnvironment({});
-    environment.insert(QStringLiteral("TUNEWISP_LYRICS_URL"), QStringLiteral("http://127.0.0.1:9"));
-    start({}, environment);
+    start({}, chooserEnvironment());
     ASSERT_FALSE(panelWindow().isEmpty());
-    const auto chooserWindows = [] {
-        return run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Choose Lyrics$"}).split(u'\n', Qt::SkipEmptyParts);
-    };
-    run(QStringLiteral("xdotool"), {"mousemove", "640", "684", "click", "3"});
-    ASSERT_TRUE(QTest::qWaitFor([] { return visibleWindows().size() == 2; }, patience)) << "no menu on a right-click";
-    // The eleventh item is Choose Lyrics… (Player, Hide Lyrics, Click-Through, Karaoke Sweep, Beat
-    // Visualizer, Text Size, Resize, Style, Romanization, Sync Offset before it; the song's title
-    // takes no keys).
-    run(QStringLiteral("xdotool"), {"key", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Return"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return chooserWindows().size() == 1; }, patience)) << "no chooser window";
-    const QString chooser = chooserWindows().constFirst();
+    const QString chooser = chooserFromTheMenu();
+    ASSERT_FALSE(chooser.isEmpty());
     EXPECT_TRUE(QTest::qWaitFor([&] { return run(QStringLiteral("xdotool"), {"getwindowfocus"}).trimmed() == chooser; }, patience))
         << "the chooser has the focus";
     run(QStringLiteral("xdotool"), {"windowsize", chooser, "700", "450"});
@@ -674,6 +799,38 @@ TEST_F(Overlay, TheMenuOpensTheLyricsChooserWhichEscapeCloses)
         return settings.open(QIODevice::ReadOnly) && settings.readAll().contains("chooserSize=\"{700, 450}\"");
     }, patience)) << "its size is kept";
     EXPECT_EQ(actionsLogged("chooseLyrics"), 1);
+    quit();
+}
+
+// The chooser opens at the size the user gave it, after a restart too.
+TEST_F(Overlay, TheLyricsChooserOpensAtTheSizeItWasLeftAt)
+{
+    const QProcessEnvironment environment = chooserEnvironment();
+    start({}, environment);
+    ASSERT_FALSE(panelWindow().isEmpty());
+    const QString chooser = chooserFromTheMenu();
+    ASSERT_FALSE(chooser.isEmpty());
+    const auto sizeOf = [](const QString& window) {
+        const QString info = run(QStringLiteral("xwininfo"), {"-id", window});
+        return info.section(QStringLiteral("Width: "), 1).section(u'\n', 0, 0) + u'x' + info.section(QStringLiteral("Height: "), 1).section(u'\n', 0, 0);
+    };
+    EXPECT_EQ(sizeOf(chooser), QStringLiteral("640x420")) << "the first time it comes at its own size";
+    run(QStringLiteral("xdotool"), {"windowsize", chooser, "800", "500"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sizeOf(chooser) == u"800x500"; }, patience)) << sizeOf(chooser).toStdString();
+    run(QStringLiteral("xdotool"), {"windowfocus", "--sync", chooser});
+    run(QStringLiteral("xdotool"), {"key", "Escape"});
+    ASSERT_TRUE(QTest::qWaitFor([] { return chooserWindows().isEmpty(); }, patience)) << "Escape closes the chooser";
+    quit();
+
+    start({}, environment);
+    ASSERT_FALSE(panelWindow().isEmpty());
+    const QString reopened = chooserFromTheMenu();
+    ASSERT_FALSE(reopened.isEmpty());
+    QString size;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        size = sizeOf(reopened);
+        return size == u"800x500";
+    }, patience)) << size.toStdString();
     quit();
 }
 
@@ -704,8 +861,9 @@ TEST_F(Overlay, TheMenuSavesTheLyricsAndAsksBeforeReplacingAFile)
         run(QStringLiteral("xdotool"), {"mousemove", "640", "684", "click", "3"});
         if (!QTest::qWaitFor([] { return visibleWindows().size() == 2; }, patience))
             return false;
-        // The twelfth item is Save Lyrics as .lrc… (after Choose Lyrics…; the song's title takes no keys).
-        run(QStringLiteral("xdotool"), {"key", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Return"});
+        // The fourteenth item is Save Lyrics as .lrc… (after Choose Lyrics… and Sync Lyrics…; the
+        // song's title takes no keys).
+        run(QStringLiteral("xdotool"), {"key", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Return"});
         // The dialog comes with the suggested name filled in: Enter takes it.
         if (!focusedWindowNamed("^Save Lyrics as .lrc$"))
             return false;
@@ -941,6 +1099,80 @@ TEST_F(Overlay, ThePreferencesRecordTheHotKeyAndRefuseOneAnotherProgramHolds)
     holder.waitForFinished(5000);
 }
 
+// Sync Lyrics… in the panel's menu opens the sync window on the demo song's lines, which the
+// keys stamp; closing with stamps not saved asks first, Ctrl+S saves them through the save dialog.
+TEST_F(Overlay, TheMenuOpensSyncLyricsWhereTheKeysStampAndSave)
+{
+    // Under openbox every test of the program shares the home folder: another may have saved there.
+    const QDir folder(qEnvironmentVariable("XDG_CACHE_HOME") + QStringLiteral("/Tunewisp/demo/lyrics"));
+    QDir(folder).removeRecursively();
+    start({}, demoEnvironment({}));
+    const QString panel = panelWindow();
+    ASSERT_FALSE(panel.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+        const QList<QByteArray> records = recordsOfThisLaunch();
+        return std::any_of(records.cbegin(), records.cend(), [](const QByteArray& r) { return r.contains(" lyrics=synced("); });
+    }, patience)) << "the demo song's lyrics never showed";
+    const auto windowsNamed = [](const char* name) {
+        return run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", QLatin1String(name)}).split(u'\n', Qt::SkipEmptyParts);
+    };
+    // The one window of ours so named, besides the panel, focused for the keys.
+    const auto focus = [&](const char* name) {
+        QString found;
+        const bool shown = QTest::qWaitFor([&] {
+            const QStringList windows = windowsNamed(name);
+            found = windows.value(windows.value(0) == panel ? 1 : 0);
+            return !found.isEmpty() && found != panel;
+        }, patience);
+        if (shown)
+            run(QStringLiteral("xdotool"), {"windowfocus", "--sync", found});
+        return shown ? found : QString();
+    };
+
+    run(QStringLiteral("xdotool"), {"mousemove", "640", "684", "click", "3"});
+    ASSERT_TRUE(QTest::qWaitFor([] { return visibleWindows().size() == 2; }, patience)) << "no menu on a right-click";
+    // The thirteenth item is Sync Lyrics… (after Choose Lyrics…; the song's title takes no keys).
+    run(QStringLiteral("xdotool"), {"key", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Return"});
+    const QString sync = focus("^Sync Lyrics$");
+    ASSERT_FALSE(sync.isEmpty()) << "no sync window";
+    run(QStringLiteral("xdotool"), {"key", "space", "space", "space"});
+    if (const QByteArray shots = qgetenv("TUNEWISP_TEST_SHOTS"); !shots.isEmpty())
+        run(QStringLiteral("import"), {"-window", "root", QString::fromLocal8Bit(shots) + QStringLiteral("/sync-overlay.png")});
+
+    // Stamps not saved: Escape asks, and Escape again keeps the window.
+    run(QStringLiteral("xdotool"), {"key", "Escape"});
+    ASSERT_FALSE(focus("^Tunewisp$").isEmpty()) << "no question about the stamps not saved";
+    run(QStringLiteral("xdotool"), {"key", "Escape"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windowsNamed("^Tunewisp$").size() == 1; }, patience)) << "the question stayed";
+    EXPECT_EQ(windowsNamed("^Sync Lyrics$"), QStringList{sync}) << "the sync window stays";
+
+    // Ctrl+S: the save dialog with the suggested name; Enter takes it.
+    run(QStringLiteral("xdotool"), {"windowfocus", "--sync", sync});
+    run(QStringLiteral("xdotool"), {"key", "ctrl+s"});
+    ASSERT_FALSE(focus("^Save Lyrics as .lrc$").isEmpty()) << "no save dialog";
+    run(QStringLiteral("xdotool"), {"key", "Return"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return folder.entryList({QStringLiteral("*.lrc")}, QDir::Files).size() == 1; }, patience))
+        << "nothing saved in " << folder.path().toStdString();
+    QFile saved(folder.filePath(folder.entryList({QStringLiteral("*.lrc")}, QDir::Files).constFirst()));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        saved.close();
+        return saved.open(QIODevice::ReadOnly) && saved.readAll().startsWith("[ti:");
+    }, patience));
+
+    // Saved: Escape closes at once, and the size is kept.
+    run(QStringLiteral("xdotool"), {"windowsize", sync, "600", "500"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return run(QStringLiteral("xdotool"), {"getwindowgeometry", sync}).contains("600x500"); }, patience));
+    run(QStringLiteral("xdotool"), {"windowfocus", "--sync", sync});
+    run(QStringLiteral("xdotool"), {"key", "Escape"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return windowsNamed("^Sync Lyrics$").isEmpty(); }, patience)) << "Escape closes the sync window";
+    EXPECT_TRUE(QTest::qWaitFor([] {
+        QFile settings(settingsFile());
+        return settings.open(QIODevice::ReadOnly) && settings.readAll().contains("syncSize=\"{600, 500}\"");
+    }, patience)) << "its size is kept";
+    EXPECT_EQ(actionsLogged("syncLyrics"), 1);
+    quit();
+}
+
 TEST_F(Overlay, TheTrayMenuChangesTheSettings)
 {
     QProcess tray;
@@ -1003,6 +1235,42 @@ TEST_F(Overlay, TheDiagnosticsNameTheFocusedWindowAndTheDesktop)
     quit();
     focused.terminate();
     focused.waitForFinished(5000);
+}
+
+// activeSpace follows the desktops: a panel on every desktop is on the one shown, whichever it
+// is, and a panel the user sent to one desktop is on it only while that desktop shows.
+TEST_F(Overlay, TheDiagnosticsSayWhetherThePanelIsOnTheDesktopShown)
+{
+    if (!XvfbEnvironment::withWindowManager())
+        GTEST_SKIP() << "needs a window manager that keeps desktops";
+    // The demo plays, so a record comes every second.
+    start({}, demoEnvironment({}));
+    const QString window = panelWindow();
+    ASSERT_FALSE(window.isEmpty());
+    // A record written after the step, saying `expected`.
+    const auto recordSays = [this](const char* expected) {
+        const qsizetype before = recordsOfThisLaunch().size();
+        QByteArray last;
+        const bool said = QTest::qWaitFor([&] {
+            const QList<QByteArray> records = recordsOfThisLaunch();
+            last = records.value(records.size() - 1);
+            return records.size() > before + 1 && last.contains(expected);
+        }, patience);
+        return said ? QByteArray() : last;
+    };
+    struct Step {
+        const char* name;
+        QStringList xdotool;
+        const char* record;
+    };
+    for (const Step& step : {Step{"on every desktop", {"set_desktop", "0"}, " activeSpace=1 "},
+                             Step{"on every desktop, the second shown", {"set_desktop", "1"}, " activeSpace=1 "},
+                             Step{"sent to the first desktop, the second shown", {"set_desktop_for_window", window, "0"}, " activeSpace=0 "},
+                             Step{"on the first desktop, shown again", {"set_desktop", "0"}, " activeSpace=1 "}}) {
+        run(QStringLiteral("xdotool"), step.xdotool);
+        EXPECT_EQ(recordSays(step.record).toStdString(), "") << step.name;
+    }
+    quit();
 }
 
 TEST_F(Overlay, AsksTheCompositorToBlurBehindTheGlassStyleOnly)

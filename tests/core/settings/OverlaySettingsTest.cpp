@@ -46,6 +46,8 @@ TEST(OverlaySettings, WithNothingStoredEverySettingIsItsDefault)
     EXPECT_EQ(settings.textSize(), TextSize::window);
     EXPECT_EQ(settings.style(), FloaterStyle::album);
     EXPECT_EQ(settings.romanization(), RomanizationMode::off);
+    EXPECT_EQ(settings.secondLine(), SecondLine::nextLine);
+    EXPECT_EQ(settings.reactionTime(), 0.15);
     EXPECT_EQ(settings.player(), QString());
     EXPECT_FALSE(settings.clickThrough());
     EXPECT_EQ(settings.resizeMode(), ResizeMode::both);
@@ -54,6 +56,7 @@ TEST(OverlaySettings, WithNothingStoredEverySettingIsItsDefault)
     EXPECT_FALSE(settings.hasOrigin());
     EXPECT_EQ(settings.originByScreens(), QStringList());
     EXPECT_EQ(settings.chooserSize(), QSize(640, 420));
+    EXPECT_EQ(settings.syncSize(), QSize(560, 560));
     EXPECT_EQ(settings.lyricsServiceURL(), QString());
     EXPECT_EQ(settings.lyricsFolders(), QStringList{QStringLiteral("~/.lyrics")});
     EXPECT_EQ(settings.solidColor(), QStringLiteral("#1c1c1e"));
@@ -83,6 +86,24 @@ TEST(OverlaySettings, OffsetReading)
                           Case{stored(std::numeric_limits<double>::quiet_NaN()), 0}}) {
         EXPECT_EQ(readBack(SettingKey::syncOffset, c.value).toDouble(), c.offset) << shown(c.value);
     }
+}
+
+TEST(OverlaySettings, ReactionTimeReading)
+{
+    struct Case {
+        std::optional<QVariant> value;
+        double seconds;
+    };
+    for (const Case& c : {Case{missing, 0.15}, Case{stored(0.2), 0.2}, Case{stored(0), 0}, Case{stored(-0.1), 0}, Case{stored(3), 1},
+                          Case{stored(QStringLiteral("0.25")), 0.25}, Case{stored(QStringLiteral("soon")), 0.15},
+                          Case{stored(QStringLiteral("nan")), 0}, Case{stored(true), 0.15}}) {
+        EXPECT_EQ(readBack(SettingKey::reactionTime, c.value).toDouble(), c.seconds) << shown(c.value);
+    }
+    MemorySettingsStore store;
+    OverlaySettings settings(store);
+    settings.setReactionTime(1.5);
+    EXPECT_EQ(settings.reactionTime(), 1);
+    EXPECT_EQ(store.value(QStringLiteral("reactionTime")), QVariant(1.0));
 }
 
 TEST(OverlaySettings, OffsetClamping)
@@ -150,6 +171,10 @@ TEST(OverlaySettings, ChoicesReadExactCaseNamesOnly)
         {SettingKey::romanization, stored(QStringLiteral("off")), int(RomanizationMode::off)},
         {SettingKey::romanization, stored(QStringLiteral("Instead")), int(RomanizationMode::off)},
         {SettingKey::romanization, stored(1), int(RomanizationMode::off)},
+        {SettingKey::secondLine, missing, int(SecondLine::nextLine)},
+        {SettingKey::secondLine, stored(QStringLiteral("translation")), int(SecondLine::translation)},
+        {SettingKey::secondLine, stored(QStringLiteral("romanization")), int(SecondLine::romanization)},
+        {SettingKey::secondLine, stored(QStringLiteral("next")), int(SecondLine::nextLine)},
         {SettingKey::resizeMode, missing, int(ResizeMode::both)},
         {SettingKey::resizeMode, stored(QStringLiteral("both")), int(ResizeMode::both)},
         {SettingKey::resizeMode, stored(QStringLiteral("width")), int(ResizeMode::width)},
@@ -179,6 +204,7 @@ TEST(OverlaySettings, ChoicesAreStoredByTheirCaseNames)
                           Case{SettingKey::style, QVariant::fromValue(FloaterStyle::glass), "glass"},
                           Case{SettingKey::romanization, QVariant::fromValue(RomanizationMode::belowEachLine), "belowEachLine"},
                           Case{SettingKey::resizeMode, QVariant::fromValue(ResizeMode::height), "height"},
+                          Case{SettingKey::secondLine, QVariant::fromValue(SecondLine::translation), "translation"},
                           // A menu item carries its case by number.
                           Case{SettingKey::resizeMode, QVariant(int(ResizeMode::locked)), "locked"}}) {
         settings.setValue(c.key, c.value);

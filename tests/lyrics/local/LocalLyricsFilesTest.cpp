@@ -71,6 +71,9 @@ TEST_P(LocalLyricsFiles, FindTheFirstSyncedLyricsInOrder)
         ASSERT_FALSE(state.lines.isEmpty());
         EXPECT_EQ(state.lines.constFirst().text, QString::fromUtf16(GetParam().firstLine));
     }
+    if (GetParam().kind == Kind::plain) {
+        EXPECT_EQ(state.plainText.section(u'\n', 0, 0), QString::fromUtf16(GetParam().firstLine)) << "the text is kept";
+    }
     removeFilesByBytes(QFile::encodeName(folders.music));
 }
 
@@ -124,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LocalLyricsFiles, testing::Values(
     FilesCase{"flacSyncedTags", [](const Folders& f) { return makeFlac(f.inMusic("song.flac")) && addFlacLyrics(f.inMusic("song.flac"), tagLyrics); },
               "song.flac", u"Shine", u"Take That", Kind::synced, Source::tags, u"Tagged"},
     FilesCase{"flacPlainTags", [](const Folders& f) { return makeFlac(f.inMusic("song.flac")) && addFlacLyrics(f.inMusic("song.flac"), "Just words\nMore words"); },
-              "song.flac", u"Shine", u"Take That", Kind::plain, Source::tags, u""},
+              "song.flac", u"Shine", u"Take That", Kind::plain, Source::tags, u"Just words"},
     FilesCase{"folderSyncedBeatsPlainTags", [](const Folders& f) {
                   return makeFlac(f.inMusic("song.flac")) && addFlacLyrics(f.inMusic("song.flac"), "Just words")
                       && writeFile(f.inLyrics("Take That - Shine.lrc"), folderLyrics);
@@ -135,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LocalLyricsFiles, testing::Values(
     FilesCase{"mp3UsltWithLrc", [](const Folders& f) { return makeMp3(f.inMusic("song.mp3")) && addMp3UnsyncedLyrics(f.inMusic("song.mp3"), tagLyrics); },
               "song.mp3", u"Shine", u"Take That", Kind::synced, Source::tags, u"Tagged"},
     FilesCase{"mp3UsltPlain", [](const Folders& f) { return makeMp3(f.inMusic("song.mp3")) && addMp3UnsyncedLyrics(f.inMusic("song.mp3"), "Just words"); },
-              "song.mp3", u"Shine", u"Take That", Kind::plain, Source::tags, u""},
+              "song.mp3", u"Shine", u"Take That", Kind::plain, Source::tags, u"Just words"},
     FilesCase{"latin1Lrc", [](const Folders& f) { return flacWithLrc(f, "song.lrc", "[00:01.00]D\xe9j\xe0 vu\n"); },
               "song.flac", u"Shine", u"Take That", Kind::synced, Source::file, u"Déjà vu"},
     FilesCase{"utf16Lrc", [](const Folders& f) { return flacWithLrc(f, "song.lrc", bytes("\xff\xfe[\0" "0\0" "0\0" ":\0" "0\0" "1\0" "]\0" "H\0" "i\0")); },

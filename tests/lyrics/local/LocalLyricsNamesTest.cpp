@@ -1,4 +1,5 @@
 #include "LocalLyricsNames.h"
+#include "LocalText.h"
 #include "LyricsFolders.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,10 @@ class LrcBeside : public testing::TestWithParam<BesideCase> {};
 TEST_P(LrcBeside, ReplacesTheExtension)
 {
     EXPECT_EQ(LocalLyricsNames::lrcBeside(GetParam().audio), GetParam().expected);
+    // A song's text file is named the same way.
+    QByteArray text = GetParam().expected;
+    text.replace(text.size() - 4, 4, ".txt");
+    EXPECT_EQ(LocalLyricsNames::besideAs(GetParam().audio, ".txt"), text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LrcBeside, testing::Values(
@@ -81,6 +86,19 @@ struct ExtensionCase {
 };
 
 class LrcExtensionCase : public testing::TestWithParam<ExtensionCase> {};
+
+// Where a song's own text file to sync from may be: beside it, then in each lyrics folder under
+// the names the .lrc lookup reads there.
+TEST(LocalText, PlacesBesideTheSongThenInEachFolder)
+{
+    TrackInfo track{"/0", "Song - Remastered 2011", "A, B", "Album", 200, {}};
+    track.localPath = "/music/song.flac";
+    EXPECT_EQ(LocalText::places(track, {"/lyrics", "/more"}),
+              (QList<QByteArray>{"/music/song.txt", "/lyrics/A, B - Song - Remastered 2011.txt", "/lyrics/A - Song.txt",
+                                 "/more/A, B - Song - Remastered 2011.txt", "/more/A - Song.txt"}));
+    track.localPath.reset();
+    EXPECT_EQ(LocalText::places(track, {}), QList<QByteArray>()) << "a stream without folders has none";
+}
 
 TEST_P(LrcExtensionCase, MatchesTheExtensionInAnyCaseAndTheNameExactly)
 {

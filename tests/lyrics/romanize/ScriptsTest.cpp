@@ -40,5 +40,26 @@ TEST(Scripts, RunsSplitALineByReader)
                           run(Kind::other, u"Приве\u0301т", QChar::Script_Cyrillic)}));
     EXPECT_EQ(Scripts::runs(u"Σα\u05e9", false),
               (QList<Run>{run(Kind::other, u"Σα", QChar::Script_Greek), run(Kind::other, u"\u05e9", QChar::Script_Hebrew)}));
+    // Mai yamok stays with the Thai word it repeats, even after a space.
+    EXPECT_EQ(Scripts::runs(u"เด็ก ๆ เล่น", false),
+              (QList<Run>{run(Kind::other, u"เด็กๆ", QChar::Script_Thai), run(Kind::space, u" "), run(Kind::other, u"เล่น", QChar::Script_Thai)}));
     EXPECT_TRUE(Scripts::runs(u"", false).isEmpty());
+}
+
+TEST(Scripts, CyrillicSpellingByItsLetters)
+{
+    using Spelling = Scripts::CyrillicSpelling;
+    const std::pair<const char16_t*, Spelling> cases[] = {
+        {u"Привет, мир", Spelling::russian},      {u"Подъезд, объявление, съёмка", Spelling::russian},
+        {u"ПОДЪЕЗД", Spelling::russian},          {u"Я тебе кохаю", Spelling::russian},
+        {u"Україно", Spelling::ukrainian},        {u"Ґанок", Spelling::ukrainian},
+        {u"дзень і ноч", Spelling::ukrainian},    {u"България", Spelling::bulgarian},
+        {u"съм", Spelling::bulgarian},            {u"ЪГЪЛ", Spelling::bulgarian},
+        {u"Съешь ещё этих булок", Spelling::russian}, {u"Србија, љубав", Spelling::serbian},
+        {u"Ја те волим", Spelling::serbian},         {u"ѕвезда, љубов", Spelling::macedonian},
+        {u"Қазақстан", Spelling::kazakh},            {u"сені сүйемін", Spelling::kazakh},
+        {u"", Spelling::russian},
+    };
+    for (const auto& [line, spelling] : cases)
+        EXPECT_EQ(Scripts::cyrillicSpelling(line), spelling) << QString::fromUtf16(line).toStdString();
 }

@@ -102,6 +102,20 @@ INSTANTIATE_TEST_SUITE_P(
         RaceCase{"bothErrorsFail", {exact(std::nullopt, true), fuzzy(std::nullopt, true)}, 1, {std::nullopt, true}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(RaceTable, ABusyServiceOutranksAnEarlierFailureForTheRetry)
+{
+    const Instant retryAt{Seconds{1'700'000'030}};
+    for (const bool busyFirst : {true, false}) {
+        LookupRace race;
+        const Event busy{Kind::fuzzy, std::nullopt, true, QStringLiteral("HTTP 429 from lrclib.net"), retryAt};
+        const Event timedOut{Kind::exact, std::nullopt, true, QStringLiteral("lrclib.net timed out after 10 s")};
+        EXPECT_FALSE(race.handle(busyFirst ? busy : timedOut).decision);
+        const LookupRace::Step step = race.handle(busyFirst ? timedOut : busy);
+        ASSERT_TRUE(step.decision);
+        EXPECT_EQ(*step.decision, (Outcome{std::nullopt, true, QStringLiteral("HTTP 429 from lrclib.net"), retryAt})) << busyFirst;
+    }
+}
+
 TEST(RaceTable, GraceOverWithoutAFuzzyRecordWaits)
 {
     LookupRace race;
@@ -124,10 +138,12 @@ struct FakeLookup {
     LookupResult result;
     std::shared_ptr<bool> aborted = std::make_shared<bool>(false);
     std::shared_ptr<bool> answered = std::make_shared<bool>(false);
+    std::shared_ptr<bool> started = std::make_shared<bool>(false);
 
     Lookup lookup() const
     {
         return [*this](LookupDone done) {
+            *started = true;
             auto* timer = new QTimer(QCoreApplication::instance()); // a timer left to deleteLater still goes with the application
             timer->setSingleShot(true);
             QObject::connect(timer, &QTimer::timeout, timer, [timer, done, result = result, answered = answered] {
@@ -148,10 +164,12 @@ struct RaceResult {
     std::optional<Outcome> outcome;
 };
 
-std::shared_ptr<RaceResult> race(double grace, const FakeLookup& exactLookup, const FakeLookup& fuzzyLookup, QObject* parent)
+// Both lookups start at once unless searchAfter says otherwise.
+std::shared_ptr<RaceResult> race(double grace, const FakeLookup& exactLookup, const FakeLookup& fuzzyLookup, QObject* parent,
+                                 double searchAfter = 0)
 {
     auto result = std::make_shared<RaceResult>();
-    runLookupRace(grace, exactLookup.lookup(), fuzzyLookup.lookup(), [result](const Outcome& o) { result->outcome = o; }, parent);
+    runLookupRace({searchAfter, grace}, exactLookup.lookup(), fuzzyLookup.lookup(), [result](const Outcome& o) { result->outcome = o; }, parent);
     return result;
 }
 
@@ -207,7 +225,7 @@ TEST(RaceRunner, AbortingOrDeletingTheOwnerStopsBothLookups)
     auto result = std::make_shared<RaceResult>();
     {
         QObject owner;
-        const AbortLookup abort = runLookupRace(60, exactLookup.lookup(), fuzzyLookup.lookup(), [result](const Outcome& o) { result->outcome = o; }, &owner);
+        const AbortLookup abort = runLookupRace({0, 60}, exactLookup.lookup(), fuzzyLookup.lookup(), [result](const Outcome& o) { result->outcome = o; }, &owner);
         abort();
         abort();
     }
@@ -217,9 +235,51 @@ TEST(RaceRunner, AbortingOrDeletingTheOwnerStopsBothLookups)
     const FakeLookup fuzzyAgain{50, {fuzzyHit(), std::nullopt}};
     {
         QObject owner;
-        runLookupRace(60, exactAgain.lookup(), fuzzyAgain.lookup(), [result](const Outcome& o) { result->outcome = o; }, &owner);
+        runLookupRace({0, 60}, exactAgain.lookup(), fuzzyAgain.lookup(), [result](const Outcome& o) { result->outcome = o; }, &owner);
     }
     EXPECT_TRUE(*exactAgain.aborted && *fuzzyAgain.aborted);
     QTest::qWait(150);
     EXPECT_FALSE(result->outcome);
+}
+
+// The exact lookup goes first; the search joins it once the exact one has answered without a
+// win, or after searchAfter.
+
+TEST(RaceRunner, TheSearchStartsOnceTheExactLookupHasAnsweredWithoutAWin)
+{
+    QObject owner;
+    const FakeLookup exactMiss{30, LookupResult()};
+    const FakeLookup fuzzyFound{10, {fuzzyHit(), std::nullopt}};
+    bool exactAnsweredFirst = false;
+    const Lookup fuzzy = [&exactAnsweredFirst, &exactMiss, inner = fuzzyFound.lookup()](LookupDone done) {
+        exactAnsweredFirst = *exactMiss.answered;
+        return inner(std::move(done));
+    };
+    auto result = std::make_shared<RaceResult>();
+    runLookupRace({60, 60}, exactMiss.lookup(), fuzzy, [result](const Outcome& o) { result->outcome = o; }, &owner);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result->outcome.has_value(); }, 20000));
+    EXPECT_EQ(*result->outcome, (Outcome{fuzzyHit(), false}));
+    EXPECT_TRUE(exactAnsweredFirst);
+}
+
+TEST(RaceRunner, ASlowExactLookupGetsTheSearchBesideItAfterSearchAfter)
+{
+    QObject owner;
+    const FakeLookup exactSlow{60'000, {synced, std::nullopt}};
+    const FakeLookup fuzzyFound{10, {fuzzyHit(), std::nullopt}};
+    const auto result = race(0.2, exactSlow, fuzzyFound, &owner, 0.2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result->outcome.has_value(); }, 20000));
+    EXPECT_EQ(*result->outcome, (Outcome{fuzzyHit(), false}));
+    EXPECT_TRUE(*exactSlow.aborted);
+}
+
+TEST(RaceRunner, AnExactWinNeverStartsTheSearch)
+{
+    QObject owner;
+    const FakeLookup exactSynced{10, {synced, std::nullopt}};
+    const FakeLookup fuzzyFound{10, {fuzzyHit(), std::nullopt}};
+    const auto result = race(60, exactSynced, fuzzyFound, &owner, 60);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result->outcome.has_value(); }, 20000));
+    EXPECT_EQ(*result->outcome, (Outcome{synced, false}));
+    EXPECT_FALSE(*fuzzyFound.started);
 }

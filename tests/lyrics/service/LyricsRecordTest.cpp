@@ -90,6 +90,14 @@ const char* const wordTimedLyricsfile = "lines:\n"
 
 } // namespace
 
+TEST(RecordState, NamesItsRecordSoItsLyricsCanBeReported)
+{
+    EXPECT_EQ(stateFrom(ServiceTest::syncedRecord()).recordId, 1);
+    EXPECT_EQ(stateFrom(ServiceTest::plainRecord()).recordId, 2);
+    EXPECT_EQ(stateFrom(LyricsRecord{}).recordId, std::nullopt) << "no lyrics, no record to report";
+    EXPECT_EQ(stateFrom(ServiceTest::syncedRecord()).from(LyricsState::Source::cache).recordId, 1);
+}
+
 TEST(RecordState, InstrumentalFlagWinsOverLyrics)
 {
     LyricsRecord r = ServiceTest::syncedRecord();
@@ -127,11 +135,11 @@ TEST(RecordState, FallsBackStepByStep)
 
     LyricsRecord untimedLrc = ServiceTest::plainRecord();
     untimedLrc.syncedLyrics = QStringLiteral("no tags here");
-    EXPECT_EQ(stateFrom(untimedLrc), LyricsState::plain());
+    EXPECT_EQ(stateFrom(untimedLrc), LyricsState::plain(QStringLiteral("We're no strangers to love"))) << "with its text";
 
     LyricsRecord whiteSpacePlain;
     whiteSpacePlain.plainLyrics = QStringLiteral(" ");
-    EXPECT_EQ(stateFrom(whiteSpacePlain), LyricsState::plain());
+    EXPECT_EQ(stateFrom(whiteSpacePlain), LyricsState::plain(QStringLiteral(" ")));
 
     LyricsRecord emptyTexts;
     emptyTexts.syncedLyrics = QString();

@@ -97,7 +97,7 @@ TEST_F(LyricsServiceTest, ASlowExactLookupLosesToTheSearchAndIsCancelled)
 TEST_F(LyricsServiceTest, PlainExactLyricsAreKeptWhenTheSearchFindsNothing)
 {
     serve([] { return answer(ServiceTest::plainRecord()); }, [] { return answer(QList<LyricsRecord>{}); });
-    EXPECT_EQ(ask(service), LyricsState::plain());
+    EXPECT_EQ(ask(service), LyricsState::plain(QStringLiteral("We're no strangers to love")));
     service.waitForCacheWrites();
     QFile file(cacheFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the record is written to disk";
@@ -372,4 +372,52 @@ TEST_F(ChosenRecordTest, AnAbortedSearchNeverAnswers)
     abort();
     EXPECT_TRUE(QTest::qWaitFor([&] { return server.abandoned() == 1; }, 20000));
     EXPECT_FALSE(answered);
+}
+
+// The service is asked one request at a time, and not at all while it is busy.
+
+TEST_F(LyricsServiceTest, TheSearchStartsOnlyOnceTheExactLookupAnsweredWithoutAWin)
+{
+    serve([] { return status(404, 50); }, [] { return answer(QList<LyricsRecord>{searchRecord()}); });
+    EXPECT_EQ(ask(service), stateFrom(searchRecord()));
+    ASSERT_EQ(server.requests().size(), 2);
+    EXPECT_EQ(server.requests()[0].path, QStringLiteral("/api/get"));
+    EXPECT_GE(server.requests()[1].arrivedMs, server.requests()[0].answeredMs) << "one request at a time";
+    EXPECT_EQ(server.mostAtOnce(), 1);
+}
+
+TEST_F(LyricsServiceTest, ASlowExactLookupGetsTheSearchBesideItAfterItsGraceTime)
+{
+    serve([] { return answer(exactRecord(), 20'000); }, [] { return answer(QList<LyricsRecord>{searchRecord()}); });
+    EXPECT_EQ(ask(service), stateFrom(searchRecord()));
+    ASSERT_EQ(server.requests().size(), 2);
+    const Request& exact = server.requests()[0];
+    const Request& search = server.requests()[1];
+    EXPECT_EQ(exact.path, QStringLiteral("/api/get"));
+    EXPECT_GE(search.arrivedMs - exact.arrivedMs, qint64(LyricsService::searchAfter * 1000));
+    EXPECT_EQ(exact.answeredMs, -1) << "the search did not wait for the exact answer";
+    EXPECT_EQ(server.mostAtOnce(), 2);
+}
+
+TEST_F(LyricsServiceTest, ABusyServiceIsAskedNothingUntilTheTimeItNamesAndThenAnswers)
+{
+    server.setHandler([this](const Request& request) {
+        if (server.requests().isEmpty())
+            return Response{429, "{}", "application/json", 0, {{"Retry-After", "2"}}};
+        return request.path == u"/api/get" ? answer(exactRecord()) : answer(QList<LyricsRecord>{});
+    });
+    const LyricsState busy = ask(service);
+    EXPECT_EQ(busy.kind, LyricsState::Kind::failed);
+    EXPECT_EQ(busy.reason, QStringLiteral("HTTP 429 from 127.0.0.1:%1").arg(server.baseUrl().port()));
+    ASSERT_TRUE(busy.retryAt);
+    EXPECT_EQ(server.requests().size(), 1) << "the search was not sent";
+
+    // The back-off is the service's, not the track's.
+    EXPECT_EQ(ask(service, ServiceTest::track(QStringLiteral("spotify:track:another"))), busy);
+    EXPECT_EQ(server.requests().size(), 1);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wallClockNow() >= *busy.retryAt; }, 30000));
+    EXPECT_EQ(ask(service), stateFrom(exactRecord()));
+    ASSERT_EQ(server.requests().size(), 2);
+    EXPECT_GE(server.requests()[1].arrivedMs, server.requests()[0].answeredMs + 2000);
 }

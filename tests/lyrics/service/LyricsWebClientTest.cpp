@@ -34,7 +34,8 @@ protected:
 
     LocalHttpServer server;
     QNetworkAccessManager network;
-    LyricsWebClient client{&network, server.baseUrl()};
+    ServiceGate gate{&network};
+    LyricsWebClient client{gate, server.baseUrl()};
 };
 
 struct StatusCase {
@@ -86,10 +87,24 @@ INSTANTIATE_TEST_SUITE_P(
                       StatusCase{"htmlIsNoRecord", 200, "<html></html>"},
                       StatusCase{"notFound", 404, "{\"message\": \"Failed to find specified track\"}"},
                       StatusCase{"serverError", 500, "", std::nullopt, true},
-                      StatusCase{"busyIsNotRetried", 503, "", std::nullopt, true},
+                      StatusCase{"unavailableWithoutRetryAfterIsAServerError", 503, "", std::nullopt, true},
                       StatusCase{"noContentIsAnError", 204, "", std::nullopt, true},
                       StatusCase{"badRequest", 400, "", std::nullopt, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WebClientTest, TooManyRequestsIsABusyServiceUntilItsRetryAfter)
+{
+    server.setHandler([](const Request&) { return Response{429, "{}", "application/json", 0, {{"Retry-After", "120"}}}; });
+    const Instant before = wallClockNow();
+    const LookupResult result = get();
+    ASSERT_TRUE(result.error);
+    EXPECT_EQ(result.error->kind, LookupError::Kind::busy);
+    EXPECT_EQ(result.error->reason, QStringLiteral("HTTP 429 from %1").arg(host()));
+    ASSERT_TRUE(result.error->retryAt);
+    EXPECT_GE(*result.error->retryAt, before + Seconds(120));
+    EXPECT_EQ(search(), (LookupResult{std::nullopt, result.error})) << "refused unsent, with the same time";
+    EXPECT_EQ(server.requests().size(), 1);
+}
 
 TEST_F(WebClientTest, SearchTriesTheQueryVariantAfterAnEmptyAnswer)
 {
@@ -157,7 +172,7 @@ TEST_F(WebClientTest, AnUnreachableServiceIsATransportError)
     ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
     const QUrl url(QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort()));
     closed.close();
-    LyricsWebClient unreachable(&network, url);
+    LyricsWebClient unreachable(gate, url);
     std::optional<LookupResult> result;
     unreachable.search(ServiceTest::track(), [&result](const LookupResult& r) { result = r; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 30000));
@@ -167,7 +182,8 @@ TEST_F(WebClientTest, AnUnreachableServiceIsATransportError)
 TEST_F(WebClientTest, ASilentServiceTimesOut)
 {
     server.setHandler([](const Request&) { return Response{200, "{}", "application/json", 60'000}; });
-    LyricsWebClient impatient(&network, server.baseUrl(), 300);
+    ServiceGate impatientGate(&network, 300);
+    LyricsWebClient impatient(impatientGate, server.baseUrl());
     std::optional<LookupResult> result;
     impatient.get(ServiceTest::track(), [&result](const LookupResult& r) { result = r; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 30000));

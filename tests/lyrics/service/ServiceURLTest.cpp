@@ -71,7 +71,7 @@ TEST(ServiceUrlConfigured, ReadsTheSettings)
     qunsetenv(ServiceURL::environmentVariable);
 }
 
-TEST(UserAgent, NamesTheProgramVersionAndPlatform)
+TEST(UserAgent, NamesTheProgramItsVersionAndItsHomepage)
 {
-    EXPECT_EQ(userAgent(), QByteArray("Tunewisp/") + tunewisp::version + " (Linux lyrics overlay)");
+    EXPECT_EQ(userAgent(), QByteArray("Tunewisp/") + tunewisp::version + " (https://github.com/tunewisp/tunewisp)");
 }

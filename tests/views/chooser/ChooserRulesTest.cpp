@@ -1,4 +1,5 @@
 #include "ChooserRules.h"
+#include "TimeOfDay.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,8 @@ TEST(ChooserRules, PreviewShowsTheFirstLinesOrThatThereAreNoWords)
 
 TEST(ChooserRules, StatusLine)
 {
+    const Instant busyUntil = Instant{Seconds{1'700'000'030}};
+    const std::string busyText = "The lyrics service is busy: searching again at " + timeOfDayText(busyUntil).toStdString();
     const struct {
         Status status;
         const char* text;
@@ -84,6 +87,7 @@ TEST(ChooserRules, StatusLine)
         {{.busy = true, .found = 2}, "Searching…"},
         {{.failure = QStringLiteral("the service answered with HTTP 503"), .found = 1},
          "The lyrics service could not be searched: the service answered with HTTP 503"},
+        {{.failure = QStringLiteral("HTTP 429 from lrclib.net"), .retryAt = busyUntil, .found = 1}, busyText.c_str()},
         {{.found = 0}, "No lyrics found: try other words"},
         {{.found = 3}, ""},
     };

@@ -5,6 +5,7 @@
 #include "LyricsChooser.h"
 #include "Pixels.h"
 
+#include <QDateTime>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
@@ -189,4 +190,69 @@ TEST_F(ChooserWindow, ANewSongStartsItAfreshWhileItIsOpen)
     ASSERT_TRUE(run.shows(QStringLiteral("The wrong lyrics")));
     EXPECT_EQ(window.chooser.query(), QStringLiteral("Take That Patience")) << "a closed chooser stays as it was";
     EXPECT_LE(server.requests().size(), asked + 1) << "only the panel's own lookup";
+}
+
+// The chooser asks the service politely: a busy service is said so, with the time the chooser
+// searches again, and it does; typing never sends more than one search a second.
+
+TEST_F(ChooserWindow, ABusyServiceSaysWhenTheChooserSearchesAgainAndItDoes)
+{
+    OverlayRun run(root, server.baseUrl(), folders);
+    run.play(shine);
+    ASSERT_TRUE(run.shows(QStringLiteral("The wrong lyrics")));
+    qint64 openAtMs = 0;
+    server.setHandler([&openAtMs](const Request& request) -> Response {
+        if (request.query.queryItemValue(QStringLiteral("q")) != u"busy")
+            return {200, "[]"};
+        if (openAtMs == 0) {
+            openAtMs = QDateTime::currentMSecsSinceEpoch() + 2000;
+            return {429, "{}", "application/json", 0, {{"Retry-After", "2"}}};
+        }
+        return {200, json({right})};
+    });
+    ChooserOnScreen window(run.model, run.corrections);
+    ASSERT_TRUE(window.ready());
+    QTest::keyClick(&window.view, Qt::Key_A, Qt::ControlModifier);
+    type(window.view, QStringLiteral("busy"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.text("status").startsWith(u"The lyrics service is busy"); }, patience))
+        << window.text("status").toStdString();
+    EXPECT_TRUE(window.text("status").startsWith(QStringLiteral("The lyrics service is busy: searching again at "))) << window.text("status").toStdString();
+    Pixels::keep(window.view.grabWindow(), QStringLiteral("chooser-busy"));
+
+    ASSERT_TRUE(window.lists(1)) << "searched again without a key pressed";
+    EXPECT_EQ(window.text("status"), QString());
+    const QList<Request>& asked = server.requests();
+    EXPECT_GE(asked.last().arrivedMs, openAtMs);
+}
+
+TEST_F(ChooserWindow, TypingSendsAtMostOneSearchASecondAndSearchesTheLastQuery)
+{
+    OverlayRun run(root, server.baseUrl(), folders);
+    run.play(shine);
+    ASSERT_TRUE(run.shows(QStringLiteral("The wrong lyrics")));
+    const auto searches = [&] {
+        QList<Request> found;
+        for (const Request& request : server.requests())
+            if (request.path == u"/api/search" && request.query.hasQueryItem(QStringLiteral("q")))
+                found.append(request);
+        return found;
+    };
+    const qsizetype before = searches().size();
+    const qint64 startedMs = QDateTime::currentMSecsSinceEpoch();
+    ChooserOnScreen window(run.model, run.corrections);
+    ASSERT_TRUE(window.ready());
+    // Each pause is longer than the one that lets a query be searched.
+    const QString typed = QStringLiteral(" take that live");
+    for (const QChar c : typed) {
+        QTest::keyClick(&window.view, c.toLatin1());
+        QTest::qWait(int(LyricsChooser::searchDelay.count()) + 50);
+    }
+    const QString last = QStringLiteral("Take That Shine") + typed;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return searches().last().query.queryItemValue(QStringLiteral("q")) == last; }, patience))
+        << "the last query is searched";
+    const QList<Request> sent = searches().mid(before);
+    // Sends at least a second apart fit into the time from the window's opening to the last one's arrival.
+    const qint64 spanMs = sent.last().arrivedMs - startedMs;
+    EXPECT_LE(sent.size(), spanMs / 1000 + 1) << sent.size() << " searches in " << spanMs << " ms";
+    EXPECT_LT(sent.size(), typed.size()) << "typing outran the searches";
 }

@@ -1,4 +1,5 @@
 #include "PanelFixture.h"
+#include "TimeOfDay.h"
 #include "Pixels.h"
 
 #include "CardRowsModel.h"
@@ -397,6 +398,30 @@ TEST(PanelView, TrackWithoutLyricsShowsWhyTheTimeLeftAndSkip)
     EXPECT_TRUE(chip->isVisible());
     panel.model->setHovering(true);
     EXPECT_TRUE(PanelFixture::waitFor([&] { return !chip->isVisible(); }));
+}
+
+TEST(PanelView, ABusyServiceSaysWhenTheLookupTriesAgain)
+{
+    PanelFixture panel;
+    const Instant retryAt = wallClockNow() + Seconds(30);
+    panel.play(paused, 50, LyricsState::failed(QStringLiteral("HTTP 429 from lrclib.net"), retryAt));
+    const FloaterState& state = panel.state();
+    EXPECT_TRUE(state.showsNoLyrics());
+    const QString detail = QStringLiteral("The Tide · Service busy until %1 · 2:30 left").arg(timeOfDayText(retryAt));
+    EXPECT_EQ(state.noLyricsDetail(), detail);
+    EXPECT_TRUE(panel.eventually(QStringLiteral("service-busy"), [&](const QImage& image) {
+        const QQuickItem* text = findText(panel.view.rootObject(), detail);
+        if (!text)
+            return Checks().that(false, "the detail line on show");
+        // The end of the line, the time left after the time the lookup tries again, is drawn.
+        const QRect line = sceneRect(*text);
+        const int inkRight = line.left() + int(text->property("contentWidth").toReal());
+        const int columnRight = int(state.barRowX() + state.metrics().thumb + state.metrics().gap + state.textColumnWidth());
+        return Checks()
+            .that(inkRight <= columnRight, "the whole line within the text column")
+            .above("bright pixels at the line's end", Pixels::countBrighterThan(image, QRect(inkRight - 30, line.top(), 30, line.height()), 90), 10)
+            .above("bright pixels of the skip chip", Pixels::countBrighterThan(image, QRect(columnRight - 70, 30, 70, 32), 120), 20);
+    }));
 }
 
 TEST(PanelView, CompactShowsOneRowAndNoSecondLine)

@@ -1,4 +1,4 @@
-// Every status the panel shows, in every shipped language, fits: nothing is cut short with an
+// Every status the panel shows, in English and every shipped language, fits: nothing is cut short with an
 // ellipsis and nothing reaches past the panel's edge, at the panel's size out of the box and as a
 // card.
 #include "PanelFixture.h"
@@ -40,6 +40,9 @@ std::vector<Situation> situations()
     all.push_back({"plain", [](PanelFixture& p) { p.play(PlaybackState::paused, 10, LyricsState::plain()); }});
     all.push_back({"instrumental", [](PanelFixture& p) { p.play(PlaybackState::paused, 10, LyricsState::instrumental()); }});
     all.push_back({"offline", [](PanelFixture& p) { p.play(PlaybackState::paused, 10, LyricsState::failed()); }});
+    all.push_back({"busy", [](PanelFixture& p) {
+        p.play(PlaybackState::paused, 10, LyricsState::failed(QStringLiteral("HTTP 429 from lrclib.net"), wallClockNow() + Seconds(30)));
+    }});
     return all;
 }
 
@@ -120,10 +123,13 @@ QImage settledPicture(PanelFixture& panel)
 
 TEST(TranslatedTexts, EveryStatusFitsInEveryLanguage)
 {
-    for (const char* language : {"de", "es", "fr", "pt_BR", "ja", "ko", "zh_CN"}) {
+    // English, the texts as written, first.
+    for (const char* language : {"en", "de", "es", "fr", "pt_BR", "ja", "ko", "zh_CN"}) {
         QTranslator translator;
-        ASSERT_TRUE(translator.load(QStringLiteral(TUNEWISP_QM_FOLDER "/tunewisp_") + QLatin1String(language) + QStringLiteral(".qm")));
-        QCoreApplication::installTranslator(&translator);
+        if (language != std::string_view("en")) {
+            ASSERT_TRUE(translator.load(QStringLiteral(TUNEWISP_QM_FOLDER "/tunewisp_") + QLatin1String(language) + QStringLiteral(".qm")));
+            QCoreApplication::installTranslator(&translator);
+        }
         for (const QSize size : {QSize(600, 92), QSize(600, 220)}) {
             for (const Situation& situation : situations()) {
                 PanelFixture panel(size);

@@ -79,6 +79,10 @@ TEST(Preferences, ControlsChangeTheirSettingAtOnceAndShowChangesMadeElsewhere)
     p.style()->setIndex(9);
     EXPECT_EQ(f.settings.style(), FloaterStyle::none) << "no such case";
 
+    EXPECT_EQ(p.secondLine()->titles(), (QStringList{"Next Line", "Romanization", "Translation"}));
+    p.secondLine()->setIndex(2);
+    EXPECT_EQ(f.settings.secondLine(), SecondLine::translation);
+
     p.shadow()->setOn(true);
     EXPECT_TRUE(f.settings.shadow());
     EXPECT_EQ(p.shadow()->title(), QStringLiteral("Shadow"));

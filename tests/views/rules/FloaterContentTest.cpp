@@ -1,4 +1,5 @@
 #include "FloaterContent.h"
+#include "TimeOfDay.h"
 #include "ViewPrinters.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,12 @@ class Content : public ::testing::TestWithParam<ContentCase> {};
 FloaterContent message(StatusMessage m) { return {K::message, std::move(m), {}}; }
 FloaterContent noLyrics(const char* reason) { return {K::noLyrics, {}, QString::fromUtf8(reason)}; }
 
+// A busy service's time to try again.
+Instant busyUntil()
+{
+    return Instant{Seconds{1'700'000'030}};
+}
+
 const LyricsState synced = LyricsState::synced({LyricLine{0, 1, {}, QStringLiteral("Line"), {}}}, false);
 
 } // namespace
@@ -62,7 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
                                   LyricsState::notFound(), noLyrics("No title to look up")},
                       ContentCase{"not found", track, S::paused, false, LyricsState::notFound(), noLyrics("No lyrics")},
                       ContentCase{"failed", track, S::playing, false, LyricsState::failed(QStringLiteral("HTTP 503")),
-                                  noLyrics("Lyrics offline")}));
+                                  noLyrics("Lyrics offline")},
+                      ContentCase{"busy", track, S::playing, false, LyricsState::failed(QStringLiteral("HTTP 429"), busyUntil()),
+                                  {K::noLyrics, {}, QStringLiteral("Service busy until ") + timeOfDayText(busyUntil())}}));
 
 TEST(StatusMessage, NamesTheFollowedPlayer)
 {

@@ -6,7 +6,8 @@ import QtQuick.Layouts
 import Tunewisp.Preferences
 
 // Where the lyrics come from and when they show: the lyrics folders in the order they are
-// searched, the lyrics service's address, the offset for every song, romanization and the cache.
+// searched, the lyrics service's address, the offset for every song, romanization, what the
+// second row shows, and the cache.
 GridLayout {
     id: section
     required property Preferences preferences
@@ -132,6 +133,16 @@ GridLayout {
         currentIndex: section.preferences.romanization.index
         onActivated: (index) => section.preferences.romanization.index = index
         Accessible.name: section.preferences.romanization.title
+    }
+
+    FieldLabel { text: section.preferences.secondLine.title }
+    ComboBox {
+        objectName: "secondLine"
+        Layout.fillWidth: true
+        model: section.preferences.secondLine.titles
+        currentIndex: section.preferences.secondLine.index
+        onActivated: (index) => section.preferences.secondLine.index = index
+        Accessible.name: section.preferences.secondLine.title
     }
 
     Item { implicitWidth: 1 }
