@@ -52,7 +52,7 @@ OverlayApp::OverlayApp(const QProcessEnvironment& environment, DisplayPath::Choi
     , m_model(modelServices())
     , m_corrections(m_model, m_demo ? m_demo->lyricsService() : LyricsService::shared(),
                     m_demo ? m_demo->lyricsChoices() : m_services.lyricsChoices(),
-                    m_demo ? LyricsFolders::fixed(DemoServices::lyricsFolders()) : m_services.lyricsFolders())
+                    m_demo ? LyricsFolders::Source(DemoServices::lyricsFolders()) : m_services.lyricsFolders())
     , m_dialogs(m_model, m_corrections, m_settings)
     , m_recorder(m_model, m_settings, m_capture)
     , m_actions(m_settings, m_model, m_corrections)

@@ -48,9 +48,9 @@ struct OverlayRun {
         : choices(root.filePath(QStringLiteral("data/choices.json")))
         , offsets(root.filePath(QStringLiteral("data/offsets.json")))
         , lyricsService(service, root.filePath(QStringLiteral("cache")))
-        , loader(lyricsService, LyricsFolders::fixed(folders), &choices)
+        , loader(lyricsService, folders, &choices)
         , model({.settings = settings, .bridge = bridge, .lyricsLoader = loader, .artworkLoader = &artwork, .clock = &clock, .songOffsets = &offsets})
-        , corrections(model, lyricsService, choices, LyricsFolders::fixed(folders))
+        , corrections(model, lyricsService, choices, folders)
     {
     }
 

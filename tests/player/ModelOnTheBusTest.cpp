@@ -207,7 +207,7 @@ TEST_P(QuirkyPlayersFindLocalLyrics, WhereverThePlayerSaysTheFileIs)
     ASSERT_TRUE(playFrom(player, 0, QUrl::fromLocalFile(song).toString()));
     // The service is never reached: the local lines are found first.
     LyricsService service(QUrl("http://127.0.0.1:9"), root.filePath("cache"));
-    LyricsServiceLoader lyrics(service, LyricsFolders::fixed({root.filePath("lyrics")}));
+    LyricsServiceLoader lyrics(service, {root.filePath("lyrics")});
     FollowingModel following("player", lyrics);
     ASSERT_TRUE(QTest::qWaitFor([&] { return following.model.lyrics().isSynced(); }, 10000)) << c.name;
     EXPECT_EQ(following.model.lyrics().source, c.source) << c.name;

@@ -154,7 +154,7 @@ TEST(Translations, TheMenuAndTheStatusesSpeakTheLoadedLanguage)
     PlayerModel model({.settings = settings, .bridge = bridge, .lyricsLoader = lyrics});
     LyricsService service(QUrl(QStringLiteral("http://127.0.0.1:0")), QString());
     LyricsChoices choices{QString()};
-    const LyricsCorrections corrections(model, service, choices, LyricsFolders::fixed({}));
+    const LyricsCorrections corrections(model, service, choices, {});
     using Command = OverlayActions::Command;
     const auto quitTitle = [&] { return OverlayActions(settings, model, corrections).command(Command::quit).text().section(u'\t', 0, 0); };
 

@@ -110,7 +110,7 @@ struct MenuFixture {
     PlayerModel model{{.settings = settings, .bridge = bridge, .lyricsLoader = lyrics, .clock = &clock, .songOffsets = &songOffsets}};
     LyricsService service{QUrl(QStringLiteral("http://127.0.0.1:0")), QString()};
     LyricsChoices choices{QString()};
-    LyricsCorrections corrections{model, service, choices, LyricsFolders::fixed({})};
+    LyricsCorrections corrections{model, service, choices, {}};
     OverlayActions actions{settings, model, corrections};
     QMenu menu;
 };

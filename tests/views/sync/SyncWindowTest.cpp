@@ -52,7 +52,7 @@ struct OverlayOnTheBus {
         , service(QUrl(QStringLiteral("http://127.0.0.1:9")), root.filePath(QStringLiteral("cache")))
         , bridge(QDBusConnection::sessionBus(), QStringLiteral("tester"))
         , model({.settings = settings, .bridge = bridge, .lyricsLoader = lyrics, .songOffsets = &offsets})
-        , corrections(model, service, choices, LyricsFolders::fixed({root.filePath(QStringLiteral("lyrics"))}))
+        , corrections(model, service, choices, {root.filePath(QStringLiteral("lyrics"))})
     {
         model.start();
     }
