@@ -84,11 +84,12 @@ void DiagnosticsRecorder::record()
         return;
     m_lastRecord = now;
     Diagnostics::StateFields fields = Diagnostics::modelFields(m_model, m_settings, now);
-    fields.front = X11Desktop::activeWindowClass();
+    const X11Desktop::DeskState desk = X11Desktop::deskState(X11Desktop::Window(m_panel->winId()));
+    fields.front = desk.focusedClass;
     fields.visible = m_panel->isExposed() && m_panel->opacity() > 0;
     fields.onscreen = m_panel->isVisible();
     // Without a window manager that keeps desktops there is only the one desktop.
-    fields.activeSpace = fields.onscreen && X11Desktop::onCurrentDesktop(X11Desktop::Window(m_panel->winId())).value_or(true);
+    fields.activeSpace = fields.onscreen && desk.onCurrentDesktop.value_or(true);
     fields.tap = m_capture.isRunning();
     const AudioBeat::Levels levels = AudioBeat::shared().levels();
     fields.audio = levels.level;

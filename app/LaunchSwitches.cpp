@@ -32,6 +32,19 @@ bool waylandSession(const QProcessEnvironment& environment)
     return !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty();
 }
 
+QList<std::pair<QString, QString>> drawingDefaults(const QProcessEnvironment& environment)
+{
+    const QString backend = environment.value(QStringLiteral("QT_QUICK_BACKEND"));
+    if (!backend.isEmpty() && backend != u"software")
+        return {};
+    QList<std::pair<QString, QString>> defaults;
+    for (const auto& [name, value] : {std::pair{"QT_QPA_UPDATE_IDLE_TIME", "0"}, {"QT_XCB_NO_MITSHM", "1"}}) {
+        if (!environment.contains(QLatin1String(name)))
+            defaults.append({QLatin1String(name), QLatin1String(value)});
+    }
+    return defaults;
+}
+
 std::optional<bool> clickThroughAfter(const QString& word, bool current)
 {
     if (word == u"on")

@@ -1,18 +1,47 @@
 #include "LyricsDialogs.h"
 
 #include "AppLog.h"
+#include "LyricsService.h"
+#include "PublishableLyrics.h"
+#include "SubmissionView.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QMetaEnum>
 
-LyricsDialogs::LyricsDialogs(PlayerModel& model, LyricsCorrections& corrections, OverlaySettings& settings, QObject* parent)
+namespace {
+
+// How a submission ended, for the log: a failure with its reason.
+void logOutcome(const char* what, const LyricsSubmission& submission)
+{
+    if (submission.state() == LyricsPublisher::State::done)
+        qCInfo(appLog).noquote() << what << "at" << submission.baseUrl().toString();
+    else
+        qCWarning(appLog).noquote() << what << "failed:" << QMetaEnum::fromType<LyricsPublisher::State>().valueToKey(int(submission.state()))
+                                    << submission.message();
+}
+
+void openOrSay(SubmissionWindow& window)
+{
+    if (!window.open())
+        QMessageBox::warning(nullptr, QStringLiteral("Tunewisp"), LyricsDialogs::tr("The window could not be opened. The reason is in the log."));
+}
+
+} // namespace
+
+LyricsDialogs::LyricsDialogs(PlayerModel& model, LyricsCorrections& corrections, LyricsService& service, OverlaySettings& settings,
+                             QObject* parent)
     : QObject(parent)
     , m_model(model)
     , m_corrections(corrections)
     , m_settings(settings)
+    , m_publishForm(service.gate(), service.baseUrl())
+    , m_reportForm(service.gate(), service.baseUrl())
 {
+    connect(m_publishForm.submission(), &LyricsSubmission::ended, this, [this] { logOutcome("lyrics published", *m_publishForm.submission()); });
+    connect(m_reportForm.submission(), &LyricsSubmission::ended, this, [this] { logOutcome("lyrics reported", *m_reportForm.submission()); });
 }
 
 LyricsDialogs::~LyricsDialogs() = default;
@@ -21,11 +50,40 @@ void LyricsDialogs::close()
 {
     m_chooser.reset();
     m_sync.reset();
+    m_publishWindow.reset();
+    m_reportWindow.reset();
 }
 
 bool LyricsDialogs::mayQuit()
 {
     return !m_sync || !m_sync->isVisible() || m_sync->close();
+}
+
+// An open window keeps what it shows, edits and all: the song's lines are its own copy. So does a
+// closed one whose request is still on its way, until its answer.
+void LyricsDialogs::publishLyrics()
+{
+    if (!m_model.track() || !PublishableLyrics::canPublish(m_model.lyrics()))
+        return;
+    if (!m_publishWindow)
+        m_publishWindow = std::make_unique<SubmissionWindow>(tr("Publish Lyrics"), SubmissionView::publishSize, *m_publishForm.submission(),
+                                                             [this](QQuickView& view) { return SubmissionView::load(view, m_publishForm); });
+    if (!m_publishWindow->isVisible() && !m_publishForm.submission()->running())
+        m_publishForm.start(*m_model.track(), PublishableLyrics::linesAsShown(m_model.lyrics().lines, m_model.offsets().song()));
+    openOrSay(*m_publishWindow);
+}
+
+void LyricsDialogs::reportLyrics()
+{
+    const std::optional<qint64> record = PublishableLyrics::reportableRecord(m_model.lyrics());
+    if (!m_model.track() || !record)
+        return;
+    if (!m_reportWindow)
+        m_reportWindow = std::make_unique<SubmissionWindow>(tr("Report Wrong Lyrics"), SubmissionView::reportSize, *m_reportForm.submission(),
+                                                            [this](QQuickView& view) { return SubmissionView::load(view, m_reportForm); });
+    if (!m_reportWindow->isVisible() && !m_reportForm.submission()->running())
+        m_reportForm.start(*m_model.track(), *record);
+    openOrSay(*m_reportWindow);
 }
 
 void LyricsDialogs::chooseLyrics()

@@ -6,6 +6,9 @@
 #include "LyricsSyncWindow.h"
 #include "OverlaySettings.h"
 #include "PlayerModel.h"
+#include "PublishForm.h"
+#include "ReportForm.h"
+#include "SubmissionWindow.h"
 
 #include <QObject>
 
@@ -13,22 +16,30 @@
 #include <memory>
 #include <optional>
 
-// The windows that correct the playing song's lyrics: Choose Lyrics… (the chooser, made when
-// first asked for), Sync Lyrics… (the sync window, the same way) and the saving both Save Lyrics
-// as .lrc… and the sync window's Save… do (the file dialog, and the question before a file is
-// replaced). Each failure is said in a dialog, with its reason.
+// The windows that correct the playing song's lyrics and share them: Choose Lyrics… (the chooser,
+// made when first asked for), Sync Lyrics… (the sync window, the same way), the saving both Save
+// Lyrics as .lrc… and the sync window's Save… do (the file dialog, and the question before a file
+// is replaced), Publish These Lyrics… and Report Wrong Lyrics (their forms, sent to the lyrics
+// service, each window made when first asked for). Each failure is said in a window, with its
+// reason.
 class LyricsDialogs final : public QObject {
     Q_OBJECT
 
 public:
-    // The collaborators must outlive it.
-    LyricsDialogs(PlayerModel& model, LyricsCorrections& corrections, OverlaySettings& settings, QObject* parent = nullptr);
+    // The collaborators must outlive it. service: the lyrics service publishing and reporting go
+    // to, through its gate.
+    LyricsDialogs(PlayerModel& model, LyricsCorrections& corrections, LyricsService& service, OverlaySettings& settings,
+                  QObject* parent = nullptr);
     ~LyricsDialogs() override;
 
     void chooseLyrics();
     void syncLyrics();
     void saveLyrics();
-    // Closes the chooser and the sync window: a window goes before the application object does.
+    // The user's own synced lyrics on screen, as they show (PublishableLyrics).
+    void publishLyrics();
+    // The service's lyrics on screen, by their record.
+    void reportLyrics();
+    // Closes the windows: a window goes before the application object does.
     void close();
     // Before the user's Quit: the sync window closes, asking first about stamps not saved. False
     // when the user keeps it open.
@@ -47,6 +58,10 @@ private:
     PlayerModel& m_model;
     LyricsCorrections& m_corrections;
     OverlaySettings& m_settings;
+    PublishForm m_publishForm;
+    ReportForm m_reportForm;
     std::unique_ptr<LyricsChooserWindow> m_chooser;
     std::unique_ptr<LyricsSyncWindow> m_sync;
+    std::unique_ptr<SubmissionWindow> m_publishWindow;
+    std::unique_ptr<SubmissionWindow> m_reportWindow;
 };

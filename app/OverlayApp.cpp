@@ -50,10 +50,9 @@ OverlayApp::OverlayApp(const QProcessEnvironment& environment, DisplayPath::Choi
     , m_demoSettings(DemoSettings::read(environment))
     , m_demo(DemoServices::create(m_demoSettings, AudioBeat::shared()))
     , m_model(modelServices())
-    , m_corrections(m_model, m_demo ? m_demo->lyricsService() : LyricsService::shared(),
-                    m_demo ? m_demo->lyricsChoices() : m_services.lyricsChoices(),
-                    m_demo ? LyricsFolders::Source(DemoServices::lyricsFolders()) : m_services.lyricsFolders())
-    , m_dialogs(m_model, m_corrections, m_settings)
+    , m_corrections(m_model, lyricsService(), m_demo ? m_demo->lyricsChoices() : m_services.lyricsChoices(),
+                    m_demo ? LyricsFolders::Source(m_demo->lyricsFolders()) : m_services.lyricsFolders())
+    , m_dialogs(m_model, m_corrections, lyricsService(), m_settings)
     , m_recorder(m_model, m_settings, m_capture)
     , m_actions(m_settings, m_model, m_corrections)
     , m_shortcut(m_settings)
@@ -70,6 +69,11 @@ PlayerModel::Services OverlayApp::modelServices()
     PlayerModel::Services services = m_services.overlayServices(m_capture);
     services.beat = &AudioBeat::shared();
     return m_demo ? m_demo->services(services) : services;
+}
+
+LyricsService& OverlayApp::lyricsService()
+{
+    return m_demo ? m_demo->lyricsService() : LyricsService::shared();
 }
 
 bool OverlayApp::launch(RemoteControl& remote)
@@ -199,6 +203,8 @@ void OverlayApp::connectActions()
     on(Command::chooseLyrics, [this] { m_dialogs.chooseLyrics(); });
     on(Command::syncLyrics, [this] { m_dialogs.syncLyrics(); });
     on(Command::saveLyrics, [this] { m_dialogs.saveLyrics(); });
+    on(Command::publishLyrics, [this] { m_dialogs.publishLyrics(); });
+    on(Command::reportLyrics, [this] { m_dialogs.reportLyrics(); });
     on(Command::resetPosition, [this] { m_geometry->moveToBottomCenter(); });
     on(Command::resetSize, [this] { m_geometry->resetSize(); });
     on(Command::preferences, [this] { openPreferences(); });

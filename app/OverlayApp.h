@@ -51,6 +51,8 @@ public:
 
 private:
     PlayerModel::Services modelServices();
+    // The lyrics service the user's corrections and submissions go to: the demo's in demo mode.
+    LyricsService& lyricsService();
     bool buildPanel();
     void buildDemoBackdrop();
     void connectActions();

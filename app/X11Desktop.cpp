@@ -1,13 +1,18 @@
 #include "X11Desktop.h"
 
+#include "AppLog.h"
 #include "X11Atoms.h"
 
 #include <QGuiApplication>
+
+#include <sys/socket.h>
 
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -23,14 +28,24 @@ Owned<Reply> own(Reply* reply)
     return Owned<Reply>(reply, &free);
 }
 
-// A property of 32-bit values (atoms, cardinals, windows); empty when it is absent.
-std::vector<std::uint32_t> values(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
+xcb_get_property_cookie_t askValues(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
 {
-    const auto reply = own(xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, 1024), nullptr));
+    return xcb_get_property(c, 0, window, property, type, 0, 1024);
+}
+
+// The 32-bit values (atoms, cardinals, windows) of a property asked for; empty when it is absent.
+std::vector<std::uint32_t> valuesOf(xcb_connection_t* c, xcb_get_property_cookie_t asked, xcb_atom_t type)
+{
+    const auto reply = own(xcb_get_property_reply(c, asked, nullptr));
     if (!reply || reply->format != 32 || reply->type != type)
         return {};
     const auto* first = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
     return {first, first + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+std::vector<std::uint32_t> values(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
+{
+    return valuesOf(c, askValues(c, window, property, type), type);
 }
 
 constexpr std::uint32_t allDesktops = 0xFFFFFFFF;
@@ -113,36 +128,45 @@ std::optional<bool> pointerButtonDown()
     return (reply->mask & buttons) != 0;
 }
 
-std::optional<QString> activeWindowClass()
+void makeRoomForFrames()
 {
     xcb_connection_t* c = connection();
     if (!c)
-        return std::nullopt;
-    const std::vector<std::uint32_t> active = values(c, rootWindow(c), X11Atoms::of(c).activeWindow, XCB_ATOM_WINDOW);
+        return;
+    // The kernel caps it at net.core.wmem_max, and doubles what it grants for its bookkeeping.
+    constexpr int room = 1 << 20;
+    if (setsockopt(xcb_get_file_descriptor(c), SOL_SOCKET, SO_SNDBUF, &room, sizeof room) != 0)
+        qCDebug(appLog) << "no larger send buffer for the X connection:" << strerror(errno);
+}
+
+DeskState deskState(Window window)
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return {};
+    // The three questions go out before any answer is awaited: one round trip.
+    const X11Atoms& atoms = X11Atoms::of(c);
+    const Window root = rootWindow(c);
+    const xcb_get_property_cookie_t askedActive = askValues(c, root, atoms.activeWindow, XCB_ATOM_WINDOW);
+    const xcb_get_property_cookie_t askedCurrent = askValues(c, root, atoms.currentDesktop, XCB_ATOM_CARDINAL);
+    const xcb_get_property_cookie_t askedDesktop = askValues(c, window, atoms.wmDesktop, XCB_ATOM_CARDINAL);
+    const std::vector<std::uint32_t> active = valuesOf(c, askedActive, XCB_ATOM_WINDOW);
+    const std::vector<std::uint32_t> current = valuesOf(c, askedCurrent, XCB_ATOM_CARDINAL);
+    const std::vector<std::uint32_t> desktop = valuesOf(c, askedDesktop, XCB_ATOM_CARDINAL);
+    DeskState state;
+    if (!current.empty() && !desktop.empty())
+        state.onCurrentDesktop = desktop.front() == allDesktops || desktop.front() == current.front();
     if (active.empty() || active.front() == XCB_NONE)
-        return std::nullopt;
+        return state;
     const auto reply = own(xcb_get_property_reply(c, xcb_get_property(c, 0, active.front(), XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256), nullptr));
     if (!reply || reply->format != 8)
-        return std::nullopt;
+        return state;
     // Two strings, each ending in a zero byte: the instance name, then the class.
     const QByteArray both(static_cast<const char*>(xcb_get_property_value(reply.get())), xcb_get_property_value_length(reply.get()));
     const QByteArray windowClass = both.split('\0').value(1);
-    if (windowClass.isEmpty())
-        return std::nullopt;
-    return QString::fromLocal8Bit(windowClass);
-}
-
-std::optional<bool> onCurrentDesktop(Window window)
-{
-    xcb_connection_t* c = connection();
-    if (!c)
-        return std::nullopt;
-    const X11Atoms& atoms = X11Atoms::of(c);
-    const std::vector<std::uint32_t> current = values(c, rootWindow(c), atoms.currentDesktop, XCB_ATOM_CARDINAL);
-    const std::vector<std::uint32_t> desktop = values(c, window, atoms.wmDesktop, XCB_ATOM_CARDINAL);
-    if (current.empty() || desktop.empty())
-        return std::nullopt;
-    return desktop.front() == allDesktops || desktop.front() == current.front();
+    if (!windowClass.isEmpty())
+        state.focusedClass = QString::fromLocal8Bit(windowClass);
+    return state;
 }
 
 } // namespace X11Desktop

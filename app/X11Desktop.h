@@ -24,6 +24,11 @@ Window rootWindow(xcb_connection_t* connection);
 // while the window is mapped the window manager keeps them (and owns the properties).
 void keepAboveOnAllDesktops(Window window);
 
+// Makes room in the connection's send buffer for a frame or two of the panel (as far as the
+// system allows), so that sending one does not wait for the server to read the one before: the
+// panel's frames go through the socket (see LaunchSwitches::drawingDefaults).
+void makeRoomForFrames();
+
 // Lets the pointer through the frame a window manager put around the window, or stops letting
 // it. A window that takes no input (Qt's WindowTransparentForInput) is not enough where the
 // window manager frames it and does not pass the window's input shape on to its frame (openbox):
@@ -37,10 +42,12 @@ void setBlurBehind(Window window, bool on);
 // said); nothing without a connection.
 std::optional<bool> pointerButtonDown();
 
-// The class of the window that has the focus (WM_CLASS), when a window manager names one.
-std::optional<QString> activeWindowClass();
-
-// Whether the window is on the desktop being shown, when a window manager keeps desktops.
-std::optional<bool> onCurrentDesktop(Window window);
+// What the diagnostics record of the desktop, asked for together in one round trip (and one more
+// for the focused window's class).
+struct DeskState {
+    std::optional<QString> focusedClass;   // WM_CLASS of the focused window, when a window manager names one
+    std::optional<bool> onCurrentDesktop; // whether the window is on the desktop shown, when a window manager keeps desktops
+};
+DeskState deskState(Window window);
 
 } // namespace X11Desktop

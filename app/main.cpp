@@ -9,6 +9,7 @@
 #include "RemoteControl.h"
 #include "Translations.h"
 #include "VersionLine.h"
+#include "X11Desktop.h"
 
 #include <tunewisp/Version.h>
 
@@ -94,12 +95,15 @@ int main(int argc, char* argv[])
     // a GPU (llvmpipe) costs half the processor time and a third of the memory of OpenGL.
     if (!environment.contains(QStringLiteral("QT_QUICK_BACKEND")))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    for (const auto& [name, value] : LaunchSwitches::drawingDefaults(environment))
+        qputenv(name.toLatin1().constData(), value.toLatin1());
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tunewisp"));
     QApplication::setApplicationVersion(QString::fromLatin1(tunewisp::version));
     QApplication::setQuitOnLastWindowClosed(false);
     Translations::install(app);
+    X11Desktop::makeRoomForFrames();
 
     // Again with Qt's own options (-platform, -display, ...) taken out by the application.
     parser.process(app);

@@ -376,6 +376,18 @@
         <source>%1 of %2 lines have no time yet and are left out of the file. Save the others?</source>
         <translation>%1 von %2 Zeilen haben noch keine Zeit und fehlen in der Datei. Die übrigen speichern?</translation>
     </message>
+    <message>
+        <source>The window could not be opened. The reason is in the log.</source>
+        <translation>Das Fenster konnte nicht geöffnet werden. Der Grund steht im Protokoll.</translation>
+    </message>
+    <message>
+        <source>Publish Lyrics</source>
+        <translation>Liedtext veröffentlichen</translation>
+    </message>
+    <message>
+        <source>Report Wrong Lyrics</source>
+        <translation>Falschen Liedtext melden</translation>
+    </message>
 </context>
 <context>
     <name>LyricsSection</name>
@@ -499,6 +511,14 @@
     <message>
         <source>Sync Lyrics…</source>
         <translation>Liedtext synchronisieren …</translation>
+    </message>
+    <message>
+        <source>Publish These Lyrics…</source>
+        <translation>Diesen Liedtext veröffentlichen …</translation>
+    </message>
+    <message>
+        <source>Report Wrong Lyrics</source>
+        <translation>Falschen Liedtext melden</translation>
     </message>
     <message>
         <source>Preferences…</source>
@@ -815,10 +835,171 @@
     </message>
 </context>
 <context>
+    <name>PublishWindow</name>
+    <message>
+        <source>These lyrics go to the lyrics service for everyone who plays this song, filed under its title, artist, album and length: correct them where your player has them wrong.</source>
+        <translation>Dieser Liedtext geht an den Liedtextdienst, für alle, die dieses Lied abspielen, abgelegt unter Titel, Künstler, Album und Länge: Korrigieren Sie diese, wo Ihr Player sie falsch angibt.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation>Künstler</translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation>Album</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Synced lyrics</source>
+        <translation>Synchronisierter Liedtext</translation>
+    </message>
+    <message>
+        <source>Plain lyrics</source>
+        <translation>Liedtext ohne Zeiten</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWindow</name>
+    <message>
+        <source>What is wrong with these lyrics?</source>
+        <translation>Was stimmt an diesem Liedtext nicht?</translation>
+    </message>
+    <message>
+        <source>Another song&apos;s lyrics, the timing, mistakes in the words…</source>
+        <translation>Liedtext eines anderen Lieds, die Zeiten, Fehler im Text …</translation>
+    </message>
+    <message>
+        <source>The lyrics service&apos;s editors read reports. Until they act, Choose Lyrics… gives this song other lyrics.</source>
+        <translation>Die Redaktion des Liedtextdienstes liest die Meldungen. Bis dahin gibt „Liedtext wählen …“ diesem Lied einen anderen Liedtext.</translation>
+    </message>
+</context>
+<context>
     <name>SkipChip</name>
     <message>
         <source>Skip</source>
         <translation>Überspringen</translation>
+    </message>
+</context>
+<context>
+    <name>SubmissionRules</name>
+    <message>
+        <source>Published: thank you! Everyone who plays this song now finds these lyrics at %1.</source>
+        <translation>Veröffentlicht: Danke! Alle, die dieses Lied abspielen, finden diesen Liedtext jetzt bei %1.</translation>
+    </message>
+    <message>
+        <source>Reported: thank you! %1 now knows these lyrics are wrong.</source>
+        <translation>Gemeldet: Danke! %1 weiß jetzt, dass dieser Liedtext falsch ist.</translation>
+    </message>
+    <message>
+        <source>Not published: %1 refused the lyrics: %2</source>
+        <translation>Nicht veröffentlicht: %1 hat den Liedtext abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>Not reported: %1 refused the report: %2</source>
+        <translation>Nicht gemeldet: %1 hat die Meldung abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>Not published: the challenge from %1 expired before its answer could be sent. Try again.</source>
+        <translation>Nicht veröffentlicht: Die Aufgabe von %1 ist abgelaufen, bevor ihre Lösung gesendet werden konnte. Versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Not reported: the challenge from %1 expired before its answer could be sent. Try again.</source>
+        <translation>Nicht gemeldet: Die Aufgabe von %1 ist abgelaufen, bevor ihre Lösung gesendet werden konnte. Versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Cancelled: nothing was sent.</source>
+        <translation>Abgebrochen: Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>Not published: %1</source>
+        <translation>Nicht veröffentlicht: %1</translation>
+    </message>
+    <message>
+        <source>Not reported: %1</source>
+        <translation>Nicht gemeldet: %1</translation>
+    </message>
+    <message>
+        <source>%1 is busy: waiting until %2, then going on</source>
+        <translation>%1 ist ausgelastet: Warten bis %2, dann geht es weiter</translation>
+    </message>
+    <message>
+        <source>Publish these lyrics to %1?</source>
+        <translation>Diesen Liedtext bei %1 veröffentlichen?</translation>
+    </message>
+    <message>
+        <source>Report these lyrics to %1 as wrong?</source>
+        <translation>Diesen Liedtext bei %1 als falsch melden?</translation>
+    </message>
+    <message>
+        <source>Asking %1 for a challenge…</source>
+        <translation>%1 wird um eine Aufgabe gebeten …</translation>
+    </message>
+    <message>
+        <source>Working out the proof of work %1 asks for (about %2 million hashes)…</source>
+        <translation>Der Arbeitsnachweis für %1 wird berechnet (etwa %2 Millionen Hashes) …</translation>
+    </message>
+    <message>
+        <source>Sending the lyrics to %1…</source>
+        <translation>Liedtext wird an %1 gesendet …</translation>
+    </message>
+    <message>
+        <source>Sending the report to %1…</source>
+        <translation>Meldung wird an %1 gesendet …</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Veröffentlichen</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Melden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Give the song&apos;s title.</source>
+        <translation>Geben Sie den Titel des Lieds an.</translation>
+    </message>
+    <message>
+        <source>Give the song&apos;s artist.</source>
+        <translation>Geben Sie den Künstler des Lieds an.</translation>
+    </message>
+    <message>
+        <source>Give the song&apos;s length, such as 3:32, or in seconds.</source>
+        <translation>Geben Sie die Länge des Lieds an, etwa 3:32, oder in Sekunden.</translation>
+    </message>
+    <message>
+        <source>These lyrics have no words to publish.</source>
+        <translation>Dieser Liedtext hat keine Wörter zum Veröffentlichen.</translation>
+    </message>
+    <message>
+        <source>These lyrics have no timed lines to publish.</source>
+        <translation>Dieser Liedtext hat keine Zeilen mit Zeiten zum Veröffentlichen.</translation>
+    </message>
+    <message>
+        <source>A line starts at %1, after the song&apos;s end at %2: check the length.</source>
+        <translation>Eine Zeile beginnt bei %1, nach dem Ende des Lieds bei %2: Prüfen Sie die Länge.</translation>
+    </message>
+    <message>
+        <source>The lyrics of record %1 at %2</source>
+        <translation>Der Liedtext von Eintrag %1 bei %2</translation>
     </message>
 </context>
 <context>

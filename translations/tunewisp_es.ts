@@ -376,6 +376,18 @@
         <source>%1 of %2 lines have no time yet and are left out of the file. Save the others?</source>
         <translation>%1 de %2 líneas aún no tienen tiempo y quedan fuera del archivo. ¿Guardar las demás?</translation>
     </message>
+    <message>
+        <source>The window could not be opened. The reason is in the log.</source>
+        <translation>No se pudo abrir la ventana. El motivo está en el registro.</translation>
+    </message>
+    <message>
+        <source>Publish Lyrics</source>
+        <translation>Publicar letra</translation>
+    </message>
+    <message>
+        <source>Report Wrong Lyrics</source>
+        <translation>Informar de letra incorrecta</translation>
+    </message>
 </context>
 <context>
     <name>LyricsSection</name>
@@ -499,6 +511,14 @@
     <message>
         <source>Sync Lyrics…</source>
         <translation>Sincronizar letra…</translation>
+    </message>
+    <message>
+        <source>Publish These Lyrics…</source>
+        <translation>Publicar esta letra…</translation>
+    </message>
+    <message>
+        <source>Report Wrong Lyrics</source>
+        <translation>Informar de letra incorrecta</translation>
     </message>
     <message>
         <source>Preferences…</source>
@@ -815,10 +835,171 @@
     </message>
 </context>
 <context>
+    <name>PublishWindow</name>
+    <message>
+        <source>These lyrics go to the lyrics service for everyone who plays this song, filed under its title, artist, album and length: correct them where your player has them wrong.</source>
+        <translation>Esta letra se envía al servicio de letras para todos los que escuchen esta canción, archivada con su título, artista, álbum y duración: corrígelos si tu reproductor los tiene mal.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation>Artista</translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation>Álbum</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Synced lyrics</source>
+        <translation>Letra sincronizada</translation>
+    </message>
+    <message>
+        <source>Plain lyrics</source>
+        <translation>Letra sin tiempos</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWindow</name>
+    <message>
+        <source>What is wrong with these lyrics?</source>
+        <translation>¿Qué tiene de malo esta letra?</translation>
+    </message>
+    <message>
+        <source>Another song&apos;s lyrics, the timing, mistakes in the words…</source>
+        <translation>Letra de otra canción, los tiempos, errores en el texto…</translation>
+    </message>
+    <message>
+        <source>The lyrics service&apos;s editors read reports. Until they act, Choose Lyrics… gives this song other lyrics.</source>
+        <translation>Los editores del servicio de letras leen los informes. Mientras tanto, «Elegir letra…» da otra letra a esta canción.</translation>
+    </message>
+</context>
+<context>
     <name>SkipChip</name>
     <message>
         <source>Skip</source>
         <translation>Saltar</translation>
+    </message>
+</context>
+<context>
+    <name>SubmissionRules</name>
+    <message>
+        <source>Published: thank you! Everyone who plays this song now finds these lyrics at %1.</source>
+        <translation>Publicada: ¡gracias! Todos los que escuchen esta canción encontrarán ahora esta letra en %1.</translation>
+    </message>
+    <message>
+        <source>Reported: thank you! %1 now knows these lyrics are wrong.</source>
+        <translation>Informada: ¡gracias! %1 ya sabe que esta letra es incorrecta.</translation>
+    </message>
+    <message>
+        <source>Not published: %1 refused the lyrics: %2</source>
+        <translation>No publicada: %1 rechazó la letra: %2</translation>
+    </message>
+    <message>
+        <source>Not reported: %1 refused the report: %2</source>
+        <translation>No informada: %1 rechazó el informe: %2</translation>
+    </message>
+    <message>
+        <source>Not published: the challenge from %1 expired before its answer could be sent. Try again.</source>
+        <translation>No publicada: el desafío de %1 caducó antes de poder enviar su respuesta. Vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Not reported: the challenge from %1 expired before its answer could be sent. Try again.</source>
+        <translation>No informada: el desafío de %1 caducó antes de poder enviar su respuesta. Vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Cancelled: nothing was sent.</source>
+        <translation>Cancelado: no se envió nada.</translation>
+    </message>
+    <message>
+        <source>Not published: %1</source>
+        <translation>No publicada: %1</translation>
+    </message>
+    <message>
+        <source>Not reported: %1</source>
+        <translation>No informada: %1</translation>
+    </message>
+    <message>
+        <source>%1 is busy: waiting until %2, then going on</source>
+        <translation>%1 está ocupado: se espera hasta las %2 y luego se continúa</translation>
+    </message>
+    <message>
+        <source>Publish these lyrics to %1?</source>
+        <translation>¿Publicar esta letra en %1?</translation>
+    </message>
+    <message>
+        <source>Report these lyrics to %1 as wrong?</source>
+        <translation>¿Informar a %1 de que esta letra es incorrecta?</translation>
+    </message>
+    <message>
+        <source>Asking %1 for a challenge…</source>
+        <translation>Pidiendo un desafío a %1…</translation>
+    </message>
+    <message>
+        <source>Working out the proof of work %1 asks for (about %2 million hashes)…</source>
+        <translation>Calculando la prueba de trabajo que pide %1 (unos %2 millones de hashes)…</translation>
+    </message>
+    <message>
+        <source>Sending the lyrics to %1…</source>
+        <translation>Enviando la letra a %1…</translation>
+    </message>
+    <message>
+        <source>Sending the report to %1…</source>
+        <translation>Enviando el informe a %1…</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Publicar</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Informar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Give the song&apos;s title.</source>
+        <translation>Indica el título de la canción.</translation>
+    </message>
+    <message>
+        <source>Give the song&apos;s artist.</source>
+        <translation>Indica el artista de la canción.</translation>
+    </message>
+    <message>
+        <source>Give the song&apos;s length, such as 3:32, or in seconds.</source>
+        <translation>Indica la duración de la canción, como 3:32, o en segundos.</translation>
+    </message>
+    <message>
+        <source>These lyrics have no words to publish.</source>
+        <translation>Esta letra no tiene palabras que publicar.</translation>
+    </message>
+    <message>
+        <source>These lyrics have no timed lines to publish.</source>
+        <translation>Esta letra no tiene líneas con tiempos que publicar.</translation>
+    </message>
+    <message>
+        <source>A line starts at %1, after the song&apos;s end at %2: check the length.</source>
+        <translation>Una línea empieza en %1, después del final de la canción en %2: revisa la duración.</translation>
+    </message>
+    <message>
+        <source>The lyrics of record %1 at %2</source>
+        <translation>La letra del registro %1 de %2</translation>
     </message>
 </context>
 <context>

@@ -376,6 +376,18 @@
         <source>%1 of %2 lines have no time yet and are left out of the file. Save the others?</source>
         <translation>%1 lignes sur %2 n’ont pas encore de temps et ne figureront pas dans le fichier. Enregistrer les autres ?</translation>
     </message>
+    <message>
+        <source>The window could not be opened. The reason is in the log.</source>
+        <translation>Impossible d’ouvrir la fenêtre. La raison figure dans le journal.</translation>
+    </message>
+    <message>
+        <source>Publish Lyrics</source>
+        <translation>Publier les paroles</translation>
+    </message>
+    <message>
+        <source>Report Wrong Lyrics</source>
+        <translation>Signaler des paroles erronées</translation>
+    </message>
 </context>
 <context>
     <name>LyricsSection</name>
@@ -499,6 +511,14 @@
     <message>
         <source>Sync Lyrics…</source>
         <translation>Synchroniser les paroles…</translation>
+    </message>
+    <message>
+        <source>Publish These Lyrics…</source>
+        <translation>Publier ces paroles…</translation>
+    </message>
+    <message>
+        <source>Report Wrong Lyrics</source>
+        <translation>Signaler des paroles erronées</translation>
     </message>
     <message>
         <source>Preferences…</source>
@@ -815,10 +835,171 @@
     </message>
 </context>
 <context>
+    <name>PublishWindow</name>
+    <message>
+        <source>These lyrics go to the lyrics service for everyone who plays this song, filed under its title, artist, album and length: correct them where your player has them wrong.</source>
+        <translation>Ces paroles vont au service de paroles, pour tous ceux qui écoutent cette chanson, classées sous son titre, son artiste, son album et sa durée : corrigez-les si votre lecteur les indique mal.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation>Artiste</translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation>Album</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Synced lyrics</source>
+        <translation>Paroles synchronisées</translation>
+    </message>
+    <message>
+        <source>Plain lyrics</source>
+        <translation>Paroles sans minutage</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWindow</name>
+    <message>
+        <source>What is wrong with these lyrics?</source>
+        <translation>Qu’est-ce qui ne va pas dans ces paroles ?</translation>
+    </message>
+    <message>
+        <source>Another song&apos;s lyrics, the timing, mistakes in the words…</source>
+        <translation>Paroles d’une autre chanson, le minutage, des fautes dans le texte…</translation>
+    </message>
+    <message>
+        <source>The lyrics service&apos;s editors read reports. Until they act, Choose Lyrics… gives this song other lyrics.</source>
+        <translation>Les éditeurs du service de paroles lisent les signalements. En attendant, « Choisir les paroles… » donne d’autres paroles à cette chanson.</translation>
+    </message>
+</context>
+<context>
     <name>SkipChip</name>
     <message>
         <source>Skip</source>
         <translation>Passer</translation>
+    </message>
+</context>
+<context>
+    <name>SubmissionRules</name>
+    <message>
+        <source>Published: thank you! Everyone who plays this song now finds these lyrics at %1.</source>
+        <translation>Publiées : merci ! Tous ceux qui écoutent cette chanson trouvent désormais ces paroles sur %1.</translation>
+    </message>
+    <message>
+        <source>Reported: thank you! %1 now knows these lyrics are wrong.</source>
+        <translation>Signalées : merci ! %1 sait désormais que ces paroles sont erronées.</translation>
+    </message>
+    <message>
+        <source>Not published: %1 refused the lyrics: %2</source>
+        <translation>Non publiées : %1 a refusé les paroles : %2</translation>
+    </message>
+    <message>
+        <source>Not reported: %1 refused the report: %2</source>
+        <translation>Non signalées : %1 a refusé le signalement : %2</translation>
+    </message>
+    <message>
+        <source>Not published: the challenge from %1 expired before its answer could be sent. Try again.</source>
+        <translation>Non publiées : le défi de %1 a expiré avant que sa réponse puisse être envoyée. Réessayez.</translation>
+    </message>
+    <message>
+        <source>Not reported: the challenge from %1 expired before its answer could be sent. Try again.</source>
+        <translation>Non signalées : le défi de %1 a expiré avant que sa réponse puisse être envoyée. Réessayez.</translation>
+    </message>
+    <message>
+        <source>Cancelled: nothing was sent.</source>
+        <translation>Annulé : rien n’a été envoyé.</translation>
+    </message>
+    <message>
+        <source>Not published: %1</source>
+        <translation>Non publiées : %1</translation>
+    </message>
+    <message>
+        <source>Not reported: %1</source>
+        <translation>Non signalées : %1</translation>
+    </message>
+    <message>
+        <source>%1 is busy: waiting until %2, then going on</source>
+        <translation>%1 est occupé : attente jusqu’à %2, puis reprise</translation>
+    </message>
+    <message>
+        <source>Publish these lyrics to %1?</source>
+        <translation>Publier ces paroles sur %1 ?</translation>
+    </message>
+    <message>
+        <source>Report these lyrics to %1 as wrong?</source>
+        <translation>Signaler ces paroles comme erronées à %1 ?</translation>
+    </message>
+    <message>
+        <source>Asking %1 for a challenge…</source>
+        <translation>Demande d’un défi à %1…</translation>
+    </message>
+    <message>
+        <source>Working out the proof of work %1 asks for (about %2 million hashes)…</source>
+        <translation>Calcul de la preuve de travail demandée par %1 (environ %2 millions de hachages)…</translation>
+    </message>
+    <message>
+        <source>Sending the lyrics to %1…</source>
+        <translation>Envoi des paroles à %1…</translation>
+    </message>
+    <message>
+        <source>Sending the report to %1…</source>
+        <translation>Envoi du signalement à %1…</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Publier</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Signaler</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Give the song&apos;s title.</source>
+        <translation>Indiquez le titre de la chanson.</translation>
+    </message>
+    <message>
+        <source>Give the song&apos;s artist.</source>
+        <translation>Indiquez l’artiste de la chanson.</translation>
+    </message>
+    <message>
+        <source>Give the song&apos;s length, such as 3:32, or in seconds.</source>
+        <translation>Indiquez la durée de la chanson, par exemple 3:32, ou en secondes.</translation>
+    </message>
+    <message>
+        <source>These lyrics have no words to publish.</source>
+        <translation>Ces paroles n’ont aucun mot à publier.</translation>
+    </message>
+    <message>
+        <source>These lyrics have no timed lines to publish.</source>
+        <translation>Ces paroles n’ont aucune ligne minutée à publier.</translation>
+    </message>
+    <message>
+        <source>A line starts at %1, after the song&apos;s end at %2: check the length.</source>
+        <translation>Une ligne commence à %1, après la fin de la chanson à %2 : vérifiez la durée.</translation>
+    </message>
+    <message>
+        <source>The lyrics of record %1 at %2</source>
+        <translation>Les paroles de l’enregistrement %1 sur %2</translation>
     </message>
 </context>
 <context>

@@ -376,6 +376,18 @@
         <source>%1 of %2 lines have no time yet and are left out of the file. Save the others?</source>
         <translation>%2 行のうち %1 行にはまだ時刻がなく、ファイルに含まれません。残りを保存しますか?</translation>
     </message>
+    <message>
+        <source>The window could not be opened. The reason is in the log.</source>
+        <translation>ウィンドウを開けませんでした。理由はログにあります。</translation>
+    </message>
+    <message>
+        <source>Publish Lyrics</source>
+        <translation>歌詞を公開</translation>
+    </message>
+    <message>
+        <source>Report Wrong Lyrics</source>
+        <translation>間違った歌詞を報告</translation>
+    </message>
 </context>
 <context>
     <name>LyricsSection</name>
@@ -499,6 +511,14 @@
     <message>
         <source>Sync Lyrics…</source>
         <translation>歌詞を同期…</translation>
+    </message>
+    <message>
+        <source>Publish These Lyrics…</source>
+        <translation>この歌詞を公開…</translation>
+    </message>
+    <message>
+        <source>Report Wrong Lyrics</source>
+        <translation>間違った歌詞を報告</translation>
     </message>
     <message>
         <source>Preferences…</source>
@@ -815,10 +835,171 @@
     </message>
 </context>
 <context>
+    <name>PublishWindow</name>
+    <message>
+        <source>These lyrics go to the lyrics service for everyone who plays this song, filed under its title, artist, album and length: correct them where your player has them wrong.</source>
+        <translation>この歌詞は、この曲を再生するすべての人のために、曲名・アーティスト・アルバム・長さで歌詞サービスに登録されます。プレーヤーの情報が間違っている場合は修正してください。</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>曲名</translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation>アーティスト</translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation>アルバム</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <source>Synced lyrics</source>
+        <translation>同期歌詞</translation>
+    </message>
+    <message>
+        <source>Plain lyrics</source>
+        <translation>テキストのみの歌詞</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWindow</name>
+    <message>
+        <source>What is wrong with these lyrics?</source>
+        <translation>この歌詞のどこが間違っていますか？</translation>
+    </message>
+    <message>
+        <source>Another song&apos;s lyrics, the timing, mistakes in the words…</source>
+        <translation>別の曲の歌詞、タイミング、歌詞の誤り…</translation>
+    </message>
+    <message>
+        <source>The lyrics service&apos;s editors read reports. Until they act, Choose Lyrics… gives this song other lyrics.</source>
+        <translation>報告は歌詞サービスの編集者が確認します。それまでは「歌詞を選ぶ…」でこの曲に別の歌詞を選べます。</translation>
+    </message>
+</context>
+<context>
     <name>SkipChip</name>
     <message>
         <source>Skip</source>
         <translation>スキップ</translation>
+    </message>
+</context>
+<context>
+    <name>SubmissionRules</name>
+    <message>
+        <source>Published: thank you! Everyone who plays this song now finds these lyrics at %1.</source>
+        <translation>公開しました。ありがとうございます！この曲を再生する人は誰でも %1 でこの歌詞を見つけられます。</translation>
+    </message>
+    <message>
+        <source>Reported: thank you! %1 now knows these lyrics are wrong.</source>
+        <translation>報告しました。ありがとうございます！%1 にこの歌詞が間違っていることが伝わりました。</translation>
+    </message>
+    <message>
+        <source>Not published: %1 refused the lyrics: %2</source>
+        <translation>公開できませんでした: %1 が歌詞を受け付けませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Not reported: %1 refused the report: %2</source>
+        <translation>報告できませんでした: %1 が報告を受け付けませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Not published: the challenge from %1 expired before its answer could be sent. Try again.</source>
+        <translation>公開できませんでした: 答えを送る前に %1 のチャレンジの期限が切れました。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Not reported: the challenge from %1 expired before its answer could be sent. Try again.</source>
+        <translation>報告できませんでした: 答えを送る前に %1 のチャレンジの期限が切れました。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Cancelled: nothing was sent.</source>
+        <translation>キャンセルしました: 何も送信していません。</translation>
+    </message>
+    <message>
+        <source>Not published: %1</source>
+        <translation>公開できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Not reported: %1</source>
+        <translation>報告できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>%1 is busy: waiting until %2, then going on</source>
+        <translation>%1 が混雑しています: %2 まで待ってから続けます</translation>
+    </message>
+    <message>
+        <source>Publish these lyrics to %1?</source>
+        <translation>この歌詞を %1 に公開しますか？</translation>
+    </message>
+    <message>
+        <source>Report these lyrics to %1 as wrong?</source>
+        <translation>この歌詞を間違いとして %1 に報告しますか？</translation>
+    </message>
+    <message>
+        <source>Asking %1 for a challenge…</source>
+        <translation>%1 にチャレンジを要求しています…</translation>
+    </message>
+    <message>
+        <source>Working out the proof of work %1 asks for (about %2 million hashes)…</source>
+        <translation>%1 が求めるプルーフ・オブ・ワークを計算しています（約 %2 百万ハッシュ）…</translation>
+    </message>
+    <message>
+        <source>Sending the lyrics to %1…</source>
+        <translation>%1 に歌詞を送信しています…</translation>
+    </message>
+    <message>
+        <source>Sending the report to %1…</source>
+        <translation>%1 に報告を送信しています…</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>公開</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>報告</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Give the song&apos;s title.</source>
+        <translation>曲名を入力してください。</translation>
+    </message>
+    <message>
+        <source>Give the song&apos;s artist.</source>
+        <translation>アーティストを入力してください。</translation>
+    </message>
+    <message>
+        <source>Give the song&apos;s length, such as 3:32, or in seconds.</source>
+        <translation>曲の長さを 3:32 のように、または秒数で入力してください。</translation>
+    </message>
+    <message>
+        <source>These lyrics have no words to publish.</source>
+        <translation>この歌詞には公開する言葉がありません。</translation>
+    </message>
+    <message>
+        <source>These lyrics have no timed lines to publish.</source>
+        <translation>この歌詞には公開するタイミング付きの行がありません。</translation>
+    </message>
+    <message>
+        <source>A line starts at %1, after the song&apos;s end at %2: check the length.</source>
+        <translation>%1 に始まる行が、曲の終わり（%2）より後にあります。長さを確認してください。</translation>
+    </message>
+    <message>
+        <source>The lyrics of record %1 at %2</source>
+        <translation>%2 のレコード %1 の歌詞</translation>
     </message>
 </context>
 <context>

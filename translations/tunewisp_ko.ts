@@ -376,6 +376,18 @@
         <source>%1 of %2 lines have no time yet and are left out of the file. Save the others?</source>
         <translation>%2줄 중 %1줄은 아직 시간이 없어 파일에서 빠집니다. 나머지를 저장하시겠습니까?</translation>
     </message>
+    <message>
+        <source>The window could not be opened. The reason is in the log.</source>
+        <translation>창을 열 수 없습니다. 이유는 로그에 있습니다.</translation>
+    </message>
+    <message>
+        <source>Publish Lyrics</source>
+        <translation>가사 게시</translation>
+    </message>
+    <message>
+        <source>Report Wrong Lyrics</source>
+        <translation>잘못된 가사 신고</translation>
+    </message>
 </context>
 <context>
     <name>LyricsSection</name>
@@ -499,6 +511,14 @@
     <message>
         <source>Sync Lyrics…</source>
         <translation>가사 동기화…</translation>
+    </message>
+    <message>
+        <source>Publish These Lyrics…</source>
+        <translation>이 가사 게시…</translation>
+    </message>
+    <message>
+        <source>Report Wrong Lyrics</source>
+        <translation>잘못된 가사 신고</translation>
     </message>
     <message>
         <source>Preferences…</source>
@@ -815,10 +835,171 @@
     </message>
 </context>
 <context>
+    <name>PublishWindow</name>
+    <message>
+        <source>These lyrics go to the lyrics service for everyone who plays this song, filed under its title, artist, album and length: correct them where your player has them wrong.</source>
+        <translation>이 가사는 이 곡을 재생하는 모든 사람을 위해 제목, 아티스트, 앨범, 길이로 가사 서비스에 등록됩니다. 플레이어의 정보가 틀렸다면 고쳐 주세요.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>제목</translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation>아티스트</translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation>앨범</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>길이</translation>
+    </message>
+    <message>
+        <source>Synced lyrics</source>
+        <translation>싱크 가사</translation>
+    </message>
+    <message>
+        <source>Plain lyrics</source>
+        <translation>텍스트 가사</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWindow</name>
+    <message>
+        <source>What is wrong with these lyrics?</source>
+        <translation>이 가사의 무엇이 잘못되었나요?</translation>
+    </message>
+    <message>
+        <source>Another song&apos;s lyrics, the timing, mistakes in the words…</source>
+        <translation>다른 곡의 가사, 타이밍, 가사의 오류…</translation>
+    </message>
+    <message>
+        <source>The lyrics service&apos;s editors read reports. Until they act, Choose Lyrics… gives this song other lyrics.</source>
+        <translation>신고는 가사 서비스의 편집자가 확인합니다. 그동안 ‘가사 선택…’으로 이 곡에 다른 가사를 고를 수 있습니다.</translation>
+    </message>
+</context>
+<context>
     <name>SkipChip</name>
     <message>
         <source>Skip</source>
         <translation>건너뛰기</translation>
+    </message>
+</context>
+<context>
+    <name>SubmissionRules</name>
+    <message>
+        <source>Published: thank you! Everyone who plays this song now finds these lyrics at %1.</source>
+        <translation>게시했습니다. 감사합니다! 이제 이 곡을 재생하는 누구나 %1에서 이 가사를 찾을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Reported: thank you! %1 now knows these lyrics are wrong.</source>
+        <translation>신고했습니다. 감사합니다! 이제 %1에서 이 가사가 잘못된 것을 압니다.</translation>
+    </message>
+    <message>
+        <source>Not published: %1 refused the lyrics: %2</source>
+        <translation>게시하지 못했습니다: %1에서 가사를 거부했습니다: %2</translation>
+    </message>
+    <message>
+        <source>Not reported: %1 refused the report: %2</source>
+        <translation>신고하지 못했습니다: %1에서 신고를 거부했습니다: %2</translation>
+    </message>
+    <message>
+        <source>Not published: the challenge from %1 expired before its answer could be sent. Try again.</source>
+        <translation>게시하지 못했습니다: 답을 보내기 전에 %1의 챌린지가 만료되었습니다. 다시 시도해 주세요.</translation>
+    </message>
+    <message>
+        <source>Not reported: the challenge from %1 expired before its answer could be sent. Try again.</source>
+        <translation>신고하지 못했습니다: 답을 보내기 전에 %1의 챌린지가 만료되었습니다. 다시 시도해 주세요.</translation>
+    </message>
+    <message>
+        <source>Cancelled: nothing was sent.</source>
+        <translation>취소했습니다: 아무것도 보내지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Not published: %1</source>
+        <translation>게시하지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>Not reported: %1</source>
+        <translation>신고하지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>%1 is busy: waiting until %2, then going on</source>
+        <translation>%1이(가) 혼잡합니다: %2까지 기다린 뒤 계속합니다</translation>
+    </message>
+    <message>
+        <source>Publish these lyrics to %1?</source>
+        <translation>이 가사를 %1에 게시할까요?</translation>
+    </message>
+    <message>
+        <source>Report these lyrics to %1 as wrong?</source>
+        <translation>이 가사를 잘못된 가사로 %1에 신고할까요?</translation>
+    </message>
+    <message>
+        <source>Asking %1 for a challenge…</source>
+        <translation>%1에 챌린지를 요청하는 중…</translation>
+    </message>
+    <message>
+        <source>Working out the proof of work %1 asks for (about %2 million hashes)…</source>
+        <translation>%1에서 요구하는 작업 증명을 계산하는 중(약 %2백만 해시)…</translation>
+    </message>
+    <message>
+        <source>Sending the lyrics to %1…</source>
+        <translation>%1에 가사를 보내는 중…</translation>
+    </message>
+    <message>
+        <source>Sending the report to %1…</source>
+        <translation>%1에 신고를 보내는 중…</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>게시</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>신고</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Give the song&apos;s title.</source>
+        <translation>곡 제목을 입력해 주세요.</translation>
+    </message>
+    <message>
+        <source>Give the song&apos;s artist.</source>
+        <translation>아티스트를 입력해 주세요.</translation>
+    </message>
+    <message>
+        <source>Give the song&apos;s length, such as 3:32, or in seconds.</source>
+        <translation>곡 길이를 3:32처럼, 또는 초 단위로 입력해 주세요.</translation>
+    </message>
+    <message>
+        <source>These lyrics have no words to publish.</source>
+        <translation>이 가사에는 게시할 단어가 없습니다.</translation>
+    </message>
+    <message>
+        <source>These lyrics have no timed lines to publish.</source>
+        <translation>이 가사에는 게시할 시간이 지정된 줄이 없습니다.</translation>
+    </message>
+    <message>
+        <source>A line starts at %1, after the song&apos;s end at %2: check the length.</source>
+        <translation>%1에 시작하는 줄이 곡의 끝(%2)보다 뒤에 있습니다. 길이를 확인해 주세요.</translation>
+    </message>
+    <message>
+        <source>The lyrics of record %1 at %2</source>
+        <translation>%2의 레코드 %1 가사</translation>
     </message>
 </context>
 <context>

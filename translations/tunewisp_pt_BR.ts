@@ -376,6 +376,18 @@
         <source>%1 of %2 lines have no time yet and are left out of the file. Save the others?</source>
         <translation>%1 de %2 linhas ainda não têm tempo e ficam fora do arquivo. Salvar as outras?</translation>
     </message>
+    <message>
+        <source>The window could not be opened. The reason is in the log.</source>
+        <translation>Não foi possível abrir a janela. O motivo está no log.</translation>
+    </message>
+    <message>
+        <source>Publish Lyrics</source>
+        <translation>Publicar letra</translation>
+    </message>
+    <message>
+        <source>Report Wrong Lyrics</source>
+        <translation>Relatar letra errada</translation>
+    </message>
 </context>
 <context>
     <name>LyricsSection</name>
@@ -499,6 +511,14 @@
     <message>
         <source>Sync Lyrics…</source>
         <translation>Sincronizar letra…</translation>
+    </message>
+    <message>
+        <source>Publish These Lyrics…</source>
+        <translation>Publicar esta letra…</translation>
+    </message>
+    <message>
+        <source>Report Wrong Lyrics</source>
+        <translation>Relatar letra errada</translation>
     </message>
     <message>
         <source>Preferences…</source>
@@ -815,10 +835,171 @@
     </message>
 </context>
 <context>
+    <name>PublishWindow</name>
+    <message>
+        <source>These lyrics go to the lyrics service for everyone who plays this song, filed under its title, artist, album and length: correct them where your player has them wrong.</source>
+        <translation>Esta letra vai para o serviço de letras, para todos que tocam esta música, registrada com título, artista, álbum e duração: corrija-os onde o seu player estiver errado.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation>Artista</translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation>Álbum</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Duração</translation>
+    </message>
+    <message>
+        <source>Synced lyrics</source>
+        <translation>Letra sincronizada</translation>
+    </message>
+    <message>
+        <source>Plain lyrics</source>
+        <translation>Letra sem tempos</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWindow</name>
+    <message>
+        <source>What is wrong with these lyrics?</source>
+        <translation>O que há de errado com esta letra?</translation>
+    </message>
+    <message>
+        <source>Another song&apos;s lyrics, the timing, mistakes in the words…</source>
+        <translation>Letra de outra música, os tempos, erros no texto…</translation>
+    </message>
+    <message>
+        <source>The lyrics service&apos;s editors read reports. Until they act, Choose Lyrics… gives this song other lyrics.</source>
+        <translation>Os editores do serviço de letras leem os relatos. Enquanto isso, “Escolher letra…” dá outra letra a esta música.</translation>
+    </message>
+</context>
+<context>
     <name>SkipChip</name>
     <message>
         <source>Skip</source>
         <translation>Pular</translation>
+    </message>
+</context>
+<context>
+    <name>SubmissionRules</name>
+    <message>
+        <source>Published: thank you! Everyone who plays this song now finds these lyrics at %1.</source>
+        <translation>Publicada: obrigado! Todos que tocam esta música agora encontram esta letra em %1.</translation>
+    </message>
+    <message>
+        <source>Reported: thank you! %1 now knows these lyrics are wrong.</source>
+        <translation>Relatada: obrigado! %1 agora sabe que esta letra está errada.</translation>
+    </message>
+    <message>
+        <source>Not published: %1 refused the lyrics: %2</source>
+        <translation>Não publicada: %1 recusou a letra: %2</translation>
+    </message>
+    <message>
+        <source>Not reported: %1 refused the report: %2</source>
+        <translation>Não relatada: %1 recusou o relato: %2</translation>
+    </message>
+    <message>
+        <source>Not published: the challenge from %1 expired before its answer could be sent. Try again.</source>
+        <translation>Não publicada: o desafio de %1 expirou antes que a resposta pudesse ser enviada. Tente de novo.</translation>
+    </message>
+    <message>
+        <source>Not reported: the challenge from %1 expired before its answer could be sent. Try again.</source>
+        <translation>Não relatada: o desafio de %1 expirou antes que a resposta pudesse ser enviada. Tente de novo.</translation>
+    </message>
+    <message>
+        <source>Cancelled: nothing was sent.</source>
+        <translation>Cancelado: nada foi enviado.</translation>
+    </message>
+    <message>
+        <source>Not published: %1</source>
+        <translation>Não publicada: %1</translation>
+    </message>
+    <message>
+        <source>Not reported: %1</source>
+        <translation>Não relatada: %1</translation>
+    </message>
+    <message>
+        <source>%1 is busy: waiting until %2, then going on</source>
+        <translation>%1 está ocupado: aguardando até %2 para continuar</translation>
+    </message>
+    <message>
+        <source>Publish these lyrics to %1?</source>
+        <translation>Publicar esta letra em %1?</translation>
+    </message>
+    <message>
+        <source>Report these lyrics to %1 as wrong?</source>
+        <translation>Relatar esta letra como errada a %1?</translation>
+    </message>
+    <message>
+        <source>Asking %1 for a challenge…</source>
+        <translation>Pedindo um desafio a %1…</translation>
+    </message>
+    <message>
+        <source>Working out the proof of work %1 asks for (about %2 million hashes)…</source>
+        <translation>Calculando a prova de trabalho que %1 pede (cerca de %2 milhões de hashes)…</translation>
+    </message>
+    <message>
+        <source>Sending the lyrics to %1…</source>
+        <translation>Enviando a letra para %1…</translation>
+    </message>
+    <message>
+        <source>Sending the report to %1…</source>
+        <translation>Enviando o relato para %1…</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Tentar de novo</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Publicar</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Relatar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Give the song&apos;s title.</source>
+        <translation>Informe o título da música.</translation>
+    </message>
+    <message>
+        <source>Give the song&apos;s artist.</source>
+        <translation>Informe o artista da música.</translation>
+    </message>
+    <message>
+        <source>Give the song&apos;s length, such as 3:32, or in seconds.</source>
+        <translation>Informe a duração da música, como 3:32, ou em segundos.</translation>
+    </message>
+    <message>
+        <source>These lyrics have no words to publish.</source>
+        <translation>Esta letra não tem palavras para publicar.</translation>
+    </message>
+    <message>
+        <source>These lyrics have no timed lines to publish.</source>
+        <translation>Esta letra não tem linhas com tempo para publicar.</translation>
+    </message>
+    <message>
+        <source>A line starts at %1, after the song&apos;s end at %2: check the length.</source>
+        <translation>Uma linha começa em %1, depois do fim da música em %2: confira a duração.</translation>
+    </message>
+    <message>
+        <source>The lyrics of record %1 at %2</source>
+        <translation>A letra do registro %1 em %2</translation>
     </message>
 </context>
 <context>

@@ -376,6 +376,18 @@
         <source>%1 of %2 lines have no time yet and are left out of the file. Save the others?</source>
         <translation>%2 行中有 %1 行还没有时间，不会写入文件。要保存其余的行吗？</translation>
     </message>
+    <message>
+        <source>The window could not be opened. The reason is in the log.</source>
+        <translation>无法打开窗口。原因已记录在日志中。</translation>
+    </message>
+    <message>
+        <source>Publish Lyrics</source>
+        <translation>发布歌词</translation>
+    </message>
+    <message>
+        <source>Report Wrong Lyrics</source>
+        <translation>报告错误歌词</translation>
+    </message>
 </context>
 <context>
     <name>LyricsSection</name>
@@ -499,6 +511,14 @@
     <message>
         <source>Sync Lyrics…</source>
         <translation>同步歌词…</translation>
+    </message>
+    <message>
+        <source>Publish These Lyrics…</source>
+        <translation>发布这份歌词…</translation>
+    </message>
+    <message>
+        <source>Report Wrong Lyrics</source>
+        <translation>报告错误歌词</translation>
     </message>
     <message>
         <source>Preferences…</source>
@@ -815,10 +835,171 @@
     </message>
 </context>
 <context>
+    <name>PublishWindow</name>
+    <message>
+        <source>These lyrics go to the lyrics service for everyone who plays this song, filed under its title, artist, album and length: correct them where your player has them wrong.</source>
+        <translation>这份歌词将以标题、艺人、专辑和时长登记到歌词服务，供所有播放这首歌的人使用：如果播放器给出的信息有误，请更正。</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation>艺人</translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation>专辑</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <source>Synced lyrics</source>
+        <translation>同步歌词</translation>
+    </message>
+    <message>
+        <source>Plain lyrics</source>
+        <translation>纯文本歌词</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWindow</name>
+    <message>
+        <source>What is wrong with these lyrics?</source>
+        <translation>这份歌词有什么问题？</translation>
+    </message>
+    <message>
+        <source>Another song&apos;s lyrics, the timing, mistakes in the words…</source>
+        <translation>别的歌的歌词、时间轴、文字错误…</translation>
+    </message>
+    <message>
+        <source>The lyrics service&apos;s editors read reports. Until they act, Choose Lyrics… gives this song other lyrics.</source>
+        <translation>歌词服务的编辑会查看报告。在此之前，可以用“选择歌词…”为这首歌换用其他歌词。</translation>
+    </message>
+</context>
+<context>
     <name>SkipChip</name>
     <message>
         <source>Skip</source>
         <translation>跳过</translation>
+    </message>
+</context>
+<context>
+    <name>SubmissionRules</name>
+    <message>
+        <source>Published: thank you! Everyone who plays this song now finds these lyrics at %1.</source>
+        <translation>已发布：谢谢！现在所有播放这首歌的人都能在 %1 找到这份歌词。</translation>
+    </message>
+    <message>
+        <source>Reported: thank you! %1 now knows these lyrics are wrong.</source>
+        <translation>已报告：谢谢！%1 现在知道这份歌词有误了。</translation>
+    </message>
+    <message>
+        <source>Not published: %1 refused the lyrics: %2</source>
+        <translation>未发布：%1 拒绝了这份歌词：%2</translation>
+    </message>
+    <message>
+        <source>Not reported: %1 refused the report: %2</source>
+        <translation>未报告：%1 拒绝了这份报告：%2</translation>
+    </message>
+    <message>
+        <source>Not published: the challenge from %1 expired before its answer could be sent. Try again.</source>
+        <translation>未发布：在答案发送之前，%1 的验证题已过期。请重试。</translation>
+    </message>
+    <message>
+        <source>Not reported: the challenge from %1 expired before its answer could be sent. Try again.</source>
+        <translation>未报告：在答案发送之前，%1 的验证题已过期。请重试。</translation>
+    </message>
+    <message>
+        <source>Cancelled: nothing was sent.</source>
+        <translation>已取消：没有发送任何内容。</translation>
+    </message>
+    <message>
+        <source>Not published: %1</source>
+        <translation>未发布：%1</translation>
+    </message>
+    <message>
+        <source>Not reported: %1</source>
+        <translation>未报告：%1</translation>
+    </message>
+    <message>
+        <source>%1 is busy: waiting until %2, then going on</source>
+        <translation>%1 繁忙：等到 %2 后继续</translation>
+    </message>
+    <message>
+        <source>Publish these lyrics to %1?</source>
+        <translation>将这份歌词发布到 %1？</translation>
+    </message>
+    <message>
+        <source>Report these lyrics to %1 as wrong?</source>
+        <translation>向 %1 报告这份歌词有误？</translation>
+    </message>
+    <message>
+        <source>Asking %1 for a challenge…</source>
+        <translation>正在向 %1 请求验证题…</translation>
+    </message>
+    <message>
+        <source>Working out the proof of work %1 asks for (about %2 million hashes)…</source>
+        <translation>正在计算 %1 要求的工作量证明（约 %2 百万次哈希）…</translation>
+    </message>
+    <message>
+        <source>Sending the lyrics to %1…</source>
+        <translation>正在将歌词发送到 %1…</translation>
+    </message>
+    <message>
+        <source>Sending the report to %1…</source>
+        <translation>正在将报告发送到 %1…</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>发布</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>报告</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Give the song&apos;s title.</source>
+        <translation>请填写歌曲标题。</translation>
+    </message>
+    <message>
+        <source>Give the song&apos;s artist.</source>
+        <translation>请填写艺人。</translation>
+    </message>
+    <message>
+        <source>Give the song&apos;s length, such as 3:32, or in seconds.</source>
+        <translation>请填写歌曲时长，例如 3:32，或以秒为单位。</translation>
+    </message>
+    <message>
+        <source>These lyrics have no words to publish.</source>
+        <translation>这份歌词没有可发布的文字。</translation>
+    </message>
+    <message>
+        <source>These lyrics have no timed lines to publish.</source>
+        <translation>这份歌词没有可发布的带时间的行。</translation>
+    </message>
+    <message>
+        <source>A line starts at %1, after the song&apos;s end at %2: check the length.</source>
+        <translation>有一行从 %1 开始，晚于歌曲结束的 %2：请检查时长。</translation>
+    </message>
+    <message>
+        <source>The lyrics of record %1 at %2</source>
+        <translation>%2 上记录 %1 的歌词</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 #include "AlbumBackdropItem.h"
 
 #include "DriftPose.h"
+#include "FrameClock.h"
+#include "PaintBands.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -23,9 +25,7 @@ QColor withAlpha(QColor colour, double alpha)
 AlbumBackdropItem::AlbumBackdropItem(QQuickItem* parent)
     : CoverItem([](const ArtworkBundle& art) { return art.blurred; }, fadeSeconds, 28, parent)
 {
-    m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &AlbumBackdropItem::tick);
-    connect(this, &QQuickItem::visibleChanged, this, &AlbumBackdropItem::refreshTimer);
+    connect(this, &QQuickItem::visibleChanged, this, &AlbumBackdropItem::refreshMotion);
 }
 
 void AlbumBackdropItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
@@ -43,27 +43,27 @@ void AlbumBackdropItem::setDrifting(bool drifting)
         m_drift.start();
     else if (m_drift.isValid())
         m_driftSeconds += m_drift.elapsed() / 1000.0;
-    refreshTimer();
+    refreshMotion();
     emit driftingChanged();
 }
 
-void AlbumBackdropItem::refreshTimer()
+// The drift and the cross-fade step on the panel's frame clock, in the frames of whatever else
+// moves, and ask for none while the cover rests.
+void AlbumBackdropItem::refreshMotion()
 {
     const bool fading = fadeProgress() < 1;
     const bool moving = m_drifting && !cover().isNull();
-    if (!isVisible() || (!fading && !moving)) {
-        m_timer.stop();
-        return;
-    }
-    m_timer.setInterval(fading ? fadeIntervalMs : driftIntervalMs);
-    if (!m_timer.isActive())
-        m_timer.start();
+    FrameClock& clock = FrameClock::shared();
+    if (!isVisible() || (!fading && !moving))
+        clock.stop(this);
+    else
+        clock.start(this, std::chrono::milliseconds(fading ? fadeIntervalMs : driftIntervalMs), FrameClock::Pace::about, [this] { tick(); });
 }
 
 void AlbumBackdropItem::tick()
 {
     update();
-    refreshTimer();
+    refreshMotion();
 }
 
 void AlbumBackdropItem::drawArt(QPainter* painter, const QImage& image, double opacity) const
@@ -88,6 +88,11 @@ void AlbumBackdropItem::drawArt(QPainter* painter, const QImage& image, double o
 
 void AlbumBackdropItem::paint(QPainter* painter)
 {
+    paintInBands(*painter, QRectF(0, 0, width(), height()), [this, painter] { paintLayers(painter); });
+}
+
+void AlbumBackdropItem::paintLayers(QPainter* painter) const
+{
     const std::optional<ArtworkBundle>* art = model() ? &model()->art() : nullptr;
     const bool hasArt = art && art->has_value();
     const QColor accent = hasArt ? (*art)->accent : fallbackAccent;
@@ -96,7 +101,7 @@ void AlbumBackdropItem::paint(QPainter* painter)
     painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     QPainterPath shape;
     shape.addRoundedRect(bounds, radius(), radius());
-    painter->setClipPath(shape);
+    painter->setClipPath(shape, Qt::IntersectClip);
 
     painter->fillRect(bounds, Qt::black);
     painter->fillRect(bounds, withAlpha(accent, 0.35));

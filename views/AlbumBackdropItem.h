@@ -3,13 +3,12 @@
 #include "CoverItem.h"
 
 #include <QElapsedTimer>
-#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 // The album style's background in one rounded picture: black, the cover's colour, the blurred
 // cover slowly drifting, a dimming that darkens bright covers more, a shade to the right and a
 // glow in the top-left corner. The drift moves a few times a second while `drifting`; a new cover
-// cross-fades in over 0.8 s.
+// cross-fades in over 0.8 s. Both step on the panel's frame clock.
 class AlbumBackdropItem : public CoverItem {
     Q_OBJECT
     QML_ELEMENT
@@ -32,18 +31,18 @@ public:
 
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
-    void coverChanged() override { refreshTimer(); }
+    void coverChanged() override { refreshMotion(); }
 
 signals:
     void driftingChanged();
 
 private:
     void tick();
-    void refreshTimer();
+    void refreshMotion();
+    void paintLayers(QPainter* painter) const;
     void drawArt(QPainter* painter, const QImage& image, double opacity) const;
 
     bool m_drifting = false;
     QElapsedTimer m_drift;
     double m_driftSeconds = 0; // drift time gathered before the last pause
-    QTimer m_timer;
 };

@@ -1,6 +1,8 @@
 #include "BeatBarsItem.h"
 
 #include "BeatCondition.h"
+#include "FrameClock.h"
+#include "PaintBands.h"
 
 #include <QPainter>
 
@@ -9,11 +11,8 @@
 BeatBarsItem::BeatBarsItem(QQuickItem* parent)
     : QQuickPaintedItem(parent)
 {
-    m_timer.setTimerType(Qt::PreciseTimer);
-    m_timer.setInterval(frameIntervalMs);
-    connect(&m_timer, &QTimer::timeout, this, &BeatBarsItem::readLevels);
     connect(this, &BeatBarsItem::shapeChanged, this, [this] { update(); });
-    connect(this, &QQuickItem::visibleChanged, this, &BeatBarsItem::refreshTimer);
+    connect(this, &QQuickItem::visibleChanged, this, &BeatBarsItem::refreshMotion);
     m_bars.reserve(64);
     readLevels();
 }
@@ -32,17 +31,18 @@ void BeatBarsItem::setRunning(bool running)
     if (m_running == running)
         return;
     m_running = running;
-    refreshTimer();
+    refreshMotion();
     readLevels();
     emit runningChanged();
 }
 
-void BeatBarsItem::refreshTimer()
+void BeatBarsItem::refreshMotion()
 {
+    FrameClock& clock = FrameClock::shared();
     if (m_running && isVisible())
-        m_timer.start();
+        clock.start(this, std::chrono::milliseconds(frameIntervalMs), FrameClock::Pace::about, [this] { readLevels(); });
     else
-        m_timer.stop();
+        clock.stop(this);
 }
 
 void BeatBarsItem::readLevels()
@@ -59,10 +59,12 @@ void BeatBarsItem::paint(QPainter* painter)
     painter->setPen(Qt::NoPen);
     const double fadeFrom = m_fadeStart * width();
     const double fadeLength = width() - fadeFrom;
-    for (const BeatBar& bar : m_bars) {
-        const double centre = bar.x + bar.width / 2;
-        const double fade = fadeLength > 0 && centre > fadeFrom ? std::max(1 - (centre - fadeFrom) / fadeLength, 0.0) : 1;
-        painter->setBrush(QColor::fromRgbF(1, 1, 1, float(bar.opacity * fade)));
-        painter->drawRoundedRect(QRectF(bar.x, bar.y, bar.width, bar.height), bar.width / 2, bar.width / 2);
-    }
+    paintInBands(*painter, QRectF(0, 0, width(), height()), [&] {
+        for (const BeatBar& bar : m_bars) {
+            const double centre = bar.x + bar.width / 2;
+            const double fade = fadeLength > 0 && centre > fadeFrom ? std::max(1 - (centre - fadeFrom) / fadeLength, 0.0) : 1;
+            painter->setBrush(QColor::fromRgbF(1, 1, 1, float(bar.opacity * fade)));
+            painter->drawRoundedRect(QRectF(bar.x, bar.y, bar.width, bar.height), bar.width / 2, bar.width / 2);
+        }
+    });
 }

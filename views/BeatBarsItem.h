@@ -6,13 +6,12 @@
 
 #include <QPointer>
 #include <QQuickPaintedItem>
-#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 #include <vector>
 
 // A row of rounded bars drawn from the band levels the model reads from the analyser. While
-// `running` it reads them at most 75 times a second; levels that are not live draw as silence, so
+// `running` it reads them at most 75 times a second, on the panel's frame clock; levels that are not live draw as silence, so
 // the bars fall flat instead of freezing when the audio stops.
 class BeatBarsItem : public QQuickPaintedItem {
     Q_OBJECT
@@ -44,7 +43,7 @@ signals:
 
 private:
     void readLevels();
-    void refreshTimer();
+    void refreshMotion();
 
     QPointer<PlayerModel> m_model;
     double m_barWidth = 2.5;
@@ -54,5 +53,4 @@ private:
     bool m_running = false;
     AudioBeat::Levels m_levels;
     std::vector<BeatBar> m_bars;
-    QTimer m_timer;
 };

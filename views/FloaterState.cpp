@@ -2,6 +2,7 @@
 
 #include "BeatCondition.h"
 #include "ClockText.h"
+#include "FrameClock.h"
 #include "LyricTimeline.h"
 #include "PlayerModel.h"
 #include "ShownSecondLine.h"
@@ -28,12 +29,6 @@ bool assign(T& member, const T& value)
 FloaterState::FloaterState(QObject* parent)
     : QObject(parent)
 {
-    m_gapTimer.setTimerType(Qt::PreciseTimer);
-    m_gapTimer.setInterval(gapFrameIntervalMs);
-    connect(&m_gapTimer, &QTimer::timeout, this, [this] {
-        refreshFrame();
-        refreshTimers();
-    });
     m_timesTimer.setInterval(timesIntervalMs);
     connect(&m_timesTimer, &QTimer::timeout, this, &FloaterState::refreshTimes);
     m_scaleChange.setDuration(Theme::fadeMs);
@@ -252,8 +247,16 @@ void FloaterState::refreshTimers()
 {
     const bool live = m_model && m_model->visible() && m_model->state() == PlaybackState::playing;
     const bool inGap = live && m_content.kind == FloaterContent::Kind::lyrics && m_frame.isGap;
-    if (inGap != m_gapTimer.isActive())
-        inGap ? m_gapTimer.start() : m_gapTimer.stop();
+    // On the panel's frame clock, so the dots and the beat bars draw in the same frames.
+    FrameClock& clock = FrameClock::shared();
+    if (inGap && !clock.serves(this)) {
+        clock.start(this, std::chrono::milliseconds(gapFrameIntervalMs), FrameClock::Pace::about, [this] {
+            refreshFrame();
+            refreshTimers();
+        });
+    } else if (!inGap) {
+        clock.stop(this);
+    }
     const bool timing = live && m_content.kind == FloaterContent::Kind::noLyrics;
     if (timing != m_timesTimer.isActive())
         timing ? m_timesTimer.start() : m_timesTimer.stop();
@@ -286,4 +289,9 @@ void FloaterState::previous()
 {
     if (m_model)
         m_model->command(PlayerCommand::Command::previous);
+}
+
+bool FloaterState::ticking() const
+{
+    return FrameClock::shared().serves(this) || m_timesTimer.isActive();
 }

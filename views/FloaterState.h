@@ -174,7 +174,7 @@ public:
     Q_INVOKABLE void next();
     Q_INVOKABLE void previous();
 
-    bool ticking() const { return m_gapTimer.isActive() || m_timesTimer.isActive(); }
+    bool ticking() const;
     // Whether the text scale is on its way to a new text size.
     bool scaling() const { return m_scaleChange.state() == QAbstractAnimation::Running; }
 
@@ -238,6 +238,5 @@ private:
     QString m_remainingText;
     QString m_elapsedText;
 
-    QTimer m_gapTimer;
     QTimer m_timesTimer;
 };

@@ -2,6 +2,7 @@
 
 #include "FloaterState.h"
 #include "ForeignTypes.h"
+#include "FrameClock.h"
 #include "PanelRequests.h"
 #include "PlayerModel.h"
 #include "SweepLineItem.h"
@@ -9,6 +10,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSGRendererInterface>
+#include <QThread>
 
 // Generated with the module's types, which it registers when a view first imports the module.
 void qml_register_types_Tunewisp_Views();
@@ -25,6 +28,21 @@ const SweepLineItem* latestSweep(const QQuickItem* item, const SweepLineItem* la
     return latest;
 }
 
+// Qt Quick's software renderer on its basic loop draws on this thread and drives the animations
+// with a timer of its own: they move to the panel's frame clock instead, so a cross-fade and the
+// sweep beside it draw in the same frames. A renderer on a thread of its own keeps its driver.
+void driveAnimationsFromTheFrameClock(QQuickWindow& window)
+{
+    const auto drive = [&window] {
+        if (window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software && QThread::currentThread() == window.thread())
+            FrameClock::shared().driveQuickAnimations();
+    };
+    if (window.isSceneGraphInitialized())
+        drive();
+    else
+        QObject::connect(&window, &QQuickWindow::sceneGraphInitialized, &window, drive, Qt::DirectConnection);
+}
+
 } // namespace
 
 namespace FloaterView {
@@ -38,6 +56,7 @@ QList<QQmlError> load(QQuickView& window, const Inputs& inputs)
     window.setInitialProperties(
         {{QStringLiteral("model"), QVariant::fromValue(&inputs.model)}, {QStringLiteral("panel"), QVariant::fromValue(&inputs.panel)}});
     window.setSource(QUrl(QStringLiteral("qrc:/Tunewisp/Views/FloaterView.qml")));
+    driveAnimationsFromTheFrameClock(window);
     return window.status() == QQuickView::Ready ? QList<QQmlError>() : window.errors();
 }
 

@@ -1,6 +1,7 @@
 #include "GapDotsItem.h"
 
 #include "GapDots.h"
+#include "PaintBands.h"
 
 #include <QPainter>
 #include <QRadialGradient>
@@ -9,7 +10,17 @@ GapDotsItem::GapDotsItem(QQuickItem* parent)
     : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
-    connect(this, &GapDotsItem::changed, this, [this] { update(); });
+    connect(this, &GapDotsItem::changed, this, &GapDotsItem::refresh);
+    // Hidden under the beat bars the dots go on filling unseen; they draw again once they show.
+    connect(this, &QQuickItem::visibleChanged, this, &GapDotsItem::refresh);
+    setImplicitSize(gapDotsRow(m_ui).width(), 0);
+}
+
+void GapDotsItem::refresh()
+{
+    setImplicitWidth(gapDotsRow(m_ui).width());
+    if (isVisible())
+        update();
 }
 
 void GapDotsItem::setProgress(double progress)
@@ -38,9 +49,12 @@ void GapDotsItem::setUi(double ui)
 
 void GapDotsItem::paint(QPainter* painter)
 {
-    const double diameter = 10 * m_ui;
-    const double spacing = 9 * m_ui;
-    const double glowRadius = 6 * m_ui;
+    paintInBands(*painter, QRectF(0, 0, width(), height()), [this, painter] { paintRow(painter); });
+}
+
+void GapDotsItem::paintRow(QPainter* painter) const
+{
+    const GapDotsRow row = gapDotsRow(m_ui);
     const double pulse = gapPulse(m_progress);
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(Qt::NoPen);
@@ -50,8 +64,9 @@ void GapDotsItem::paint(QPainter* painter)
     const std::array<GapDot, 3> dots = gapDots(m_progress);
     for (int i = 0; i < 3; ++i) {
         const GapDot& dot = dots[std::size_t(i)];
-        const QPointF centre(glowRadius + diameter / 2 + i * (diameter + spacing), 0);
-        const double r = diameter / 2 * dot.scale;
+        const QPointF centre(row.centre(i), 0);
+        const double r = row.diameter / 2 * dot.scale;
+        const double glowRadius = row.glowRadius;
         if (dot.glow > 0) {
             QRadialGradient glow(centre, r + glowRadius);
             QColor inner = m_accent;

@@ -5,7 +5,8 @@
 #include <QtQml/qqmlregistration.h>
 
 // Three dots that fill one after another through an instrumental gap, glowing in the cover's
-// colour as they fill, the row gently swelling.
+// colour as they fill, the row gently swelling. Its implicit width is what the row covers, so a
+// step of the dots repaints no more than that.
 class GapDotsItem : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -29,6 +30,9 @@ signals:
     void changed();
 
 private:
+    void refresh();
+    void paintRow(QPainter* painter) const;
+
     double m_progress = 0;
     QColor m_accent;
     double m_ui = 1;

@@ -1,5 +1,6 @@
 #include "ThumbItem.h"
 
+#include "FrameClock.h"
 #include "GlyphItem.h"
 
 #include <QPainter>
@@ -10,11 +11,14 @@
 ThumbItem::ThumbItem(QQuickItem* parent)
     : CoverItem([](const ArtworkBundle& art) { return art.image; }, fadeSeconds, 15, parent)
 {
-    m_fadeTimer.setInterval(33);
-    connect(&m_fadeTimer, &QTimer::timeout, this, [this] {
+}
+
+void ThumbItem::coverChanged()
+{
+    FrameClock::shared().start(this, fadeInterval, FrameClock::Pace::about, [this] {
         update();
         if (fadeProgress() >= 1)
-            m_fadeTimer.stop();
+            FrameClock::shared().stop(this);
     });
 }
 

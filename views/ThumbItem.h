@@ -2,7 +2,7 @@
 
 #include "CoverItem.h"
 
-#include <QTimer>
+#include <chrono>
 #include <QtQml/qqmlregistration.h>
 
 // The cover as a rounded tile with a soft shadow and a hairline edge, or a note on a faint tile
@@ -16,14 +16,12 @@ class ThumbItem : public CoverItem {
 public:
     static constexpr double shadowRoom = 8;
     static constexpr double fadeSeconds = 0.3;
+    static constexpr std::chrono::milliseconds fadeInterval{33};
 
     explicit ThumbItem(QQuickItem* parent = nullptr);
 
     void paint(QPainter* painter) override;
 
 protected:
-    void coverChanged() override { m_fadeTimer.start(); }
-
-private:
-    QTimer m_fadeTimer;
+    void coverChanged() override;
 };

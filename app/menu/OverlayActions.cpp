@@ -4,6 +4,7 @@
 #include "LyricsCorrections.h"
 #include "PlayerChoices.h"
 #include "PlayerModel.h"
+#include "PublishableLyrics.h"
 #include "SettingsTable.h"
 #include "VersionText.h"
 
@@ -59,6 +60,8 @@ OverlayActions::OverlayActions(OverlaySettings& settings, PlayerModel& model, co
     make(chooseLyrics, tr("Choose Lyrics…"));
     make(syncLyrics, tr("Sync Lyrics…"));
     make(saveLyrics, tr("Save Lyrics as .lrc…"));
+    make(publishLyrics, tr("Publish These Lyrics…"));
+    make(reportLyrics, tr("Report Wrong Lyrics"));
     make(resetPosition, tr("Move to Bottom Center"));
     make(resetSize, tr("Reset Size"));
     make(preferences, tr("Preferences…"));
@@ -216,4 +219,8 @@ void OverlayActions::updateLyricsItems()
     command(Command::chooseLyrics).setEnabled(m_corrections.canChoose());
     command(Command::syncLyrics).setEnabled(m_corrections.canSync());
     command(Command::saveLyrics).setEnabled(m_corrections.canSave());
+    // The user's own synced .lrc lines may be published, the service's lyrics reported.
+    const bool playing = m_model.track().has_value();
+    command(Command::publishLyrics).setEnabled(playing && PublishableLyrics::canPublish(m_model.lyrics()));
+    command(Command::reportLyrics).setEnabled(playing && PublishableLyrics::reportableRecord(m_model.lyrics()).has_value());
 }

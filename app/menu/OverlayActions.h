@@ -36,6 +36,8 @@ public:
         chooseLyrics,
         syncLyrics,
         saveLyrics,
+        publishLyrics,
+        reportLyrics,
         resetPosition,
         resetSize,
         preferences,

@@ -62,7 +62,7 @@ void buildOverlayMenu(QMenu& menu, OverlayActions& actions)
     offsets->addAction(&actions.command(nudgeSongLater));
     offsets->addAction(&actions.command(resetSongOffset));
 
-    for (const auto command : {chooseLyrics, syncLyrics, saveLyrics, resetPosition, resetSize})
+    for (const auto command : {chooseLyrics, syncLyrics, saveLyrics, publishLyrics, reportLyrics, resetPosition, resetSize})
         menu.addAction(&actions.command(command));
     menu.addSeparator();
     menu.addAction(&actions.command(preferences));

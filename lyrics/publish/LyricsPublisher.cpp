@@ -60,7 +60,6 @@ void LyricsPublisher::solve(const Challenge& challenge)
 {
     m_challenge = challenge;
     m_challengeAt = wallClockNow();
-    setState(State::solving);
     m_search = std::make_unique<NonceSearch>(challenge.prefix, challenge.target);
     connect(m_search.get(), &NonceSearch::progressed, this, [this](quint64 tried) {
         setProgress(ProofOfWork::progress(tried, m_search->expected()));
@@ -72,6 +71,8 @@ void LyricsPublisher::solve(const Challenge& challenge)
         m_token = ProofOfWork::token(m_challenge->prefix, *nonce);
         send();
     });
+    // Said once the search is there, so hashesExpected() answers for it.
+    setState(State::solving);
     m_search->start();
 }
 
@@ -101,7 +102,8 @@ void LyricsPublisher::waitForService(const SubmitFailure& busy, void (LyricsPubl
     // The gate holds the request until the service takes requests again.
     (this->*again)();
     if (busy.retryAt)
-        setState(m_state, QStringLiteral("the lyrics service is busy (%1); waiting until %2").arg(busy.reason, clockTimeText(*busy.retryAt)));
+        setState(m_state, QStringLiteral("the lyrics service is busy (%1); waiting until %2").arg(busy.reason, clockTimeText(*busy.retryAt)),
+                 busy.retryAt);
 }
 
 bool LyricsPublisher::challengeExpiredBy(Instant at) const
@@ -130,12 +132,13 @@ double LyricsPublisher::hashesExpected() const
     return m_search ? m_search->expected() : 0;
 }
 
-void LyricsPublisher::setState(State state, const QString& message)
+void LyricsPublisher::setState(State state, const QString& message, std::optional<Instant> busyUntil)
 {
-    if (state == m_state && message == m_message)
+    if (state == m_state && message == m_message && busyUntil == m_busyUntil)
         return;
     m_state = state;
     m_message = message;
+    m_busyUntil = busyUntil;
     emit stateChanged();
 }
 

@@ -62,6 +62,8 @@ public:
     // service's own message, "the challenge expired …".
     QString message() const { return m_message; }
     bool running() const { return m_state == State::challenging || m_state == State::solving || m_state == State::sending; }
+    // While a request waits for a busy service: when the service takes requests again.
+    std::optional<Instant> busyUntil() const { return m_busyUntil; }
     // The proof of work's hashes so far, and how many a search takes on average.
     quint64 hashesTried() const;
     double hashesExpected() const;
@@ -77,7 +79,7 @@ private:
     void send();
     void waitForService(const SubmitFailure& busy, void (LyricsPublisher::*again)());
     bool challengeExpiredBy(Instant at) const;
-    void setState(State state, const QString& message = {});
+    void setState(State state, const QString& message = {}, std::optional<Instant> busyUntil = std::nullopt);
     void setProgress(double progress);
 
     PublishClient m_client;
@@ -85,6 +87,7 @@ private:
     State m_state = State::idle;
     double m_progress = 0;
     QString m_message;
+    std::optional<Instant> m_busyUntil;
     QString m_path;
     QByteArray m_json;
     std::optional<Challenge> m_challenge;

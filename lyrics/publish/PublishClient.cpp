@@ -14,13 +14,13 @@ constexpr int firstClientError = 400;
 constexpr int firstServerError = 500;
 constexpr qsizetype longestMessage = 300;
 
-// What the service said: the "message" of its JSON error, else the first line of its text.
+// What the service said: the "message" of its JSON error (none when it has none: "{}" is no
+// message), else the first line of its text.
 QString serviceMessage(const QByteArray& body)
 {
     const QJsonDocument document = QJsonDocument::fromJson(body);
-    const QString message = document.object().value(QStringLiteral("message")).toString();
-    if (!message.isEmpty())
-        return message;
+    if (document.isObject())
+        return document.object().value(QStringLiteral("message")).toString().left(longestMessage);
     return QString::fromUtf8(body).section(u'\n', 0, 0).trimmed().left(longestMessage);
 }
 
@@ -31,7 +31,8 @@ SubmitFailure failureOf(const ServiceGate::Reply& reply, const QString& host)
         return {busy ? SubmitFailure::Kind::busy : SubmitFailure::Kind::failed, reply.error->reason, reply.error->retryAt};
     }
     const QString message = serviceMessage(reply.body);
-    const QString status = QStringLiteral("HTTP %1 from %2").arg(reply.status).arg(host);
+    // Worded as a lookup's failure is, in the user's language.
+    const QString status = LookupError::server(reply.status, host).reason;
     const QString reason = message.isEmpty() ? status : QStringLiteral("%1 (%2)").arg(message, status);
     const bool refused = reply.status >= firstClientError && reply.status < firstServerError;
     return {refused ? SubmitFailure::Kind::refused : SubmitFailure::Kind::failed, reason, std::nullopt};

@@ -28,22 +28,37 @@ PublishPayload PublishPayload::fromLines(const QString& title, const QString& ar
     return {title.trimmed(), artist.trimmed(), album.trimmed(), duration, words.join(u'\n'), LrcWriter::text(timed, {}, 0)};
 }
 
-QString PublishPayload::problem() const
+PublishPayload::Fault PublishPayload::fault() const
 {
     if (trackName.isEmpty())
-        return QStringLiteral("the song has no title");
+        return Fault::noTitle;
     if (artistName.isEmpty())
-        return QStringLiteral("the song has no artist");
+        return Fault::noArtist;
     if (!std::isfinite(duration) || duration <= 0)
-        return QStringLiteral("the song has no length");
+        return Fault::noLength;
     if (plainLyrics.trimmed().isEmpty())
-        return QStringLiteral("the lyrics have no words");
+        return Fault::noWords;
     const LyricLines lines = LyricsParser::parseLRC(syncedLyrics);
     if (lines.isEmpty())
-        return QStringLiteral("the lyrics have no timed lines");
+        return Fault::noTimedLines;
     if (lines.constLast().start > duration)
-        return QStringLiteral("a line starts at %1, after the song's end at %2").arg(LrcWriter::time(lines.constLast().start), LrcWriter::time(duration));
-    return {};
+        return Fault::lineAfterEnd;
+    return Fault::none;
+}
+
+QString PublishPayload::problem() const
+{
+    switch (fault()) {
+    case Fault::none: return {};
+    case Fault::noTitle: return QStringLiteral("the song has no title");
+    case Fault::noArtist: return QStringLiteral("the song has no artist");
+    case Fault::noLength: return QStringLiteral("the song has no length");
+    case Fault::noWords: return QStringLiteral("the lyrics have no words");
+    case Fault::noTimedLines: return QStringLiteral("the lyrics have no timed lines");
+    case Fault::lineAfterEnd: break;
+    }
+    const double last = LyricsParser::parseLRC(syncedLyrics).constLast().start;
+    return QStringLiteral("a line starts at %1, after the song's end at %2").arg(LrcWriter::time(last), LrcWriter::time(duration));
 }
 
 QByteArray PublishPayload::json() const

@@ -21,9 +21,18 @@ struct PublishPayload {
     static PublishPayload fromLines(const QString& title, const QString& artist, const QString& album, double duration,
                                     const LyricLines& lines);
 
-    // Why the service would file this under another song, or as no lyrics at all: an empty title
-    // or artist, no length, no words, no timed lines, a line that starts after the song has
-    // ended (a wrong length). Empty when it may be sent.
+    // Why the service would file this under another song, or as no lyrics at all.
+    enum class Fault {
+        none,
+        noTitle,
+        noArtist,
+        noLength,
+        noWords,
+        noTimedLines,
+        lineAfterEnd, // a line starts after the song has ended: a wrong length
+    };
+    Fault fault() const;
+    // The fault in words, with the times of a line after the end; empty when it may be sent.
     QString problem() const;
 
     // The body of POST /api/publish: an object with the six fields under their own names.

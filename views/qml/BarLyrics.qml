@@ -89,7 +89,7 @@ Item {
         Item {
             anchors.fill: parent
             GapDotsItem {
-                width: parent.width
+                width: implicitWidth
                 height: 32 * lyrics.ui
                 anchors.verticalCenter: parent.verticalCenter
                 progress: lyrics.floater.gapProgress

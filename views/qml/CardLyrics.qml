@@ -138,7 +138,7 @@ Item {
 
                 GapDotsItem {
                     id: dots
-                    width: gap.width
+                    width: implicitWidth
                     height: 32 * list.ui
                     progress: list.floater.gapProgress
                     accent: list.floater.accent

@@ -15,3 +15,15 @@ std::array<GapDot, 3> gapDots(double progress)
 }
 
 double gapPulse(double progress) { return 1 + 0.08 * std::sin(10 * std::numbers::pi * progress); }
+
+GapDotsRow gapDotsRow(double ui)
+{
+    return {10 * ui, 9 * ui, 6 * ui};
+}
+
+double GapDotsRow::width() const
+{
+    constexpr double fullScale = 1.1;
+    constexpr double widestSwell = 1.08;
+    return std::ceil((centre(2) + diameter / 2 * fullScale + glowRadius) * widestSwell) + 1;
+}

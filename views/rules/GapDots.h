@@ -17,3 +17,18 @@ std::array<GapDot, 3> gapDots(double progress);
 
 // The scale of the whole row: five slow swells over a gap.
 double gapPulse(double progress);
+
+// The row's sizes at a text scale `ui`: the dots, the space between them and the glow around a
+// filled dot.
+struct GapDotsRow {
+    double diameter = 10;
+    double spacing = 9;
+    double glowRadius = 6;
+
+    // Dot i's centre from the row's left end, before the swell.
+    double centre(int i) const { return glowRadius + diameter / 2 + i * (diameter + spacing); }
+    // What the row covers at its widest: swollen at its most, its last dot full and glowing.
+    double width() const;
+};
+
+GapDotsRow gapDotsRow(double ui);

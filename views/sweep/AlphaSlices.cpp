@@ -80,7 +80,7 @@ void sliceSweep(const SweepShape& shape, const SweepPose& pose, AlphaSlices& out
         for (int k = 0; k < pieces && out.count < AlphaSlices::capacity; ++k) {
             const double x0 = a + step * k;
             const double x1 = k + 1 == pieces ? b : x0 + step;
-            out.slices[out.count++] = {x0, x1, sweepAlphaAt(shape, pose, (x0 + x1) / 2)};
+            out.slices[out.count++] = {x0, x1, sweepAlphaAt(shape, pose, (x0 + x1) / 2), constant};
         }
     }
 }

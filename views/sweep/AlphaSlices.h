@@ -10,9 +10,12 @@
 // backend draws them alike. Where the alpha is constant one slice covers the whole stretch;
 // where it varies, slices at most `rampSliceWidth` wide follow it.
 struct AlphaSlice {
-    double x0 = 0;    // left end in the view, points
-    double x1 = 0;    // right end in the view, points
-    double alpha = 0; // at the slice's middle
+    double x0 = 0;       // left end in the view, points
+    double x1 = 0;       // right end in the view, points
+    double alpha = 0;    // at the slice's middle
+    bool steady = false; // the whole stretch has this one alpha
+
+    bool operator==(const AlphaSlice&) const = default;
 };
 
 struct AlphaSlices {

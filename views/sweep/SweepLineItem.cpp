@@ -1,5 +1,6 @@
 #include "SweepLineItem.h"
 
+#include "FrameClock.h"
 #include "PlayerModel.h"
 
 #include <QQuickWindow>
@@ -66,9 +67,18 @@ SweepLineItem::SweepLineItem(QQuickItem* parent)
     setFlag(ItemHasContents);
     m_samples.reserve(SweepTimeline::horizonSamples + 1);
     m_poses.reserve(SweepTimeline::horizonSamples + 1);
-    m_frameTimer.setTimerType(Qt::PreciseTimer);
-    m_frameTimer.setInterval(frameIntervalMs);
-    connect(&m_frameTimer, &QTimer::timeout, this, &SweepLineItem::frameTick);
+    m_resume.setTimerType(Qt::PreciseTimer);
+    m_resume.setSingleShot(true);
+    connect(&m_resume, &QTimer::timeout, this, &SweepLineItem::followMotion);
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(0);
+    connect(&m_settle, &QTimer::timeout, this, &SweepLineItem::applySettings);
+    m_resnap.setSingleShot(true);
+    m_resnap.setInterval(resnapDelayMs);
+    connect(&m_resnap, &QTimer::timeout, this, [this] {
+        if (m_drawn && m_drawn->pixelSnap != pixelSnap())
+            update();
+    });
 }
 
 SweepLineItem::~SweepLineItem() = default;
@@ -130,10 +140,13 @@ void SweepLineItem::setModel(PlayerModel* model)
     settingChanged(&SweepLineItem::modelChanged);
 }
 
+// Settings arrive one by one; they are gathered on the next turn of the event loop, not in a
+// frame of their own, so one that changes nothing on screen (a new clock anchor while the line
+// holds still) draws nothing.
 void SweepLineItem::settingChanged(void (SweepLineItem::*changed)())
 {
     emit (this->*changed)();
-    polish();
+    m_settle.start();
 }
 
 SweepLineItem::Config SweepLineItem::configNow() const
@@ -152,9 +165,15 @@ SweepLineItem::Config SweepLineItem::configNow() const
     };
 }
 
-// Property changes arrive one by one; they are gathered here, once before the next frame.
+// A change of size or window draws anew in any case: it installs before the next frame.
 void SweepLineItem::updatePolish()
 {
+    applySettings();
+}
+
+void SweepLineItem::applySettings()
+{
+    m_settle.stop();
     const Config next = configNow();
     if (next == m_config && !m_installDue)
         return;
@@ -177,9 +196,12 @@ void SweepLineItem::itemChange(ItemChange change, const ItemChangeData& data)
     QQuickItem::itemChange(change, data);
     if (change == ItemSceneChange) {
         disconnect(m_windowVisibility);
-        if (data.window)
+        disconnect(m_windowFrames);
+        if (data.window) {
             m_windowVisibility = connect(data.window, &QWindow::visibleChanged, this,
                                          &SweepLineItem::windowVisibilityChanged);
+            m_windowFrames = connect(data.window, &QQuickWindow::frameSwapped, this, &SweepLineItem::frameSwapped);
+        }
         m_installDue = true;
         polish();
     } else if (change == ItemDevicePixelRatioHasChanged) {
@@ -193,8 +215,12 @@ void SweepLineItem::install()
 {
     const double w = width();
     const double h = height();
-    if (!window() || !(w > 0) || !(h > 0) || m_config.text.isEmpty())
+    if (!window() || !(w > 0) || !(h > 0))
         return;
+    if (m_config.text.isEmpty()) {
+        clear();
+        return;
+    }
 
     const double k = window()->effectiveDevicePixelRatio();
     if (!m_run.holds(m_config.text, m_config.fontSize, m_config.tracking, h, k)) {
@@ -207,7 +233,10 @@ void SweepLineItem::install()
     if (PlayerModel* model = m_model) {
         m_timeline.lines = model->lyrics().lines;
         m_timeline.trackDuration = model->track() ? model->track()->duration : 0;
-        m_timeline.positionAt = [model](Instant at) { return model->lyricsPosition(at); };
+        // The model may go before the line: the clock is gone with it.
+        m_timeline.positionAt = [model = QPointer(model)](Instant at) {
+            return model ? std::optional(model->lyricsPosition(at)) : std::nullopt;
+        };
     } else {
         m_timeline.positionAt = nullptr;
     }
@@ -219,37 +248,101 @@ void SweepLineItem::install()
     for (double progress : m_samples)
         m_poses.push_back(sweepPose(m_shape, progress, m_config.karaoke));
 
-    if (m_poses.size() > 1 && window()->isVisible())
-        m_frameTimer.start();
-    else
-        m_frameTimer.stop();
+    followMotion();
+    // A new clock anchor or a new sample of a still line often draws what is there already, and
+    // a moving line draws at its next frame.
+    if (m_runChanged || (!FrameClock::shared().serves(this) && drawingNow() != m_drawn))
+        update();
+}
+
+// An empty line draws nothing, and nothing of the line before it stays on screen or keeps time.
+void SweepLineItem::clear()
+{
+    m_run = {};
+    m_shape = {};
+    m_samples.clear();
+    m_poses.clear();
+    FrameClock::shared().stop(this);
+    m_resume.stop();
+    m_drawn.reset();
     update();
 }
 
-double SweepLineItem::animationEnd() const
+SweepLineItem::Drawing SweepLineItem::drawingNow() const
 {
-    return double(m_poses.size() - 1) / SweepTimeline::sampleRate;
+    return {poseNow(), m_shape, pixelSnap()};
+}
+
+// How far the line moves so that its texels land on whole device pixels: still text stays as
+// sharp as it was typeset.
+QPointF SweepLineItem::pixelSnap() const
+{
+    const double scale = m_run.scale;
+    const QPointF origin = mapToScene(QPointF(0, 0));
+    return {std::round(origin.x() * scale) / scale - origin.x(), std::round(origin.y() * scale) / scale - origin.y()};
+}
+
+// Something around the line moved it (a row sliding into place, a list moving up) without
+// touching the line itself: once the window stops drawing for a moment, the line is drawn again
+// on whole pixels where it came to rest.
+void SweepLineItem::frameSwapped()
+{
+    if (m_drawn && !FrameClock::shared().serves(this) && m_drawn->pixelSnap != pixelSnap())
+        m_resnap.start();
+}
+
+double SweepLineItem::elapsed() const
+{
+    return (wallClockNow() - m_start).count();
+}
+
+// While the line moves it draws on the panel's frame clock, at least 40 times a second; while it
+// holds still (a held word, karaoke off, the line sung) it asks for nothing, and a timer brings
+// the clock back for the next stretch that moves.
+void SweepLineItem::followMotion()
+{
+    const double at = elapsed();
+    const std::optional<double> motion =
+        window() && window()->isVisible() ? nextMotion(m_poses, SweepTimeline::sampleRate, at) : std::nullopt;
+    FrameClock& clock = FrameClock::shared();
+    if (motion && *motion <= at) {
+        m_resume.stop();
+        if (!clock.serves(this))
+            clock.start(this, std::chrono::milliseconds(frameIntervalMs), FrameClock::Pace::atMost, [this] { frameTick(); });
+        return;
+    }
+    clock.stop(this);
+    if (motion)
+        m_resume.start(std::chrono::milliseconds(qint64(std::ceil((*motion - at) * 1000))));
+    else
+        m_resume.stop();
+}
+
+bool SweepLineItem::framesDue() const
+{
+    return FrameClock::shared().serves(this) || m_resume.isActive();
 }
 
 void SweepLineItem::frameTick()
 {
     update();
-    if ((wallClockNow() - m_start).count() > animationEnd())
-        m_frameTimer.stop();
+    followMotion();
 }
 
 void SweepLineItem::windowVisibilityChanged(bool visible)
 {
-    if (!visible)
-        m_frameTimer.stop();
-    else if (m_poses.size() > 1 && (wallClockNow() - m_start).count() <= animationEnd())
-        m_frameTimer.start();
+    if (visible) {
+        followMotion();
+    } else {
+        FrameClock::shared().stop(this);
+        m_resume.stop();
+    }
     update();
 }
 
 SweepPose SweepLineItem::poseNow() const
 {
-    return poseAt(m_poses, SweepTimeline::sampleRate, (wallClockNow() - m_start).count());
+    return poseAt(m_poses, SweepTimeline::sampleRate, elapsed());
 }
 
 std::optional<double> SweepLineItem::sweepError() const
@@ -278,28 +371,36 @@ QSGNode* SweepLineItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         m_runChanged = false;
     }
 
-    const SweepPose pose = poseNow();
+    m_drawn = drawingNow();
+    const SweepPose& pose = m_drawn->pose;
     sliceSweep(m_shape, pose, m_slices);
-    node->ensureSlices(m_slices.count, window());
+    placeSlices(m_slices, m_shape.natural, pose.shift, m_slots);
+    node->ensureSlices(m_slots.count, window());
     const double scale = m_run.scale;
     const double h = m_run.height;
-    // Texels land on whole device pixels, so still text stays as sharp as it was typeset.
-    const QPointF origin = mapToScene(QPointF(0, 0));
-    const double dx = std::round(origin.x() * scale) / scale - origin.x();
-    const double dy = std::round(origin.y() * scale) / scale - origin.y();
+    const double dx = m_drawn->pixelSnap.x();
+    const double dy = m_drawn->pixelSnap.y();
+    // A node keeps its rectangle while it shows nothing, so hiding it repaints only where it was.
     for (std::size_t i = 0; i < node->images.size(); ++i) {
-        if (i >= m_slices.count) {
+        const AlphaSlice* slice = i < m_slots.count ? &m_slots.pieces[i] : nullptr;
+        if (!slice || !(slice->x1 > slice->x0)) {
             node->opacities[i]->setOpacity(0);
             continue;
         }
-        const AlphaSlice& slice = m_slices.slices[i];
-        const double width = slice.x1 - slice.x0;
+        const double width = slice->x1 - slice->x0;
         // The slices run along the line from its start; a right-to-left line starts at the right.
-        const double viewX = m_run.rightToLeft ? m_shape.visible() - slice.x1 : slice.x0;
-        const double lineX = m_run.rightToLeft ? m_shape.natural - (slice.x1 - pose.shift) : slice.x0 - pose.shift;
-        node->opacities[i]->setOpacity(slice.alpha);
-        node->images[i]->setRect(QRectF(viewX + dx, dy, width, h));
-        node->images[i]->setSourceRect(QRectF(lineX * scale, 0, width * scale, h * scale));
+        const double viewX = m_run.rightToLeft ? m_shape.visible() - slice->x1 : slice->x0;
+        const double lineX = m_run.rightToLeft ? m_shape.natural - (slice->x1 - pose.shift) : slice->x0 - pose.shift;
+        node->opacities[i]->setOpacity(slice->alpha);
+        // The software renderer repaints a node whenever its rectangle is set, to the same or not,
+        // and never for its source alone: both are set when either changes, and only then.
+        const QRectF rect(viewX + dx, dy, width, h);
+        const QRectF source(lineX * scale, 0, width * scale, h * scale);
+        QSGImageNode* image = node->images[i];
+        if (image->rect() != rect || image->sourceRect() != source) {
+            image->setRect(rect);
+            image->setSourceRect(source);
+        }
     }
     return node;
 }

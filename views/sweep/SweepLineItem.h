@@ -3,6 +3,7 @@
 #include "AlphaSlices.h"
 #include "GlyphRun.h"
 #include "PlayerModel.h"
+#include "SliceSlots.h"
 #include "SweepPose.h"
 #include "SweepSamples.h"
 
@@ -16,7 +17,9 @@
 // One lyric line with a karaoke highlight that moves by itself. Each change of its settings
 // typesets the line (only when text, size, scale or height changed) and samples the line's
 // progress up to 60 s ahead from the model's clock; each rendered frame then only interpolates
-// between two samples and moves the slices that draw the line. Pointer events pass through.
+// between two samples and moves the slices that draw the line. It asks for a frame only while
+// something of it moves: 40 a second while the highlight or the scroll is on its way, none while
+// it holds (a held word, karaoke off, a line fully sung, a pause). Pointer events pass through.
 class SweepLineItem : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(PlayerModel* model READ model WRITE setModel NOTIFY modelChanged)
@@ -46,8 +49,12 @@ public:
         bool operator==(const Config&) const = default;
     };
 
-    // 40 frames a second: the soft edge hides the steps, and 60 cost a third more of the process.
+    // 40 frames a second while it moves: the soft edge hides the steps, and 60 cost a third more
+    // of the process.
     static constexpr int frameIntervalMs = 25;
+    // A line that something else moved is drawn on whole pixels again once the window has drawn
+    // nothing for this long: the move is over.
+    static constexpr int resnapDelayMs = 100;
 
     explicit SweepLineItem(QQuickItem* parent = nullptr);
     ~SweepLineItem() override;
@@ -74,6 +81,8 @@ public:
     const Config& config() const { return m_config; }
     const SweepShape& shape() const { return m_shape; }
     int sampleCount() const { return int(m_poses.size()); }
+    // Whether a frame is due: only while the highlight, the scroll or a side fade is on its way.
+    bool framesDue() const;
     // How far the highlight on screen is from where the clock says it should be, in points.
     std::optional<double> sweepError() const;
     // When the line last installed: the latest of several is the one the diagnostics follow.
@@ -101,11 +110,26 @@ protected:
 private:
     Config configNow() const;
     void settingChanged(void (SweepLineItem::*changed)());
+    void applySettings();
+    // What a frame draws: where the line stands and how its texels meet the device pixels.
+    struct Drawing {
+        SweepPose pose;
+        SweepShape shape;
+        QPointF pixelSnap;
+
+        bool operator==(const Drawing&) const = default;
+    };
+
     void install();
+    void clear();
+    Drawing drawingNow() const;
+    QPointF pixelSnap() const;
+    void frameSwapped();
+    double elapsed() const;
+    void followMotion();
     void frameTick();
     void windowVisibilityChanged(bool visible);
     SweepPose poseNow() const;
-    double animationEnd() const;
 
     QPointer<PlayerModel> m_model;
     QString m_text;
@@ -119,6 +143,7 @@ private:
 
     Config m_config;
     bool m_installDue = false;
+    QTimer m_settle; // gathers the settings set one by one
     GlyphRun m_run;
     bool m_runChanged = false;
     SweepShape m_shape;
@@ -128,6 +153,10 @@ private:
     Instant m_start = distantPast;
     double m_lastProgress = 0;
     AlphaSlices m_slices;
-    QTimer m_frameTimer;
+    SliceSlots m_slots;
+    QTimer m_resume; // the end of a hold
+    std::optional<Drawing> m_drawn; // what the last frame drew
+    QTimer m_resnap;                // draws once more when the line comes to rest somewhere new
     QMetaObject::Connection m_windowVisibility;
+    QMetaObject::Connection m_windowFrames;
 };

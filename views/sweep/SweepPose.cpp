@@ -29,3 +29,16 @@ SweepPose poseAt(std::span<const SweepPose> poses, double rate, double elapsed)
     return {mix(a.maskLeft, b.maskLeft), mix(a.shift, b.shift), mix(a.leftAlpha, b.leftAlpha),
             mix(a.rightAlpha, b.rightAlpha)};
 }
+
+std::optional<double> nextMotion(std::span<const SweepPose> poses, double rate, double elapsed)
+{
+    if (poses.size() < 2)
+        return std::nullopt;
+    const std::size_t last = poses.size() - 1;
+    const std::size_t now = std::size_t(std::clamp(elapsed * rate, 0.0, double(last)));
+    for (std::size_t i = now; i < last; ++i) {
+        if (poses[i] != poses[i + 1])
+            return std::max(elapsed, double(i) / rate);
+    }
+    return std::nullopt;
+}

@@ -4,9 +4,10 @@
 
 std::optional<double> SweepTimeline::progress(Instant at) const
 {
-    if (!positionAt)
+    const std::optional<double> position = positionAt ? positionAt(at) : std::nullopt;
+    if (!position)
         return std::nullopt;
-    const LyricFrame frame = LyricTimeline::frame(lines, positionAt(at), trackDuration, lead);
+    const LyricFrame frame = LyricTimeline::frame(lines, *position, trackDuration, lead);
     if (frame.lineIndex != lineIndex || frame.isGap)
         return std::nullopt;
     return frame.progress;

@@ -17,8 +17,8 @@ struct SweepTimeline {
     LyricLines lines;
     double trackDuration = 0;
     int lineIndex = -1;
-    // The playback position at an instant, sync offset included.
-    std::function<double(Instant)> positionAt;
+    // The playback position at an instant, sync offset included; nothing once the clock is gone.
+    std::function<std::optional<double>(Instant)> positionAt;
 
     // The line's progress at `at`; nothing while another line or a gap is due.
     std::optional<double> progress(Instant at) const;

@@ -15,6 +15,8 @@ struct SweepShape {
     static constexpr double scrollStart = 0.65;
     static constexpr double maximumFadeFraction = 0.08;
 
+    bool operator==(const SweepShape&) const = default;
+
     // Only a following line scrolls and fades at its sides when it is wider than the view.
     bool overflows() const { return follows && natural > width; }
     double visible() const { return overflows() ? width : natural; }

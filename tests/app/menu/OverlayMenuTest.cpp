@@ -122,7 +122,9 @@ TEST(OverlayMenu, TopLevelWithAndWithoutATrack)
     const QStringList middle{QStringLiteral("Click-Through"), QStringLiteral("Karaoke Sweep"), QStringLiteral("Beat Visualizer"),
                              QStringLiteral("Text Size"), QStringLiteral("Resize"), QStringLiteral("Style"),
                              QStringLiteral("Romanization"), QStringLiteral("Second Line"), QStringLiteral("Sync Offset"),
-                             QStringLiteral("Choose Lyrics…"), QStringLiteral("Sync Lyrics…"), QStringLiteral("Save Lyrics as .lrc…"), QStringLiteral("Move to Bottom Center"), QStringLiteral("Reset Size"),
+                             QStringLiteral("Choose Lyrics…"), QStringLiteral("Sync Lyrics…"), QStringLiteral("Save Lyrics as .lrc…"),
+                             QStringLiteral("Publish These Lyrics…"), QStringLiteral("Report Wrong Lyrics"), QStringLiteral("Move to Bottom Center"),
+                             QStringLiteral("Reset Size"),
                              QStringLiteral("---")};
     const QStringList end{QStringLiteral("Preferences…"), QStringLiteral("Open at Login"), QStringLiteral("---"), QStringLiteral("Tunewisp ") + versionText(),
                           QStringLiteral("Quit Tunewisp")};
@@ -211,6 +213,59 @@ TEST(OverlayMenu, LyricsItemsFollowTheSong)
            LyricsState::synced({LyricLine{.start = 1, .text = QStringLiteral("One")}}, false));
     EXPECT_TRUE(itemTitled(f.menu, QStringLiteral("Sync Lyrics…"))->isEnabled()) << "synced lyrics to time again";
     EXPECT_TRUE(itemTitled(f.menu, QStringLiteral("Save Lyrics as .lrc…"))->isEnabled());
+}
+
+// Publishing is for the user's own synced .lrc lines on screen, reporting for the service's
+// lyrics with their record; neither without a song.
+TEST(OverlayMenu, PublishAndReportFollowWhereTheLyricsCameFrom)
+{
+    const auto from = [](LyricsState state, LyricsState::Source source, std::optional<qint64> record = std::nullopt) {
+        state = state.from(source);
+        state.recordId = record;
+        return state;
+    };
+    const LyricsState synced = LyricsState::synced({LyricLine{.start = 1, .text = QStringLiteral("One")}}, false);
+    const struct {
+        const char* name;
+        LyricsState lyrics;
+        bool publish;
+        bool report;
+    } cases[] = {
+        {"a song's own .lrc", from(synced, LyricsState::Source::file), true, false},
+        {"an .lrc in a lyrics folder", from(synced, LyricsState::Source::folder), true, false},
+        {"lyrics in the file's tags", from(synced, LyricsState::Source::tags), false, false},
+        {"the service's synced lyrics", from(synced, LyricsState::Source::service, 4711), false, true},
+        {"the service's, from the cache", from(synced, LyricsState::Source::cache, 4711), false, true},
+        {"the service says instrumental", from(LyricsState::instrumental(), LyricsState::Source::service, 12), false, true},
+        {"no lyrics", LyricsState::notFound(), false, false},
+    };
+    MenuFixture f;
+    EXPECT_FALSE(itemTitled(f.menu, QStringLiteral("Publish These Lyrics…"))->isEnabled()) << "no song";
+    EXPECT_FALSE(itemTitled(f.menu, QStringLiteral("Report Wrong Lyrics"))->isEnabled()) << "no song";
+    int id = 0;
+    for (const auto& c : cases) {
+        f.play(TrackInfo{QStringLiteral("spotify:track:%1").arg(++id), QStringLiteral("Song %1").arg(id), QStringLiteral("New Order"), {}, 300, {}},
+               c.lyrics);
+        f.refresh();
+        EXPECT_EQ(itemTitled(f.menu, QStringLiteral("Publish These Lyrics…"))->isEnabled(), c.publish) << c.name;
+        EXPECT_EQ(itemTitled(f.menu, QStringLiteral("Report Wrong Lyrics"))->isEnabled(), c.report) << c.name;
+    }
+    f.play(TrackInfo{QStringLiteral("spotify:track:wrong"), QStringLiteral("Wrong"), QStringLiteral("New Order"), {}, 300, {}},
+           from(synced, LyricsState::Source::service, 4711));
+    QSignalSpy chosen(&f.actions, &OverlayActions::chosen);
+    itemTitled(f.menu, QStringLiteral("Report Wrong Lyrics"))->trigger();
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(chosen[0][0].toString(), QStringLiteral("reportLyrics")) << "named for the log";
+
+    // Synced by hand and saved, the song's lyrics are the user's own file: theirs to publish.
+    const TrackInfo plainSong{QStringLiteral("spotify:track:plain"), QStringLiteral("Plain"), QStringLiteral("New Order"), {}, 300, {}};
+    f.play(plainSong, from(LyricsState::plain(), LyricsState::Source::service, 12));
+    EXPECT_FALSE(itemTitled(f.menu, QStringLiteral("Publish These Lyrics…"))->isEnabled());
+    const QByteArray path = QFile::encodeName(f.data.filePath(QStringLiteral("New Order - Plain.lrc")));
+    ASSERT_EQ(f.corrections.saveSynced(plainSong, {LyricLine{.start = 2, .text = QStringLiteral("Synced by hand")}}, 0, path, false).kind,
+              LrcSave::Outcome::Kind::saved);
+    EXPECT_TRUE(itemTitled(f.menu, QStringLiteral("Publish These Lyrics…"))->isEnabled()) << "after a sync";
+    EXPECT_FALSE(itemTitled(f.menu, QStringLiteral("Report Wrong Lyrics"))->isEnabled());
 }
 
 TEST(OverlayMenu, Submenus)

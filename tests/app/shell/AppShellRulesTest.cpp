@@ -47,6 +47,25 @@ TEST(LaunchSwitches, CompareAsWholeStrings)
     }
 }
 
+TEST(LaunchSwitches, DrawingDefaultsOnlyForTheSoftwareRendererAndNeverOverTheUsers)
+{
+    using Defaults = QList<std::pair<QString, QString>>;
+    const Defaults both{{"QT_QPA_UPDATE_IDLE_TIME", "0"}, {"QT_XCB_NO_MITSHM", "1"}};
+    const struct {
+        const char* name;
+        QProcessEnvironment environment;
+        Defaults defaults;
+    } cases[] = {
+        {"nothing set", QProcessEnvironment(), both},
+        {"software chosen", environmentWith("QT_QUICK_BACKEND", "software"), both},
+        {"another renderer", environmentWith("QT_QUICK_BACKEND", "rhi"), {}},
+        {"the user's idle time", environmentWith("QT_QPA_UPDATE_IDLE_TIME", "5"), {{"QT_XCB_NO_MITSHM", "1"}}},
+        {"the user's shared memory", environmentWith("QT_XCB_NO_MITSHM", "0"), {{"QT_QPA_UPDATE_IDLE_TIME", "0"}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LaunchSwitches::drawingDefaults(c.environment), c.defaults) << c.name;
+}
+
 TEST(Autostart, TheEntryStartsTheProgramUnlessHidden)
 {
     const QString entry = Autostart::desktopEntry(QStringLiteral("/opt/my apps/tunewisp"));

@@ -1,4 +1,6 @@
 // The overlay as a user meets it: the real program under Xvfb with a private session bus.
+#include "../../views/panel/Pixels.h"
+#include "ChallengeService.h"
 #include "OverlayHarness.h"
 #include "PulseServer.h"
 #include "SessionBusEnvironment.h"
@@ -893,6 +895,116 @@ TEST_F(Overlay, TheMenuSavesTheLyricsAndAsksBeforeReplacingAFile)
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), QByteArray("[00:01.00]Mine\n"));
     EXPECT_EQ(actionsLogged("saveLyrics"), 2);
+    quit();
+}
+
+namespace {
+
+// Chooses the item `ups` places above the end of the panel's menu (disabled items take no keys)
+// and waits for our window named `title`, focused: its id, or empty (with a failure).
+QString windowFromTheMenu(int ups, const char* title)
+{
+    run(QStringLiteral("xdotool"), {"mousemove", "640", "684", "click", "3"});
+    if (!QTest::qWaitFor([] { return visibleWindows().size() == 2; }, patience)) {
+        ADD_FAILURE() << "no menu on a right-click";
+        return {};
+    }
+    QStringList keys{QStringLiteral("key")};
+    for (int i = 0; i < ups; ++i)
+        keys << QStringLiteral("Up");
+    run(QStringLiteral("xdotool"), keys << QStringLiteral("Return"));
+    QString window;
+    const bool focused = QTest::qWaitFor([&] {
+        window = run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", QLatin1String(title)}).split(u'\n', Qt::SkipEmptyParts).value(0);
+        return !window.isEmpty() && run(QStringLiteral("xdotool"), {"getwindowfocus"}).trimmed() == window;
+    }, patience);
+    if (!focused)
+        ADD_FAILURE() << "no focused window " << title;
+    return focused ? window : QString();
+}
+
+QImage grabbed(const QString& window)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("window.png"));
+    run(QStringLiteral("import"), {"-window", window, file});
+    return QImage(file);
+}
+
+} // namespace
+
+// Publish These Lyrics… for a song's own .lrc and Report Wrong Lyrics for the service's lyrics,
+// from the panel's menu and by the keyboard, against a loopback service that hands out real
+// challenges and checks their answers.
+TEST_F(Overlay, TheMenuPublishesASongsOwnLyricsAndReportsTheServices)
+{
+    ChallengeService service;
+    service.answerFirst([](const LocalHttpServer::Request& request) -> std::optional<LocalHttpServer::Response> {
+        if (request.path == u"/api/get" && request.query.queryItemValue(QStringLiteral("track_name")) == u"Wrong Song")
+            return LocalHttpServer::Response{200, R"({"id":4711,"trackName":"Wrong Song","artistName":"Artist","duration":200,)"
+                                                  R"("plainLyrics":"Wrong\nWords","syncedLyrics":"[00:01.00]Wrong\n[00:05.00]Words\n"})"};
+        return std::nullopt;
+    });
+    const QString folder = QDir::homePath() + QStringLiteral("/.lyrics");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile own(folder + QStringLiteral("/Artist - Own Song.lrc"));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.write("[00:01.00]First line\n[00:05.00]Second line\n[00:09.00]Third line\n");
+    own.close();
+    TestPlayerProcess player("vlc", {"--identity", "VLC media player"});
+    ASSERT_TRUE(player.isReady());
+    ASSERT_TRUE(player.setMetadata(trackMetadata("/track/1", "Own Song", QStringList{"Artist"}, "Album", qlonglong(200'000'000), "")));
+    ASSERT_TRUE(player.setPlaybackStatus("Playing"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TUNEWISP_LYRICS_URL"), service.baseUrl().toString());
+    start({}, environment);
+    ASSERT_FALSE(panelWindow().isEmpty());
+    const auto showing = [this](const char* lyrics) {
+        return QTest::qWaitFor([&] {
+            const QList<QByteArray> records = recordsOfThisLaunch();
+            return !records.isEmpty() && records.constLast().contains(QByteArray(" lyrics=") + lyrics + ' ');
+        }, patience);
+    };
+    ASSERT_TRUE(showing("synced(3)")) << "the song's own lyrics never showed";
+
+    // Above the end: Quit, Open at Login, Preferences…, Reset Size, Move to Bottom Center, then
+    // (Report Wrong Lyrics being off for a song's own lyrics) Publish These Lyrics….
+    const QString publish = windowFromTheMenu(6, "^Publish Lyrics$");
+    ASSERT_FALSE(publish.isEmpty());
+    run(QStringLiteral("xdotool"), {"key", "Return"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service.published.size() == 1; }, patience)) << "nothing published";
+    Pixels::keep(grabbed(publish), QStringLiteral("overlay-published"));
+    const QJsonObject sent = service.published[0];
+    EXPECT_EQ(sent.value("trackName").toString(), QStringLiteral("Own Song"));
+    EXPECT_EQ(sent.value("artistName").toString(), QStringLiteral("Artist"));
+    EXPECT_EQ(sent.value("albumName").toString(), QStringLiteral("Album"));
+    EXPECT_EQ(sent.value("duration").toDouble(), 200);
+    EXPECT_EQ(sent.value("syncedLyrics").toString(), QStringLiteral("[00:01.00]First line\n[00:05.00]Second line\n[00:09.00]Third line\n"));
+    EXPECT_EQ(sent.value("plainLyrics").toString(), QStringLiteral("First line\nSecond line\nThird line"));
+    // Escape closes the window once the service's answer is in (while the lyrics are on their way
+    // it waits for it).
+    EXPECT_TRUE(QTest::qWaitFor([] {
+        run(QStringLiteral("xdotool"), {"key", "Escape"});
+        return visibleWindows().size() == 1;
+    }, patience)) << "Escape closes the window";
+
+    // The service's lyrics: Report Wrong Lyrics is on, and Publish These Lyrics… off.
+    ASSERT_TRUE(player.setMetadata(trackMetadata("/track/2", "Wrong Song", QStringList{"Artist"}, "", qlonglong(200'000'000), "")));
+    ASSERT_TRUE(showing("synced(2)")) << "the service's lyrics never showed";
+    const QString report = windowFromTheMenu(6, "^Report Wrong Lyrics$");
+    ASSERT_FALSE(report.isEmpty());
+    run(QStringLiteral("xdotool"), {"type", "--delay", "20", "the lyrics of another song"});
+    run(QStringLiteral("xdotool"), {"key", "Return"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service.flagged.size() == 1; }, patience)) << "nothing reported";
+    EXPECT_EQ(service.flagged[0].value("trackId").toInteger(), 4711);
+    EXPECT_EQ(service.flagged[0].value("content").toString(), QStringLiteral("the lyrics of another song"));
+    Pixels::keep(grabbed(report), QStringLiteral("overlay-reported"));
+    EXPECT_TRUE(QTest::qWaitFor([] {
+        run(QStringLiteral("xdotool"), {"key", "Escape"});
+        return visibleWindows().size() == 1;
+    }, patience)) << "Escape closes the window";
+    EXPECT_EQ(actionsLogged("publishLyrics"), 1);
+    EXPECT_EQ(actionsLogged("reportLyrics"), 1);
     quit();
 }
 

@@ -100,8 +100,14 @@ quint64 wrongNonce(const Challenge& c)
 TEST_F(PublisherTest, PublishesTheLyricsWithTheAnswerToAChallenge)
 {
     LyricsPublisher publisher(gate, service.baseUrl());
+    double expectedWhenSolving = 0;
+    QObject::connect(&publisher, &LyricsPublisher::stateChanged, &publisher, [&] {
+        if (publisher.state() == State::solving)
+            expectedWhenSolving = publisher.hashesExpected();
+    });
     const QList<State> states = runToTheEnd(publisher, [&] { publisher.publish(payload()); });
     EXPECT_EQ(states, (QList<State>{State::challenging, State::solving, State::sending, State::done})) << publisher.message().toStdString();
+    EXPECT_EQ(expectedWhenSolving, 256) << "what the search takes is known as it starts (one hash in 256 meets the target)";
     EXPECT_EQ(publisher.progress(), 1);
     ASSERT_EQ(service.published.size(), 1);
     EXPECT_EQ(service.published[0], QJsonDocument::fromJson(payload().json()).object()) << "the body as given";
@@ -196,11 +202,18 @@ TEST_F(PublisherTest, ABusyServiceIsWaitedForThroughTheGate)
     });
     LyricsPublisher publisher(gate, service.baseUrl());
     QStringList messages;
-    QObject::connect(&publisher, &LyricsPublisher::stateChanged, &publisher, [&] { messages.append(publisher.message()); });
+    std::optional<Instant> busyUntil;
+    QObject::connect(&publisher, &LyricsPublisher::stateChanged, &publisher, [&] {
+        messages.append(publisher.message());
+        busyUntil = busyUntil ? busyUntil : publisher.busyUntil();
+    });
     runToTheEnd(publisher, [&] { publisher.publish(payload()); });
     EXPECT_EQ(publisher.state(), State::done) << publisher.message().toStdString();
     EXPECT_TRUE(std::any_of(messages.cbegin(), messages.cend(), [](const QString& m) { return m.startsWith(u"the lyrics service is busy (HTTP 429"); }))
         << messages.join(u'\n').toStdString();
+    ASSERT_TRUE(busyUntil.has_value()) << "the time it waits for, while it waits";
+    EXPECT_NEAR(busyUntil->time_since_epoch().count() * 1000, double(openAtMs), 1500);
+    EXPECT_EQ(publisher.busyUntil(), std::nullopt) << "once it is over";
     const QList<Request>& asked = service.server.requests();
     ASSERT_EQ(asked.size(), 3) << "the challenge refused, the challenge, the publish";
     EXPECT_GE(asked[1].arrivedMs, openAtMs);

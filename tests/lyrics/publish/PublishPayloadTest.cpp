@@ -38,21 +38,25 @@ TEST(PublishPayload, SaysWhyItWouldBeFiledWrong)
 {
     const PublishPayload good = PublishPayload::fromLines(QStringLiteral("Shine"), QStringLiteral("Take That"), QString(), 212, lines());
     EXPECT_EQ(good.problem(), QString()) << "an album may be empty";
+    EXPECT_EQ(good.fault(), PublishPayload::Fault::none);
+    using enum PublishPayload::Fault;
     const struct {
         const char* name;
         std::function<void(PublishPayload&)> spoil;
+        PublishPayload::Fault fault;
         const char* problem;
     } cases[] = {
-        {"noTitle", [](PublishPayload& p) { p.trackName.clear(); }, "the song has no title"},
-        {"noArtist", [](PublishPayload& p) { p.artistName.clear(); }, "the song has no artist"},
-        {"noLength", [](PublishPayload& p) { p.duration = 0; }, "the song has no length"},
-        {"noWords", [](PublishPayload& p) { p.plainLyrics = QStringLiteral("\n"); }, "the lyrics have no words"},
-        {"noTimes", [](PublishPayload& p) { p.syncedLyrics = QStringLiteral("just words"); }, "the lyrics have no timed lines"},
-        {"tooShort", [](PublishPayload& p) { p.duration = 25; }, "a line starts at 00:30.00, after the song's end at 00:25.00"},
+        {"noTitle", [](PublishPayload& p) { p.trackName.clear(); }, noTitle, "the song has no title"},
+        {"noArtist", [](PublishPayload& p) { p.artistName.clear(); }, noArtist, "the song has no artist"},
+        {"noLength", [](PublishPayload& p) { p.duration = 0; }, noLength, "the song has no length"},
+        {"noWords", [](PublishPayload& p) { p.plainLyrics = QStringLiteral("\n"); }, noWords, "the lyrics have no words"},
+        {"noTimes", [](PublishPayload& p) { p.syncedLyrics = QStringLiteral("just words"); }, noTimedLines, "the lyrics have no timed lines"},
+        {"tooShort", [](PublishPayload& p) { p.duration = 25; }, lineAfterEnd, "a line starts at 00:30.00, after the song's end at 00:25.00"},
     };
     for (const auto& c : cases) {
         PublishPayload spoiled = good;
         c.spoil(spoiled);
+        EXPECT_EQ(spoiled.fault(), c.fault) << c.name;
         EXPECT_EQ(spoiled.problem(), QString::fromUtf8(c.problem)) << c.name;
     }
 }

@@ -650,22 +650,49 @@ TEST(PanelView, SweepingLineEvaluatesNoBindings)
         EXPECT_EQ(spy->count(), 0) << spy->signal().constData();
 }
 
+// The rows fade in first; then the frames must stop for good, however long that took. Seeing none
+// for a second and then none for another second tells a panel that rests from one that only draws
+// slowly.
+void expectRest(PanelFixture& panel, const char* what)
+{
+    QSignalSpy frames(&panel.view, &QQuickWindow::frameSwapped);
+    const auto quietFor = [&](int ms) {
+        frames.clear();
+        return !frames.wait(ms);
+    };
+    ASSERT_TRUE(PanelFixture::waitFor([&] { return quietFor(1000); })) << what << ": the panel never came to rest";
+    EXPECT_TRUE(quietFor(1000)) << what << " drew again";
+}
+
 // A paused panel draws nothing at all until something changes.
 TEST(PanelView, PausedPanelDrawsNoFrames)
 {
     PanelFixture panel;
     panel.play(paused, 24, lyricsWithGap());
     EXPECT_FALSE(panel.state().ticking());
-    // The rows fade in first; then the frames must stop for good, however long that took. Seeing
-    // none for a second and then none for another second tells a panel that rests from one that
-    // only draws slowly.
-    QSignalSpy frames(&panel.view, &QQuickWindow::frameSwapped);
-    const auto quietFor = [&](int ms) {
-        frames.clear();
-        return !frames.wait(ms);
-    };
-    ASSERT_TRUE(PanelFixture::waitFor([&] { return quietFor(1000); })) << "the panel never came to rest";
-    EXPECT_TRUE(quietFor(1000)) << "a paused panel drew again";
+    expectRest(panel, "a paused panel");
+}
+
+// With karaoke off a line shows lit whole: once it has come in, nothing on the panel moves, so it
+// draws nothing more until the next change, as paused.
+TEST(PanelView, ALineLitWholeDrawsNoFramesWhileItShows)
+{
+    PanelFixture panel;
+    panel.settings.setKaraoke(false);
+    panel.play(playing, 21, lyricsWithGap());
+    ASSERT_TRUE(panel.eventually(QStringLiteral("bar-lit-whole"), [&](const QImage& image) {
+        const SweepLineItem* sweep = typesetSweep(panel);
+        if (!sweep)
+            return Checks().that(false, "a typeset sweep line");
+        const QRect line = sceneRect(*sweep);
+        const double natural = sweep->shape().natural;
+        // The end of the line is as bright as its start: nothing is left to sweep.
+        return Checks()
+            .above("start", Pixels::brightest(image, QRect(line.left(), line.top(), int(natural * 0.3), line.height())), 200)
+            .above("end", Pixels::brightest(image, QRect(line.left() + int(natural * 0.7), line.top(), int(natural * 0.3), line.height())), 200);
+    }));
+    EXPECT_FALSE(panel.sweep()->framesDue());
+    expectRest(panel, "a line lit whole");
 }
 
 } // namespace

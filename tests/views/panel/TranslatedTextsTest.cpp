@@ -2,15 +2,18 @@
 // ellipsis and nothing reaches past the panel's edge, at the panel's size out of the box and as a
 // card.
 #include "PanelFixture.h"
+#include "TextsOnShow.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QRectF>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+using TextsOnShow::collectUnfit;
+using TextsOnShow::shows;
 
 namespace {
 
@@ -44,62 +47,6 @@ std::vector<Situation> situations()
         p.play(PlaybackState::paused, 10, LyricsState::failed(QStringLiteral("HTTP 429 from lrclib.net"), wallClockNow() + Seconds(30)));
     }});
     return all;
-}
-
-double shownOpacity(const QQuickItem* item)
-{
-    double opacity = 1;
-    for (; item; item = item->parentItem()) {
-        if (!item->isVisible())
-            return 0;
-        opacity *= item->opacity();
-    }
-    return opacity;
-}
-
-// What of the scene an item can show: the panel, cut by every ancestor that clips.
-QRectF visibleArea(const QQuickItem* item, QSizeF panel)
-{
-    QRectF area(QPointF(0, 0), panel);
-    for (const QQuickItem* clipper = item->parentItem(); clipper; clipper = clipper->parentItem()) {
-        if (clipper->clip())
-            area &= clipper->mapRectToScene(QRectF(0, 0, clipper->width(), clipper->height()));
-    }
-    return area;
-}
-
-bool isText(const QQuickItem* item)
-{
-    return item->metaObject()->className() == QByteArrayLiteral("QQuickText");
-}
-
-// The texts on show that do not fit, each with its reason: cut short with an ellipsis, or drawn
-// past what the panel and the clipping items around it show.
-void collectUnfit(const QQuickItem* item, QSizeF panel, QStringList& unfit)
-{
-    if (isText(item) && shownOpacity(item) > 0.05) {
-        const QString text = item->property("text").toString();
-        const QRectF ink = item->mapRectToScene(QRectF(0, 0, std::min(item->property("contentWidth").toReal(), item->width()), item->height()));
-        const QRectF area = visibleArea(item, panel);
-        if (!text.trimmed().isEmpty()) {
-            if (item->property("truncated").toBool())
-                unfit.append(QStringLiteral("cut short: ") + text);
-            else if (ink.left() < area.left() - 0.5 || ink.right() > area.right() + 0.5)
-                unfit.append(QStringLiteral("cut off (drawn %1 to %2, shown %3 to %4): ").arg(ink.left()).arg(ink.right()).arg(area.left()).arg(area.right())
-                             + text);
-        }
-    }
-    for (const QQuickItem* child : item->childItems())
-        collectUnfit(child, panel, unfit);
-}
-
-// Whether a text containing `expected` is on show.
-bool shows(const QQuickItem* item, const QString& expected)
-{
-    if (isText(item) && item->property("text").toString().contains(expected) && shownOpacity(item) > 0.05)
-        return true;
-    const QList<QQuickItem*> children = item->childItems();
-    return std::any_of(children.begin(), children.end(), [&](const QQuickItem* child) { return shows(child, expected); });
 }
 
 // The panel once its animations have ended: no grab has changed for half a second.

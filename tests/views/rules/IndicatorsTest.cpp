@@ -49,6 +49,19 @@ TEST(GapDots, PulseSwellsFiveTimesOverAGap)
         EXPECT_NEAR(gapPulse(c.progress), c.pulse, 1e-12) << c.progress;
 }
 
+TEST(GapDots, TheRowCoversItsWidestSwellAndNoMore)
+{
+    for (const double ui : {0.6, 1.0, 2.6}) {
+        const GapDotsRow row = gapDotsRow(ui);
+        EXPECT_DOUBLE_EQ(row.diameter, 10 * ui);
+        EXPECT_DOUBLE_EQ(row.centre(1) - row.centre(0), 19 * ui);
+        // The last dot full (scale 1.1) with its glow, the row swollen by 8 %.
+        const double widest = (row.centre(2) + 5.5 * ui + 6 * ui) * 1.08;
+        EXPECT_GE(row.width(), widest) << ui;
+        EXPECT_LE(row.width(), widest + 2) << ui;
+    }
+}
+
 TEST(ProgressLine, FillIsNeverNarrowerThanItsHeight)
 {
     const struct {
