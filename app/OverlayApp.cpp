@@ -2,6 +2,7 @@
 
 #include "AppLog.h"
 #include "Autostart.h"
+#include "CloseHint.h"
 #include "DiagnosticsLines.h"
 #include "FloaterView.h"
 #include "LaunchSwitches.h"
@@ -157,7 +158,9 @@ bool OverlayApp::buildPanel()
 
     connect(&m_panelRequests, &PanelRequests::moveRequested, m_panel.get(), &FloaterPanel::startMove);
     connect(&m_panelRequests, &PanelRequests::hoverReported, m_panel.get(), &FloaterPanel::reportHover);
-    connect(&m_panelRequests, &PanelRequests::hintRequested, m_panel.get(), &FloaterPanel::showHint);
+    connect(&m_panelRequests, &PanelRequests::closeHintRequested, m_panel.get(), [this](bool shown) {
+        m_panel->showHint(shown ? closeHint(m_shortcut.kind(), m_settings.hotKey()) : QString());
+    });
     const QList<QQmlError> errors = FloaterView::load(*m_panel, {m_model, m_panelRequests, m_settings});
     for (const QQmlError& error : errors) {
         qCCritical(appLog).noquote() << "the panel's views could not be made:" << error.toString();
@@ -254,7 +257,7 @@ void OverlayApp::openPreferences()
             .model = m_model,
             .openAtLogin = login,
             .hotKey = m_shortcut,
-            .cacheFolder = LyricsService::defaultCacheFolder(),
+            .lyrics = lyricsService(),
             .fontFamilies = families,
             .ownFontFamily = OverlayFont::family(),
         });

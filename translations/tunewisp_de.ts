@@ -112,9 +112,20 @@
         <source>Hide lyrics</source>
         <translation>Liedtext ausblenden</translation>
     </message>
+</context>
+<context>
+    <name>CloseHint</name>
     <message>
-        <source>Hide lyrics. Press Alt+Super+L, or run “tunewisp --show”, to bring them back.</source>
-        <translation>Liedtext ausblenden. Mit Alt+Super+L oder dem Befehl „tunewisp --show“ wieder einblenden.</translation>
+        <source>Hide lyrics. Press %1, or run “tunewisp --show”, to bring them back.</source>
+        <translation>Liedtext ausblenden. Mit %1 oder dem Befehl „tunewisp --show“ wieder einblenden.</translation>
+    </message>
+    <message>
+        <source>Hide lyrics. Use your desktop’s shortcut, or run “tunewisp --show”, to bring them back.</source>
+        <translation>Liedtext ausblenden. Mit dem Tastenkürzel Ihrer Arbeitsumgebung oder dem Befehl „tunewisp --show“ wieder einblenden.</translation>
+    </message>
+    <message>
+        <source>Hide lyrics. Run “tunewisp --show” to bring them back.</source>
+        <translation>Liedtext ausblenden. Mit dem Befehl „tunewisp --show“ wieder einblenden.</translation>
     </message>
 </context>
 <context>

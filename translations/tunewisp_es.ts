@@ -112,9 +112,20 @@
         <source>Hide lyrics</source>
         <translation>Ocultar la letra</translation>
     </message>
+</context>
+<context>
+    <name>CloseHint</name>
     <message>
-        <source>Hide lyrics. Press Alt+Super+L, or run “tunewisp --show”, to bring them back.</source>
-        <translation>Ocultar la letra. Pulse Alt+Super+L o ejecute «tunewisp --show» para volver a mostrarla.</translation>
+        <source>Hide lyrics. Press %1, or run “tunewisp --show”, to bring them back.</source>
+        <translation>Ocultar la letra. Pulse %1 o ejecute «tunewisp --show» para volver a mostrarla.</translation>
+    </message>
+    <message>
+        <source>Hide lyrics. Use your desktop’s shortcut, or run “tunewisp --show”, to bring them back.</source>
+        <translation>Ocultar la letra. Use el atajo de su escritorio o ejecute «tunewisp --show» para volver a mostrarla.</translation>
+    </message>
+    <message>
+        <source>Hide lyrics. Run “tunewisp --show” to bring them back.</source>
+        <translation>Ocultar la letra. Ejecute «tunewisp --show» para volver a mostrarla.</translation>
     </message>
 </context>
 <context>

@@ -112,9 +112,20 @@
         <source>Hide lyrics</source>
         <translation>Masquer les paroles</translation>
     </message>
+</context>
+<context>
+    <name>CloseHint</name>
     <message>
-        <source>Hide lyrics. Press Alt+Super+L, or run “tunewisp --show”, to bring them back.</source>
-        <translation>Masquer les paroles. Appuyez sur Alt+Super+L ou lancez « tunewisp --show » pour les réafficher.</translation>
+        <source>Hide lyrics. Press %1, or run “tunewisp --show”, to bring them back.</source>
+        <translation>Masquer les paroles. Appuyez sur %1 ou lancez « tunewisp --show » pour les réafficher.</translation>
+    </message>
+    <message>
+        <source>Hide lyrics. Use your desktop’s shortcut, or run “tunewisp --show”, to bring them back.</source>
+        <translation>Masquer les paroles. Utilisez le raccourci de votre bureau ou lancez « tunewisp --show » pour les réafficher.</translation>
+    </message>
+    <message>
+        <source>Hide lyrics. Run “tunewisp --show” to bring them back.</source>
+        <translation>Masquer les paroles. Lancez « tunewisp --show » pour les réafficher.</translation>
     </message>
 </context>
 <context>

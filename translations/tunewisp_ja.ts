@@ -112,9 +112,20 @@
         <source>Hide lyrics</source>
         <translation>歌詞を隠す</translation>
     </message>
+</context>
+<context>
+    <name>CloseHint</name>
     <message>
-        <source>Hide lyrics. Press Alt+Super+L, or run “tunewisp --show”, to bring them back.</source>
-        <translation>歌詞を隠します。Alt+Super+L を押すか「tunewisp --show」を実行すると再表示します。</translation>
+        <source>Hide lyrics. Press %1, or run “tunewisp --show”, to bring them back.</source>
+        <translation>歌詞を隠します。%1 を押すか「tunewisp --show」を実行すると再表示します。</translation>
+    </message>
+    <message>
+        <source>Hide lyrics. Use your desktop’s shortcut, or run “tunewisp --show”, to bring them back.</source>
+        <translation>歌詞を隠します。デスクトップのショートカットを使うか「tunewisp --show」を実行すると再表示します。</translation>
+    </message>
+    <message>
+        <source>Hide lyrics. Run “tunewisp --show” to bring them back.</source>
+        <translation>歌詞を隠します。「tunewisp --show」を実行すると再表示します。</translation>
     </message>
 </context>
 <context>

@@ -112,9 +112,20 @@
         <source>Hide lyrics</source>
         <translation>가사 숨기기</translation>
     </message>
+</context>
+<context>
+    <name>CloseHint</name>
     <message>
-        <source>Hide lyrics. Press Alt+Super+L, or run “tunewisp --show”, to bring them back.</source>
-        <translation>가사를 숨깁니다. Alt+Super+L을 누르거나 “tunewisp --show”를 실행하면 다시 표시됩니다.</translation>
+        <source>Hide lyrics. Press %1, or run “tunewisp --show”, to bring them back.</source>
+        <translation>가사를 숨깁니다. %1 키를 누르거나 “tunewisp --show”를 실행하면 다시 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Hide lyrics. Use your desktop’s shortcut, or run “tunewisp --show”, to bring them back.</source>
+        <translation>가사를 숨깁니다. 데스크톱의 단축키를 누르거나 “tunewisp --show”를 실행하면 다시 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Hide lyrics. Run “tunewisp --show” to bring them back.</source>
+        <translation>가사를 숨깁니다. “tunewisp --show”를 실행하면 다시 표시됩니다.</translation>
     </message>
 </context>
 <context>

@@ -112,9 +112,20 @@
         <source>Hide lyrics</source>
         <translation>Ocultar a letra</translation>
     </message>
+</context>
+<context>
+    <name>CloseHint</name>
     <message>
-        <source>Hide lyrics. Press Alt+Super+L, or run “tunewisp --show”, to bring them back.</source>
-        <translation>Ocultar a letra. Pressione Alt+Super+L ou execute “tunewisp --show” para mostrá-la de novo.</translation>
+        <source>Hide lyrics. Press %1, or run “tunewisp --show”, to bring them back.</source>
+        <translation>Ocultar a letra. Pressione %1 ou execute “tunewisp --show” para mostrá-la de novo.</translation>
+    </message>
+    <message>
+        <source>Hide lyrics. Use your desktop’s shortcut, or run “tunewisp --show”, to bring them back.</source>
+        <translation>Ocultar a letra. Use o atalho da sua área de trabalho ou execute “tunewisp --show” para mostrá-la de novo.</translation>
+    </message>
+    <message>
+        <source>Hide lyrics. Run “tunewisp --show” to bring them back.</source>
+        <translation>Ocultar a letra. Execute “tunewisp --show” para mostrá-la de novo.</translation>
     </message>
 </context>
 <context>

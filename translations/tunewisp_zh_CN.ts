@@ -112,9 +112,20 @@
         <source>Hide lyrics</source>
         <translation>隐藏歌词</translation>
     </message>
+</context>
+<context>
+    <name>CloseHint</name>
     <message>
-        <source>Hide lyrics. Press Alt+Super+L, or run “tunewisp --show”, to bring them back.</source>
-        <translation>隐藏歌词。按 Alt+Super+L 或运行“tunewisp --show”可重新显示。</translation>
+        <source>Hide lyrics. Press %1, or run “tunewisp --show”, to bring them back.</source>
+        <translation>隐藏歌词。按 %1 或运行“tunewisp --show”可重新显示。</translation>
+    </message>
+    <message>
+        <source>Hide lyrics. Use your desktop’s shortcut, or run “tunewisp --show”, to bring them back.</source>
+        <translation>隐藏歌词。使用桌面的快捷键或运行“tunewisp --show”可重新显示。</translation>
+    </message>
+    <message>
+        <source>Hide lyrics. Run “tunewisp --show” to bring them back.</source>
+        <translation>隐藏歌词。运行“tunewisp --show”可重新显示。</translation>
     </message>
 </context>
 <context>

@@ -108,6 +108,12 @@ void LyricsService::setBaseUrl(const QUrl& baseUrl)
     m_memory = {};
 }
 
+void LyricsService::forgetAnswers()
+{
+    m_memory = {};
+    m_chosenRecords.clear();
+}
+
 LyricsService::~LyricsService()
 {
     // Before the network manager goes: no reply may call back into a half-destroyed service.

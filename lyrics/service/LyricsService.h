@@ -79,6 +79,11 @@ public:
     void waitForCacheWrites();
 
     const QUrl& baseUrl() const { return m_web.baseUrl(); }
+    // Where the records found are kept on disk; empty when they are not.
+    const QString& cacheFolder() const { return m_disk.folder(); }
+    // Forgets what this run remembered of the service's answers (once the user cleared the disk
+    // cache): the next lookups ask the service again.
+    void forgetAnswers();
     // Another service from the next lookup on: what this run remembered of the last one's
     // answers (a song it did not have) is forgotten; a lookup under way may finish at the last one.
     void setBaseUrl(const QUrl& baseUrl);

@@ -9,6 +9,8 @@ namespace CachedLyrics {
 Cleared clear(const QString& folder)
 {
     Cleared cleared;
+    if (folder.isEmpty())
+        return cleared; // QDir would read the working folder
     // Record files only, never what a symbolic link points at.
     const QFileInfoList entries = QDir(folder).entryInfoList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QFileInfo& entry : entries) {

@@ -3,7 +3,7 @@
 #include <QString>
 
 // The lyrics service's disk cache as the user clears it (Preferences › Clear Cached Lyrics):
-// every record file in its folder (LyricsService::defaultCacheFolder()) goes. Safe at any time:
+// every record file in its folder (LyricsService::cacheFolder()) goes. Safe at any time:
 // a record the overlay writes meanwhile stays, and the service fetches again what it needs.
 namespace CachedLyrics {
 
@@ -16,7 +16,7 @@ struct Cleared {
 };
 
 // Blocks while it deletes (thousands of small files: run it off the main thread). A folder
-// that is not there has nothing to clear.
+// that is not there, or none (a service without a disk cache), has nothing to clear.
 Cleared clear(const QString& folder);
 
 } // namespace CachedLyrics

@@ -36,7 +36,7 @@ Preferences::Preferences(Services services, QObject* parent)
     , m_model(services.model)
     , m_openAtLogin(services.openAtLogin)
     , m_hotKey(services.hotKey)
-    , m_cacheFolder(std::move(services.cacheFolder))
+    , m_lyrics(services.lyrics)
     , m_style(m_settings, SettingKey::style)
     , m_solidColor(m_settings, SettingKey::solidColor)
     , m_solidOpacity(m_settings, SettingKey::solidOpacity, {0, 100, 5, tr("%1 %")})
@@ -69,6 +69,7 @@ Preferences::Preferences(Services services, QObject* parent)
         connect(color, &PreferenceColor::pickRequested, this, &Preferences::colorPickRequested);
     connect(&m_clearing, &QFutureWatcher<CachedLyrics::Cleared>::finished, this, [this] {
         const CachedLyrics::Cleared cleared = m_clearing.result();
+        m_lyrics.forgetAnswers();
         const QString size = QLocale().formattedDataSize(cleared.bytes, 1, QLocale::DataSizeSIFormat);
         // Each of our languages has at most one form for one and another for more.
         if (cleared.files == 0)
@@ -225,7 +226,7 @@ void Preferences::clearCache()
     if (m_clearing.isRunning())
         return;
     m_cacheStatus = tr("Clearing…");
-    m_clearing.setFuture(QtConcurrent::run(&CachedLyrics::clear, m_cacheFolder));
+    m_clearing.setFuture(QtConcurrent::run(&CachedLyrics::clear, m_lyrics.cacheFolder()));
     emit cacheChanged();
 }
 

@@ -3,6 +3,7 @@
 #include "CachedLyrics.h"
 #include "FontFamiliesModel.h"
 #include "HotKeyBinding.h"
+#include "LyricsService.h"
 #include "SettingControls.h"
 #include "SettingsTable.h"
 
@@ -82,7 +83,7 @@ public:
         PlayerModel& model;     // the players, the offsets
         QAction& openAtLogin;   // the menu's item, checkable
         HotKeyBinding& hotKey;
-        QString cacheFolder;    // LyricsService::defaultCacheFolder()
+        LyricsService& lyrics;  // the service whose disk cache Clear Cached Lyrics empties
         QStringList fontFamilies; // those installed
         QString ownFontFamily;  // OverlayFont::family()
     };
@@ -205,7 +206,7 @@ private:
     PlayerModel& m_model;
     QAction& m_openAtLogin;
     HotKeyBinding& m_hotKey;
-    QString m_cacheFolder;
+    LyricsService& m_lyrics;
     PreferenceChoice m_style;
     PreferenceColor m_solidColor;
     PreferenceNumber m_solidOpacity;

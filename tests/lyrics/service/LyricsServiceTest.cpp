@@ -115,6 +115,11 @@ TEST_F(LyricsServiceTest, NothingFoundIsRememberedInMemoryButNotOnDisk)
     EXPECT_EQ(server.requests().size(), requests) << "answered from memory";
     service.waitForCacheWrites();
     EXPECT_FALSE(QFile::exists(cacheFile()));
+
+    // Once the user cleared the cache, the service is asked again.
+    service.forgetAnswers();
+    EXPECT_EQ(ask(service), LyricsState::notFound());
+    EXPECT_EQ(server.requests().size(), 2 * requests);
 }
 
 // Another service (the Preferences' address) is asked from the next lookup on, and what the last

@@ -58,11 +58,12 @@ struct PreferencesFixture {
     int loginTriggers = 0;
     FakeHotKey hotKey{settings};
     QTemporaryDir cache;
+    LyricsService service{QUrl(QStringLiteral("http://127.0.0.1:0")), cache.path()};
     Preferences preferences{{.settings = settings,
                              .model = model,
                              .openAtLogin = login,
                              .hotKey = hotKey,
-                             .cacheFolder = cache.path(),
+                             .lyrics = service,
                              .fontFamilies = {QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif"), QStringLiteral("Noto Sans CJK JP")},
                              .ownFontFamily = QStringLiteral("Inter")}};
 };

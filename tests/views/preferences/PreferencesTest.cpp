@@ -300,3 +300,19 @@ TEST(Preferences, ClearingTheCacheSaysHowManyFilesWent)
     EXPECT_EQ(f.preferences.cacheStatus(), QStringLiteral("There were no cached lyrics to clear."));
     EXPECT_EQ(CachedLyrics::clear(f.cache.filePath(QStringLiteral("missing"))), CachedLyrics::Cleared{});
 }
+
+// A service without a disk cache (the demo's) has no folder: nothing goes, least of all the
+// records of the folder the overlay happens to run in.
+TEST(Preferences, ClearingNoFolderDeletesNothing)
+{
+    QTemporaryDir working;
+    QFile record(working.filePath(QStringLiteral("a.json")));
+    ASSERT_TRUE(record.open(QIODevice::WriteOnly));
+    record.close();
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(working.path()));
+    const CachedLyrics::Cleared cleared = CachedLyrics::clear(QString());
+    QDir::setCurrent(before);
+    EXPECT_EQ(cleared, CachedLyrics::Cleared{});
+    EXPECT_TRUE(record.exists());
+}
