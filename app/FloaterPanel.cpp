@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int dragWatchMs = 200;
+// How long the menu waits for the keyboard the panel asked for.
+constexpr int keyboardWaitMs = 250;
 
 } // namespace
 
@@ -64,9 +66,13 @@ void FloaterPanel::setFrame(const QRect& frame)
     const LayerPlacement::Placement placement = LayerPlacement::of(frame, output->geometry());
     m_layerFrame = placement.frame;
     m_layer->place(placement);
-    resize(placement.frame.size());
+    // Before Qt's geometry, which moves the window to the screen under it without a new surface.
     if (output != screen())
         showOn(output);
+    // Qt's own geometry says where the compositor shows the surface (Qt's Wayland platform keeps a
+    // place it is given, see DisplayPath::platformVariables), so what Qt opens from the panel, its
+    // menu and tooltips, opens where the user sees the panel.
+    setGeometry(placement.frame);
     // The margins take effect with the surface's next commit, which a still panel would not make.
     update();
 }
@@ -91,7 +97,8 @@ QPointF FloaterPanel::globalPointer(const QMouseEvent* event) const
 {
     if (!m_layer)
         return event->globalPosition();
-    // Qt's Wayland platform puts every window at its screen's top-left corner: the place is ours.
+    // The surface's positions come relative to the place of its last commit, which a frame just set
+    // (and Qt's geometry with it) has not reached yet.
     if (!m_drag)
         return m_shownFrame.topLeft() + event->position();
     // Where the pointer would be had it gone on as it went between the last two events.
@@ -118,6 +125,30 @@ void FloaterPanel::fadeTo(bool shown, std::function<void()> done)
     m_fade.setEndValue(shown ? 1.0 : 0.0);
     m_fadeDone = std::move(done);
     m_fade.start();
+}
+
+void FloaterPanel::openMenu(QMenu& menu, QPoint at)
+{
+    if (!m_layer || isActive()) {
+        menu.popup(at);
+        return;
+    }
+    // The menu's grab keeps the keyboard where it is when the menu opens: the panel takes it first.
+    m_layer->holdKeyboard(true);
+    connect(&menu, &QMenu::aboutToHide, this, [this] {
+        m_layer->holdKeyboard(false);
+        update();
+    }, Qt::SingleShotConnection);
+    auto opened = std::make_shared<bool>(false);
+    const auto open = [&menu, at, opened] {
+        if (!std::exchange(*opened, true))
+            menu.popup(at);
+    };
+    connect(this, &QWindow::activeChanged, &menu, open, Qt::SingleShotConnection);
+    // A compositor that keeps the keyboard to itself: the menu opens all the same.
+    QTimer::singleShot(keyboardWaitMs, &menu, open);
+    // The keyboard comes with the surface's next commit.
+    update();
 }
 
 void FloaterPanel::startMove()
@@ -168,7 +199,7 @@ bool FloaterPanel::takeMouse(QMouseEvent* event)
             return true;
         }
         if (event->button() == Qt::RightButton) {
-            emit contextMenuRequested(event->globalPosition().toPoint());
+            emit contextMenuRequested(m_pointer.toPoint());
             return true;
         }
         return false;

@@ -4,6 +4,7 @@
 #include "ResizeDrag.h"
 #include "OverlaySettings.h"
 
+#include <QMenu>
 #include <QPropertyAnimation>
 #include <QQuickView>
 #include <QTimer>
@@ -46,6 +47,11 @@ public:
     // cannot fade, the change is immediate. A new fade replaces one that runs, and the replaced
     // one's done is not called.
     void fadeTo(bool shown, std::function<void()> done = {});
+
+    // Opens the menu at a global position, as the user's right-click on the panel does. A layer
+    // surface takes the keyboard while the menu is open, so that its items can be chosen with the
+    // keys as well as the pointer, and gives it back as the menu closes.
+    void openMenu(QMenu& menu, QPoint at);
 
     // Moves under the window manager's control, or follows the pointer itself where no window
     // manager offers to move it; the QML drag surface calls it on a press.

@@ -157,7 +157,7 @@ bool OverlayApp::buildPanel()
             m_panel->update();
         });
     }
-    connect(m_panel.get(), &FloaterPanel::contextMenuRequested, this, [this](const QPoint& at) { m_contextMenu.popup(at); });
+    connect(m_panel.get(), &FloaterPanel::contextMenuRequested, this, [this](const QPoint& at) { m_panel->openMenu(m_contextMenu, at); });
     return true;
 }
 

@@ -84,8 +84,8 @@ public:
         qputenv("SWAYSOCK", words.at(1));
         qunsetenv("DISPLAY");
 
-        m_pointer.start(QStringLiteral(TUNEWISP_TEST_POINTER), {QString::number(outputSize.width()), QString::number(outputSize.height())});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return m_pointer.canReadLine(); }, patience)) << "the virtual pointer never came";
+        m_pointer.start(QStringLiteral(TUNEWISP_TEST_INPUT), {QString::number(outputSize.width()), QString::number(outputSize.height())});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_pointer.canReadLine(); }, patience)) << "the virtual pointer and keyboard never came";
         ASSERT_EQ(m_pointer.readLine().trimmed(), QByteArray("ready"));
         pointer = &m_pointer;
 #endif
@@ -171,6 +171,40 @@ QRect coveredArea(const QImage& image)
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// Where two pictures differ: what opened over the first, such as a menu.
+QRect changedArea(const QImage& before, const QImage& after)
+{
+    int left = after.width();
+    int top = after.height();
+    int right = -1;
+    int bottom = -1;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (before.pixel(x, y) != after.pixel(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Where a menu shows its highlight (the style's blue selection), the only blue the tests show.
+QRect highlightedItem(const QImage& image)
+{
+    QRect item;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.blue() > 150 && pixel.blue() > pixel.red() + 60)
+                item |= QRect(x, y, 1, 1);
+        }
+    }
+    return item;
+}
+
 std::string text(QRect r)
 {
     return r.isEmpty() ? std::string("nothing")
@@ -182,6 +216,20 @@ bool near(QRect seen, QRect expected, int slack = 3)
 {
     return !seen.isEmpty() && std::abs(seen.left() - expected.left()) <= slack && std::abs(seen.top() - expected.top()) <= slack &&
            std::abs(seen.right() - expected.right()) <= slack && std::abs(seen.bottom() - expected.bottom()) <= slack;
+}
+
+// Two pictures in a row that agree: whatever was moving (a fade) has come to rest.
+QImage settledScreenshot()
+{
+    QImage picture;
+    const bool settled = QTest::qWaitFor([&] {
+        const QImage next = screenshot();
+        const bool same = next == picture;
+        picture = next;
+        return same;
+    }, patience);
+    EXPECT_TRUE(settled) << "the picture never came to rest";
+    return picture;
 }
 
 // Waits until the covered area is near the expected one; the last one seen. A picture that never
@@ -302,16 +350,16 @@ protected:
             << "the overlay's name outlived it";
     }
 
-    // The presses the window below has had, as "press X Y" lines.
-    QStringList pressesBelow()
+    // The presses and keys the window below has had, as "press X Y" and "key K" lines.
+    QStringList eventsBelow()
     {
-        m_pressesBelow += QString::fromUtf8(m_below.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-        return m_pressesBelow;
+        m_eventsBelow += QString::fromUtf8(m_below.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        return m_eventsBelow;
     }
 
     QProcess m_below;
     QProcess m_overlay;
-    QStringList m_pressesBelow;
+    QStringList m_eventsBelow;
 };
 
 } // namespace
@@ -370,18 +418,18 @@ TEST_F(WaylandOverlay, ClickThroughLetsAClickReachTheWindowBelow)
     start();
     ASSERT_EQ(text(waitForCovered(bottomCentre)), text(bottomCentre));
     ASSERT_TRUE(click({100, 100}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pressesBelow().contains(QStringLiteral("press 100 100")); }, patience)) << "the window below takes no clicks";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return eventsBelow().contains(QStringLiteral("press 100 100")); }, patience)) << "the window below takes no clicks";
     ASSERT_TRUE(click({640, 604}));
     ASSERT_TRUE(click({110, 110}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pressesBelow().contains(QStringLiteral("press 110 110")); }, patience));
-    EXPECT_FALSE(pressesBelow().contains(QStringLiteral("press 640 604"))) << "a click on the panel went through it";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return eventsBelow().contains(QStringLiteral("press 110 110")); }, patience));
+    EXPECT_FALSE(eventsBelow().contains(QStringLiteral("press 640 604"))) << "a click on the panel went through it";
 
     int code = -1;
     run(QStringLiteral(TUNEWISP_APP), {"--click-through", "on"}, &code);
     ASSERT_EQ(code, 0);
     EXPECT_TRUE(QTest::qWaitFor([&] {
         click({640, 606});
-        return pressesBelow().contains(QStringLiteral("press 640 606"));
+        return eventsBelow().contains(QStringLiteral("press 640 606"));
     }, patience)) << "with click-through on, the click reaches the window below";
     run(QStringLiteral(TUNEWISP_APP), {"--click-through", "off"}, &code);
     ASSERT_EQ(code, 0);
@@ -393,27 +441,98 @@ TEST_F(WaylandOverlay, ClickThroughLetsAClickReachTheWindowBelow)
         if (!click({600 + round, 610}) || !click({200 + round, 200}))
             return false;
         const QString sentinel = QStringLiteral("press %1 200").arg(200 + round);
-        if (!QTest::qWaitFor([&] { return pressesBelow().contains(sentinel); }, patience))
+        if (!QTest::qWaitFor([&] { return eventsBelow().contains(sentinel); }, patience))
             return false;
-        return !pressesBelow().contains(QStringLiteral("press %1 610").arg(600 + round));
+        return !eventsBelow().contains(QStringLiteral("press %1 610").arg(600 + round));
     }, patience)) << "click-through off takes the clicks again";
     quit();
 }
 
-TEST_F(WaylandOverlay, ARightClickOpensTheMenu)
+// The menu opens at the pointer, wholly inside the output: below and right of the pointer where it
+// fits, else above it or left of it, as a menu does on X11.
+TEST_F(WaylandOverlay, ARightClickOpensTheMenuAtThePointerInsideTheOutput)
+{
+    struct Case {
+        const char* name;
+        QRect panel;
+        QPoint pointer;
+        bool above; // the menu's bottom at the pointer, else its top
+    };
+    // The whole menu, as it opens in the middle of the output.
+    QSize whole;
+    for (const Case& c : {Case{"at the bottom centre", bottomCentre, {640, 604}, true}, Case{"at the top", {340, 20, 600, 92}, {640, 66}, false},
+                          Case{"at the top right", {680, 20, 600, 92}, {1240, 66}, false}}) {
+        SCOPED_TRACE(c.name);
+        writeSettings(QStringLiteral("[General]\norigin=\"{%1, %2}\"\n").arg(c.panel.x()).arg(c.panel.y()).toUtf8());
+        start();
+        ASSERT_EQ(text(waitForCovered(c.panel)), text(c.panel));
+        const QImage before = settledScreenshot();
+        ASSERT_TRUE(click(c.pointer, "right"));
+        QRect menu;
+        QImage picture;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            picture = screenshot();
+            menu = changedArea(before, picture);
+            const int edge = c.above ? menu.bottom() : menu.top();
+            return menu.height() > 200 && std::abs(edge - c.pointer.y()) <= 3 && menu.left() <= c.pointer.x() && c.pointer.x() <= menu.right() + 3;
+        }, patience)) << "no menu at the pointer: " << text(menu);
+        picture.save(QStringLiteral(TUNEWISP_TEST_SHOTS "/wayland-menu-%1.png").arg(c.pointer.x()));
+        if (whole.isEmpty()) {
+            EXPECT_TRUE(QRect(QPoint(1, 1), outputSize - QSize(2, 2)).contains(menu)) << "the menu is cut by the output's edge: " << text(menu);
+            whole = menu.size();
+        } else {
+            // A few pixels more where the pointer's picture was (the compositor hides it when still).
+            EXPECT_TRUE(std::abs(menu.width() - whole.width()) <= 4 && std::abs(menu.height() - whole.height()) <= 4)
+                << "the menu is cut by the output's edge: " << text(menu) << " of " << whole.width() << "x" << whole.height();
+        }
+        // A click elsewhere closes it.
+        ASSERT_TRUE(click({100, 300}));
+        EXPECT_EQ(text(waitForCovered(c.panel)), text(c.panel)) << "the menu stayed";
+        quit();
+    }
+}
+
+// The panel takes no keyboard focus, but while its menu is open the keys reach the menu, and once
+// it closes they go to the window that had them. Its second item is Hide Lyrics.
+TEST_F(WaylandOverlay, TheMenusItemsAreChosenWithTheKeysOrThePointer)
 {
     start();
     ASSERT_EQ(text(waitForCovered(bottomCentre)), text(bottomCentre));
-    ASSERT_TRUE(click({640, 604}, "right"));
-    // The menu opens at the pointer, over the panel's lower right quarter and below it.
-    QRect seen;
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        seen = coveredArea(screenshot());
-        return seen.bottom() > bottomCentre.bottom() + 20;
-    }, patience)) << "no menu: " << text(seen);
-    // A click elsewhere closes it.
     ASSERT_TRUE(click({100, 100}));
-    EXPECT_EQ(text(waitForCovered(bottomCentre)), text(bottomCentre)) << "the menu stayed";
+    ASSERT_TRUE(point(QStringLiteral("key up")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return eventsBelow().contains(QStringLiteral("key %1").arg(Qt::Key_Up)); }, patience))
+        << "the window below never had the keyboard";
+    const QImage before = settledScreenshot();
+
+    // With the keys: down to the second item, and Return.
+    ASSERT_TRUE(click({640, 604}, "right"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changedArea(before, screenshot()).height() > 200; }, patience)) << "no menu";
+    ASSERT_TRUE(point(QStringLiteral("key down")) && point(QStringLiteral("key down")));
+    QRect highlighted;
+    QImage picture;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        picture = screenshot();
+        highlighted = highlightedItem(picture);
+        return highlighted.width() > 100;
+    }, patience)) << "the keys highlight no item: " << text(highlighted);
+    picture.save(QStringLiteral(TUNEWISP_TEST_SHOTS "/wayland-menu-keys.png"));
+    ASSERT_TRUE(point(QStringLiteral("key return")));
+    EXPECT_EQ(text(waitForCovered({})), "nothing") << "Return on Hide Lyrics hides the panel";
+    EXPECT_FALSE(eventsBelow().contains(QStringLiteral("key %1").arg(Qt::Key_Down))) << "the menu's keys reached the window below";
+    // The keyboard is the window's again.
+    ASSERT_TRUE(point(QStringLiteral("key escape")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return eventsBelow().contains(QStringLiteral("key %1").arg(Qt::Key_Escape)); }, patience))
+        << "the keyboard stayed with the panel";
+
+    // With the pointer: a click on the item the keys showed.
+    int code = -1;
+    run(QStringLiteral(TUNEWISP_APP), {"--show"}, &code);
+    ASSERT_EQ(code, 0);
+    ASSERT_EQ(text(waitForCovered(bottomCentre)), text(bottomCentre));
+    ASSERT_TRUE(click({640, 604}, "right"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changedArea(before, screenshot()).height() > 200; }, patience)) << "no menu";
+    ASSERT_TRUE(click(highlighted.center()));
+    EXPECT_EQ(text(waitForCovered({})), "nothing") << "a click on Hide Lyrics hides the panel";
     quit();
 }
 
@@ -455,14 +574,8 @@ TEST_F(WaylandOverlay, IsDrawnSharpAtTheOutputsScale)
                              QSize(int(std::lround(600 * c.factor)), int(std::lround(92 * c.factor))));
         const QRect seen = waitForCovered(expected);
         ASSERT_TRUE(near(seen, expected, 4)) << text(seen) << " instead of " << text(expected);
-        QImage picture;
-        // Two pictures in a row that agree: the panel has finished fading in.
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            const QImage next = screenshot();
-            const bool same = next == picture;
-            picture = next;
-            return same;
-        }, patience));
+        // The panel has finished fading in.
+        const QImage picture = settledScreenshot();
         const QRect inside = seen.adjusted(8, 8, -8, -8);
         const double crisp = sharpness(picture, inside);
         picture.copy(seen).save(QStringLiteral(TUNEWISP_TEST_SHOTS "/wayland-scale-%1.png").arg(QLatin1String(c.scale)));
