@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QQuickItem>
 #include <QScreen>
 #include <QToolTip>
 
@@ -22,7 +23,7 @@ FloaterPanel::FloaterPanel(Surface surface, QWindow* parent)
     : QQuickView(parent)
     , m_floating(surface == Surface::floating)
     , m_layer(surface == Surface::layer ? LayerSurface::attach(*this) : nullptr)
-    , m_fade(this, "opacity")
+    , m_fade(m_layer ? static_cast<QObject*>(contentItem()) : this, "opacity")
 {
     setTitle(QStringLiteral("Tunewisp"));
     setColor(Qt::transparent);
@@ -115,13 +116,26 @@ void FloaterPanel::setClickThrough(bool on)
     update();
 }
 
+qreal FloaterPanel::fadeLevel() const
+{
+    return m_layer ? contentItem()->opacity() : opacity();
+}
+
+void FloaterPanel::setFadeLevel(qreal level)
+{
+    if (m_layer)
+        contentItem()->setOpacity(level);
+    else
+        setOpacity(level);
+}
+
 void FloaterPanel::fadeTo(bool shown, std::function<void()> done)
 {
     m_fadeDone = {}; // the fade this one replaces no longer finishes anything
     m_fade.stop();
     m_fade.setDuration(shown ? 250 : 200);
     m_fade.setEasingCurve(QEasingCurve::InOutQuad);
-    m_fade.setStartValue(opacity());
+    m_fade.setStartValue(fadeLevel());
     m_fade.setEndValue(shown ? 1.0 : 0.0);
     m_fadeDone = std::move(done);
     m_fade.start();

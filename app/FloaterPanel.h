@@ -43,9 +43,13 @@ public:
     // honour the request do it; elsewhere the panel's own translucent tint shows alone.
     void setBlurBehind(bool on);
 
-    // Fades the opacity to 1 (0.25 s) or 0 (0.2 s), then calls done; where the window system
-    // cannot fade, the change is immediate. A new fade replaces one that runs, and the replaced
-    // one's done is not called.
+    // How much of the panel shows, from 0 to 1: the window's opacity, or on a layer surface (a
+    // Wayland window has none) its content's.
+    qreal fadeLevel() const;
+    void setFadeLevel(qreal level);
+
+    // Fades the level to 1 (0.25 s) or 0 (0.2 s), then calls done. A new fade replaces one that
+    // runs, and the replaced one's done is not called.
     void fadeTo(bool shown, std::function<void()> done = {});
 
     // Opens the menu at a global position, as the user's right-click on the panel does. A layer

@@ -145,6 +145,28 @@ QImage screenshot()
     return QImage(file).convertToFormat(QImage::Format_RGB32);
 }
 
+// A part of the output, taken quickly (uncompressed), for pictures of something that moves.
+QImage screenshotOf(QRect area)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("part.ppm"));
+    run(QStringLiteral("grim"), {"-t", "ppm", "-g", QStringLiteral("%1,%2 %3x%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height()), file});
+    return QImage(file).convertToFormat(QImage::Format_RGB32);
+}
+
+// How far a picture is from the window below, on average over its pixels and channels.
+double distanceFromBelow(const QImage& image)
+{
+    qint64 sum = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            sum += std::abs(qRed(pixel) - belowColour.red()) + std::abs(qGreen(pixel) - belowColour.green()) + std::abs(qBlue(pixel) - belowColour.blue());
+        }
+    }
+    return image.isNull() ? 0 : double(sum) / (3.0 * image.width() * image.height());
+}
+
 // Where the picture differs from the window below, in the picture's pixels: the panel, and a menu
 // while one is open; an empty rectangle when nothing covers the window.
 QRect coveredArea(const QImage& image)
@@ -232,16 +254,17 @@ QImage settledScreenshot()
     return picture;
 }
 
-// Waits until the covered area is near the expected one; the last one seen. A picture that never
+// Waits until the covered area is near the expected one and still; the last one seen. A picture that never
 // shows it is kept as failed-wayland-N.png in the test's build folder.
 QRect waitForCovered(QRect expected)
 {
     QRect seen;
     QImage picture;
     const bool reached = QTest::qWaitFor([&] {
-        picture = screenshot();
+        const QImage previous = std::exchange(picture, screenshot());
         seen = coveredArea(picture);
-        return expected.isEmpty() ? seen.isEmpty() : near(seen, expected);
+        // Two pictures alike: a fade has ended.
+        return (expected.isEmpty() ? seen.isEmpty() : near(seen, expected)) && picture == previous;
     }, patience);
     if (!reached) {
         static int failures = 0;
@@ -549,6 +572,47 @@ TEST_F(WaylandOverlay, HidesShowsAndQuitsFromTheCommandLine)
     EXPECT_EQ(text(waitForCovered(bottomCentre)), text(bottomCentre)) << "--toggle brings it back where it was";
     quit();
     EXPECT_EQ(text(waitForCovered({})), "nothing") << "--quit takes it away";
+}
+
+// Showing and hiding fade as on X11 (0.25 s in, 0.2 s out): pictures taken while the panel comes
+// and goes show it part way, between the window below and the panel shown whole.
+TEST_F(WaylandOverlay, ShowingAndHidingFade)
+{
+    start();
+    ASSERT_EQ(text(waitForCovered(bottomCentre)), text(bottomCentre));
+    settledScreenshot();
+    const double shown = distanceFromBelow(screenshotOf(bottomCentre));
+    ASSERT_GT(shown, 20) << "the panel hardly differs from the window below";
+    struct Case {
+        const char* option;
+        double end; // the share of the panel shown at the end
+    };
+    for (const Case& c : {Case{"--hide", 0}, Case{"--show", 1}}) {
+        SCOPED_TRACE(c.option);
+        QProcess command;
+        command.start(QStringLiteral(TUNEWISP_APP), {QLatin1String(c.option)});
+        // Pictures in a row from the request on, until one shows the end.
+        QList<double> shares;
+        QImage partWay;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            const QImage picture = screenshotOf(bottomCentre);
+            const double share = distanceFromBelow(picture) / shown;
+            if (share > 0.1 && share < 0.9 && partWay.isNull())
+                partWay = picture;
+            shares.append(share);
+            return std::abs(share - c.end) < 0.02;
+        }, patience)) << "the panel never came to its end";
+        ASSERT_TRUE(command.state() == QProcess::NotRunning || command.waitForFinished(patience));
+        EXPECT_EQ(command.exitCode(), 0);
+        std::string seen;
+        for (const double share : shares)
+            seen += std::to_string(share).substr(0, 4) + " ";
+        std::printf("%s: shares of the panel seen %s\n", c.option, seen.c_str());
+        EXPECT_FALSE(partWay.isNull()) << "no picture shows the panel part way: " << seen;
+        partWay.save(QStringLiteral(TUNEWISP_TEST_SHOTS "/wayland-fade%1.png").arg(QLatin1String(c.option)));
+    }
+    EXPECT_EQ(text(waitForCovered(bottomCentre)), text(bottomCentre)) << "shown whole at the end";
+    quit();
 }
 
 // The panel is drawn at the output's own scale: its text as crisp at 1.5 and 2 as at 1, where a
