@@ -167,6 +167,20 @@ double distanceFromBelow(const QImage& image)
     return image.isNull() ? 0 : double(sum) / (3.0 * image.width() * image.height());
 }
 
+// How far two pictures are apart in an area, on average over its pixels and channels.
+double difference(const QImage& one, const QImage& other, QRect area)
+{
+    qint64 sum = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb a = one.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+        }
+    }
+    return double(sum) / (3.0 * area.width() * area.height());
+}
+
 // Where the picture differs from the window below, in the picture's pixels: the panel, and a menu
 // while one is open; an empty rectangle when nothing covers the window.
 QRect coveredArea(const QImage& image)
@@ -352,9 +366,9 @@ protected:
         return environment;
     }
 
-    void start()
+    void start(const QProcessEnvironment& environment = waylandEnvironment())
     {
-        m_overlay.setProcessEnvironment(waylandEnvironment());
+        m_overlay.setProcessEnvironment(environment);
         m_overlay.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_overlay.start(QStringLiteral(TUNEWISP_APP), {});
         ASSERT_TRUE(m_overlay.waitForStarted(10000));
@@ -612,6 +626,46 @@ TEST_F(WaylandOverlay, ShowingAndHidingFade)
         partWay.save(QStringLiteral(TUNEWISP_TEST_SHOTS "/wayland-fade%1.png").arg(QLatin1String(c.option)));
     }
     EXPECT_EQ(text(waitForCovered(bottomCentre)), text(bottomCentre)) << "shown whole at the end";
+    quit();
+}
+
+// The demo (make demo): its song, and a backdrop, an ordinary window, which the compositor gives
+// the output in place of the window below; the panel is a layer surface above it, at the bottom
+// centre, as without the demo.
+TEST_F(WaylandOverlay, TheDemosPanelIsALayerSurfaceAboveItsBackdrop)
+{
+    m_below.kill();
+    m_below.waitForFinished(5000);
+    QProcessEnvironment environment = waylandEnvironment();
+    const QString song = QStringLiteral(TUNEWISP_DEMO_SONG_DIR);
+    for (const auto& [name, value] : {std::pair{"TUNEWISP_DEMO", QStringLiteral("1")}, {"TUNEWISP_DEMO_AUDIO", song + "/song.ogg"},
+                                      {"TUNEWISP_DEMO_SONG", song + "/song.lyricsfile"}, {"TUNEWISP_DEMO_ART", song + "/cover.png"},
+                                      {"TUNEWISP_DEMO_BACKDROP", QStringLiteral("1280x720")},
+                                      {"PULSE_SERVER", QStringLiteral("unix:/nonexistent/tunewisp-test")}})
+        environment.insert(QLatin1String(name), value);
+    start(environment);
+    ASSERT_TRUE(QTest::qWaitFor([] { return sway({"-t", "get_tree"}).contains(QStringLiteral("\"Backdrop\"")); }, patience)) << "no backdrop";
+    EXPECT_FALSE(sway({"-t", "get_tree"}).contains(QStringLiteral("\"Tunewisp\""))) << "the panel is a window of the tree";
+    // The backdrop alone, then with the panel: the panel is what changes, and nothing else.
+    int code = -1;
+    run(QStringLiteral(TUNEWISP_APP), {"--hide"}, &code);
+    ASSERT_EQ(code, 0);
+    const QImage backdrop = settledScreenshot();
+    const QColor corner = backdrop.pixelColor(10, 10);
+    EXPECT_TRUE(corner.blue() > corner.red() + 20 && corner.lightness() < 80) << "not the backdrop's navy: " << corner.name().toStdString();
+    run(QStringLiteral(TUNEWISP_APP), {"--show"}, &code);
+    ASSERT_EQ(code, 0);
+    QRect panel;
+    QImage picture;
+    double shown = 0;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        picture = screenshot();
+        panel = changedArea(backdrop, picture);
+        // How much the panel stands out from the backdrop: the same in two pictures once faded in.
+        const double before = std::exchange(shown, difference(backdrop, picture, bottomCentre));
+        return near(panel, bottomCentre) && std::abs(shown - before) < 0.02 * shown;
+    }, patience)) << "no panel at the bottom centre above the backdrop: " << text(panel);
+    picture.save(QStringLiteral(TUNEWISP_TEST_SHOTS "/wayland-demo.png"));
     quit();
 }
 
