@@ -56,6 +56,13 @@ void FloaterPanel::setFrame(const QRect& frame)
         setGeometry(frame);
         return;
     }
+    // Dragged, the panel stays on its output (a new surface elsewhere would lose the drag's
+    // pointer); the drag's end takes it to the output under the pointer.
+    placeOn(frame, m_drag && m_layerOutput ? m_layerOutput.data() : outputFor(frame));
+}
+
+QScreen* FloaterPanel::outputFor(const QRect& frame) const
+{
     // The primary output first: a frame on no output goes there.
     QList<QScreen*> outputs = QGuiApplication::screens();
     if (const qsizetype primary = outputs.indexOf(QGuiApplication::primaryScreen()); primary > 0)
@@ -63,12 +70,17 @@ void FloaterPanel::setFrame(const QRect& frame)
     QList<QRect> areas;
     for (const QScreen* output : outputs)
         areas.append(output->geometry());
-    QScreen* output = outputs.isEmpty() ? screen() : outputs.at(LayerPlacement::outputFor(frame, areas));
+    return outputs.isEmpty() ? screen() : outputs.at(LayerPlacement::outputFor(frame, areas));
+}
+
+void FloaterPanel::placeOn(const QRect& frame, QScreen* output)
+{
     const LayerPlacement::Placement placement = LayerPlacement::of(frame, output->geometry());
     m_layerFrame = placement.frame;
     m_layer->place(placement);
     // Before Qt's geometry, which moves the window to the screen under it without a new surface.
-    if (output != screen())
+    // The surface's own output may be gone while Qt has moved the window to one that is there.
+    if (output != m_layerOutput)
         showOn(output);
     // Qt's own geometry says where the compositor shows the surface (Qt's Wayland platform keeps a
     // place it is given, see DisplayPath::platformVariables), so what Qt opens from the panel, its
@@ -85,6 +97,7 @@ void FloaterPanel::showOn(QScreen* output)
     if (shown)
         hide();
     setScreen(output);
+    m_layerOutput = output;
     if (shown)
         show();
 }
@@ -260,7 +273,12 @@ void FloaterPanel::endDrag(QPointF windowPoint)
 {
     if (!m_drag)
         return;
-    m_drag.reset();
+    const ResizeDrag drag = *std::exchange(m_drag, std::nullopt);
+    // A move that ends over another output takes the panel there, on a surface of its own.
+    if (m_layer && m_dragMoves) {
+        if (QScreen* under = outputFor(QRect(m_pointer.toPoint(), QSize(1, 1))); under != m_layerOutput)
+            placeOn(drag.movedFrameAt(m_pointer), under);
+    }
     m_dragWatch.stop();
     showCursorFor(windowPoint);
     emit frameChangedByUser();
@@ -273,6 +291,9 @@ bool FloaterPanel::event(QEvent* event)
     case QEvent::Show:
         if (m_floating)
             X11Desktop::keepAboveOnAllDesktops(X11Desktop::Window(winId()));
+        // The surface is made for the window's screen as it shows.
+        if (m_layer)
+            m_layerOutput = screen();
         break;
     // A window manager puts a new frame around the panel each time it maps it.
     case QEvent::Expose:

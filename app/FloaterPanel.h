@@ -5,7 +5,9 @@
 #include "OverlaySettings.h"
 
 #include <QMenu>
+#include <QPointer>
 #include <QPropertyAnimation>
+#include <QScreen>
 #include <QQuickView>
 #include <QTimer>
 
@@ -77,6 +79,8 @@ protected:
 private:
     bool takeMouse(QMouseEvent* event);
     QPointF globalPointer(const QMouseEvent* event) const;
+    QScreen* outputFor(const QRect& frame) const;
+    void placeOn(const QRect& frame, QScreen* output);
     void showOn(QScreen* output);
     void beginDrag(QPointF pointer, ResizeEdges edges);
     void endDrag(QPointF windowPoint);
@@ -85,6 +89,7 @@ private:
     const bool m_floating;
     std::unique_ptr<LayerSurface> m_layer; // only for a layer surface
     QRect m_layerFrame;
+    QPointer<QScreen> m_layerOutput; // the output the layer surface was made for
     // Where the compositor shows the layer surface: the frame of its last commit. The pointer's
     // positions come relative to that place, also while a newer frame waits for its commit.
     QRect m_shownFrame;

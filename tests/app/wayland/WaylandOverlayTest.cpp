@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -136,12 +139,12 @@ bool click(QPoint at, const char* button = "left")
            point(QStringLiteral("release %1").arg(QLatin1String(button)));
 }
 
-// The whole output as the compositor shows it, in its own pixels.
-QImage screenshot()
+// The first output as the compositor shows it (or the one named), in its own pixels.
+QImage screenshot(const QString& output = QStringLiteral("HEADLESS-1"))
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("shot.png"));
-    run(QStringLiteral("grim"), {file});
+    run(QStringLiteral("grim"), {"-o", output, file});
     return QImage(file).convertToFormat(QImage::Format_RGB32);
 }
 
@@ -270,12 +273,12 @@ QImage settledScreenshot()
 
 // Waits until the covered area is near the expected one and still; the last one seen. A picture that never
 // shows it is kept as failed-wayland-N.png in the test's build folder.
-QRect waitForCovered(QRect expected)
+QRect waitForCovered(QRect expected, const QString& output = QStringLiteral("HEADLESS-1"))
 {
     QRect seen;
     QImage picture;
     const bool reached = QTest::qWaitFor([&] {
-        const QImage previous = std::exchange(picture, screenshot());
+        const QImage previous = std::exchange(picture, screenshot(output));
         seen = coveredArea(picture);
         // Two pictures alike: a fade has ended.
         return (expected.isEmpty() ? seen.isEmpty() : near(seen, expected)) && picture == previous;
@@ -328,6 +331,53 @@ QByteArray diagnosticsLog()
     QFile log(qEnvironmentVariable("XDG_STATE_HOME") + QStringLiteral("/Tunewisp/Tunewisp.log"));
     return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
 }
+
+// A second output right of the first, as long as it lives, in the colour of the window below.
+class SecondOutput {
+public:
+    SecondOutput()
+    {
+        const QStringList before = names();
+        sway({"create_output"});
+        for (const QString& output : names()) {
+            if (!before.contains(output))
+                name = output;
+        }
+        if (name.isEmpty())
+            return;
+        sway({"output", "HEADLESS-1", "position", "0", "0"});
+        sway({"output", name, "resolution", QStringLiteral("%1x%2").arg(outputSize.width()).arg(outputSize.height()), "position",
+              QString::number(outputSize.width()), "0", "bg", belowColour.name(), "solid_color"});
+        point(QStringLiteral("layout %1 %2").arg(2 * outputSize.width()).arg(outputSize.height()));
+    }
+
+    ~SecondOutput() { unplug(); }
+
+    // Takes the output away, as when a screen is unplugged.
+    void unplug()
+    {
+        if (std::exchange(m_plugged, false) && !name.isEmpty()) {
+            sway({"output", name, "unplug"});
+            point(QStringLiteral("layout %1 %2").arg(outputSize.width()).arg(outputSize.height()));
+        }
+    }
+
+    SecondOutput(const SecondOutput&) = delete;
+    SecondOutput& operator=(const SecondOutput&) = delete;
+
+    static QStringList names()
+    {
+        QStringList found;
+        for (const QJsonValue output : QJsonDocument::fromJson(sway({"-t", "get_outputs", "--raw"}).toUtf8()).array())
+            found.append(output.toObject().value(QStringLiteral("name")).toString());
+        return found;
+    }
+
+    QString name;
+
+private:
+    bool m_plugged = true;
+};
 
 // The default place on the 1280 × 720 output: 600 × 92, centred, 70 px above the bottom.
 const QRect bottomCentre(340, 558, 600, 92);
@@ -626,6 +676,50 @@ TEST_F(WaylandOverlay, ShowingAndHidingFade)
         partWay.save(QStringLiteral(TUNEWISP_TEST_SHOTS "/wayland-fade%1.png").arg(QLatin1String(c.option)));
     }
     EXPECT_EQ(text(waitForCovered(bottomCentre)), text(bottomCentre)) << "shown whole at the end";
+    quit();
+}
+
+// An output that goes away (unplugged) with the panel on it: the panel comes back on the output
+// that is left, inside it, where the user left it on that layout of outputs. (Sway 1.10's headless
+// outputs cannot be enabled again once disabled: a new output stands in for a screen plugged in.)
+TEST_F(WaylandOverlay, APanelWhoseOutputGoesAwayComesBackWhereItWasOnTheOutputsLeft)
+{
+    start();
+    ASSERT_EQ(text(waitForCovered(bottomCentre)), text(bottomCentre));
+    ASSERT_TRUE(drag({640, 604}, {440, 404}));
+    const QRect moved(140, 358, 600, 92);
+    ASSERT_EQ(text(waitForCovered(moved)), text(moved));
+    ASSERT_TRUE(QTest::qWaitFor([] { return settings().contains("HEADLESS-1 0,0 1280x720 => {140, 358}"); }, patience)) << settings().toStdString();
+
+    SecondOutput second;
+    ASSERT_FALSE(second.name.isEmpty()) << "sway made no second output";
+    EXPECT_EQ(text(waitForCovered(moved)), text(moved)) << "a new output moved the panel";
+    ASSERT_TRUE(drag({440, 404}, {440 + outputSize.width(), 404}));
+    EXPECT_EQ(text(waitForCovered(moved, second.name)), text(moved)) << "not on the second output";
+
+    second.unplug();
+    EXPECT_EQ(text(waitForCovered(moved)), text(moved)) << "not back where it was on the first output alone";
+    screenshot().save(QStringLiteral(TUNEWISP_TEST_SHOTS "/wayland-output-gone.png"));
+    quit();
+}
+
+// A drag that ends over another output takes the panel there; during the drag it stays inside
+// the output it is on.
+TEST_F(WaylandOverlay, ADragEndingOverAnotherOutputTakesThePanelThere)
+{
+    const SecondOutput second;
+    ASSERT_FALSE(second.name.isEmpty()) << "sway made no second output";
+    start();
+    ASSERT_EQ(text(waitForCovered(bottomCentre)), text(bottomCentre));
+    ASSERT_TRUE(drag({640, 604}, {640 + outputSize.width(), 604}));
+    EXPECT_EQ(text(waitForCovered(bottomCentre, second.name)), text(bottomCentre)) << "not on the second output, where the drag ended";
+    EXPECT_EQ(text(waitForCovered({})), "nothing") << "still on the first output";
+    screenshot(second.name).save(QStringLiteral(TUNEWISP_TEST_SHOTS "/wayland-output-dragged.png"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return settings().contains("origin=\"{1620, 558}\""); }, patience)) << settings().toStdString();
+
+    ASSERT_TRUE(drag({640 + outputSize.width(), 604}, {640, 604}));
+    EXPECT_EQ(text(waitForCovered(bottomCentre)), text(bottomCentre)) << "not back on the first output";
+    EXPECT_EQ(text(waitForCovered({}, second.name)), "nothing") << "still on the second output";
     quit();
 }
 
