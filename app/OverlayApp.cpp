@@ -2,15 +2,22 @@
 
 #include "AppLog.h"
 #include "Autostart.h"
+#include "CloseHint.h"
 #include "DiagnosticsLines.h"
 #include "FloaterView.h"
 #include "LaunchSwitches.h"
 #include "LyricsService.h"
+#include "OverlayFont.h"
 #include "OverlayMenu.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QMessageBox>
 #include <QScreen>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -27,6 +34,13 @@ FloaterPanel::Surface panelSurface(bool demo, DisplayPath::Path path)
     return demo ? FloaterPanel::Surface::ordinary : FloaterPanel::Surface::floating;
 }
 
+void giveBackFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 } // namespace
 
 OverlayApp::OverlayApp(const QProcessEnvironment& environment, DisplayPath::Choice display, QObject* parent)
@@ -40,10 +54,11 @@ OverlayApp::OverlayApp(const QProcessEnvironment& environment, DisplayPath::Choi
     , m_demo(DemoServices::create(m_demoSettings, AudioBeat::shared()))
     , m_model(modelServices())
     , m_corrections(m_model, lyricsService(), m_demo ? m_demo->lyricsChoices() : m_services.lyricsChoices(),
-                    m_demo ? m_demo->lyricsFolders() : m_services.lyricsFolders())
+                    m_demo ? LyricsFolders::Source(m_demo->lyricsFolders()) : m_services.lyricsFolders())
     , m_dialogs(m_model, m_corrections, lyricsService(), m_settings)
     , m_recorder(m_model, m_settings, m_capture)
     , m_actions(m_settings, m_model, m_corrections)
+    , m_shortcut(m_settings)
 {
 }
 
@@ -113,6 +128,8 @@ bool OverlayApp::launch(RemoteControl& remote)
     connect(&remote, &RemoteControl::toggleRequested, this, &OverlayApp::toggleVisible);
     connect(&remote, &RemoteControl::quitRequested, qApp, &QCoreApplication::quit);
     connect(&remote, &RemoteControl::clickThroughRequested, this, &OverlayApp::requestClickThrough);
+    // After the call's answer: the caller waits for it.
+    connect(&remote, &RemoteControl::preferencesRequested, this, &OverlayApp::openPreferences, Qt::QueuedConnection);
     remote.answerFollowedPlayer([this] { return m_model.followedName(); });
     return true;
 }
@@ -130,6 +147,7 @@ void OverlayApp::terminate()
         m_demo->player().shutdown();
     m_shortcut.release();
     m_dialogs.close();
+    m_preferences.reset();
 }
 
 bool OverlayApp::buildPanel()
@@ -142,7 +160,9 @@ bool OverlayApp::buildPanel()
 
     connect(&m_panelRequests, &PanelRequests::moveRequested, m_panel.get(), &FloaterPanel::startMove);
     connect(&m_panelRequests, &PanelRequests::hoverReported, m_panel.get(), &FloaterPanel::reportHover);
-    connect(&m_panelRequests, &PanelRequests::hintRequested, m_panel.get(), &FloaterPanel::showHint);
+    connect(&m_panelRequests, &PanelRequests::closeHintRequested, m_panel.get(), [this](bool shown) {
+        m_panel->showHint(shown ? closeHint(m_shortcut.kind(), m_settings.hotKey()) : QString());
+    });
     const QList<QQmlError> errors = FloaterView::load(*m_panel, {m_model, m_panelRequests, m_settings});
     for (const QQmlError& error : errors) {
         qCCritical(appLog).noquote() << "the panel's views could not be made:" << error.toString();
@@ -192,6 +212,7 @@ void OverlayApp::connectActions()
     on(Command::reportLyrics, [this] { m_dialogs.reportLyrics(); });
     on(Command::resetPosition, [this] { m_geometry->moveToBottomCenter(); });
     on(Command::resetSize, [this] { m_geometry->resetSize(); });
+    on(Command::preferences, [this] { openPreferences(); });
     on(Command::openAutomationSettings, [this] { openAutomationSettings(); });
     on(Command::toggleLogin, [this] { toggleLogin(); });
     // Stamps not saved are asked about first.
@@ -219,6 +240,41 @@ void OverlayApp::toggleLogin()
 {
     if (const std::optional<QString> error = Autostart::setEnabled(!Autostart::isEnabled(), QCoreApplication::applicationFilePath()))
         m_recorder.append(Diagnostics::loginItemErrorLine(*error));
+    // The item shows what the file says, also when it could not be changed.
+    m_actions.command(OverlayActions::Command::toggleLogin).setChecked(Autostart::isEnabled());
+}
+
+void OverlayApp::openPreferences()
+{
+    if (!m_preferences) {
+        QAction& login = m_actions.command(OverlayActions::Command::toggleLogin);
+        login.setChecked(Autostart::isEnabled());
+        QStringList families;
+        for (const QString& family : QFontDatabase::families()) {
+            if (!QFontDatabase::isPrivateFamily(family))
+                families.append(family);
+        }
+        m_preferences = std::make_unique<PreferencesWindow>(Preferences::Services{
+            .settings = m_settings,
+            .model = m_model,
+            .openAtLogin = login,
+            .hotKey = m_shortcut,
+            .lyrics = lyricsService(),
+            .fontFamilies = families,
+            .ownFontFamily = OverlayFont::family(),
+        });
+        // Closed, it goes, and so does the heap its views took (glibc keeps freed memory for the
+        // process unless asked; about 3 MiB here), so the overlay is hardly larger than before it
+        // opened (bench/preferences-memory; kept, the window would hold 6 MiB more).
+        connect(m_preferences.get(), &PreferencesWindow::closed, this, [this] {
+            connect(m_preferences.get(), &QObject::destroyed, this, [] { QTimer::singleShot(0, &giveBackFreedMemory); });
+            m_preferences.release()->deleteLater();
+        });
+    }
+    if (!m_preferences->open()) {
+        m_preferences.reset();
+        QMessageBox::warning(nullptr, QStringLiteral("Tunewisp"), tr("The Preferences could not be opened. The reason is in the log."));
+    }
 }
 
 // Where the player refused to be controlled: the platform's settings for allowing it.

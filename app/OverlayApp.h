@@ -15,6 +15,7 @@
 #include "PanelController.h"
 #include "PanelGeometry.h"
 #include "PanelRequests.h"
+#include "PreferencesWindow.h"
 #include "PulseBeatCapture.h"
 #include "RemoteControl.h"
 #include "TrayItem.h"
@@ -45,6 +46,8 @@ public:
     // `tunewisp --click-through WORD`: "on", "off" or "toggle"; other words change nothing.
     void requestClickThrough(const QString& word);
     void hide() { m_controller->hide(); }
+    // `tunewisp --preferences`, the menu's Preferences…: opens the window, or raises it.
+    void openPreferences();
 
 private:
     PlayerModel::Services modelServices();
@@ -78,5 +81,6 @@ private:
     QMenu m_contextMenu;
     GlobalShortcut m_shortcut;
     std::unique_ptr<DemoBackdrop> m_demoBackdrop;
+    std::unique_ptr<PreferencesWindow> m_preferences; // while it is open
     bool m_terminated = false;
 };

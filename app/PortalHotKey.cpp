@@ -96,11 +96,15 @@ void PortalHotKey::sessionResponse(uint response, const QVariantMap& results)
             SLOT(bindResponse(uint, QVariantMap)));
 }
 
-void PortalHotKey::bindResponse(uint response, const QVariantMap&)
+void PortalHotKey::bindResponse(uint response, const QVariantMap& results)
 {
     if (response != 0) {
         fail(QStringLiteral("the shortcut was not bound (%1)").arg(response));
         return;
+    }
+    for (const Shortcut& shortcut : qdbus_cast<QList<Shortcut>>(results.value(QStringLiteral("shortcuts")))) {
+        if (shortcut.id == QLatin1String(shortcutId))
+            m_trigger = shortcut.properties.value(QStringLiteral("trigger_description")).toString();
     }
     emit registered(true, {});
 }

@@ -5,9 +5,10 @@
 #include <QObject>
 #include <QVariantMap>
 
-// Alt+Super+L through the desktop portal's global shortcuts, for Wayland sessions: there an X11
-// key grab only sees keys while an X11 window has the focus. The portal asks the user to confirm
-// the shortcut (or to pick another) the first time, and tells us when it is pressed.
+// Show or hide lyrics through the desktop portal's global shortcuts (Alt+Super+L proposed), for
+// Wayland sessions: there an X11 key grab only sees keys while an X11 window has the focus. The
+// portal asks the user to confirm the shortcut (or to pick another) the first time, and tells us
+// when it is pressed.
 class PortalHotKey final : public QObject {
     Q_OBJECT
 
@@ -18,6 +19,9 @@ public:
 
     // Asks for a session and binds the shortcut; `registered` tells how that went.
     void registerKey();
+    // How the desktop describes the key it bound ("Press Alt+Super+L"), once bound; empty when
+    // it said nothing.
+    QString trigger() const { return m_trigger; }
 
 signals:
     void pressed();
@@ -36,5 +40,6 @@ private:
 
     QDBusConnection m_bus;
     QDBusObjectPath m_session;
+    QString m_trigger;
     int m_requests = 0;
 };

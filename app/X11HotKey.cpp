@@ -6,18 +6,18 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
 namespace {
 
-constexpr std::uint32_t keysymL = 0x006c; // XK_l
-constexpr std::uint16_t alt = XCB_MOD_MASK_1;
-constexpr std::uint16_t super = XCB_MOD_MASK_4;
 // Caps Lock and Num Lock (mod2 on every common layout) must not stop the key.
 constexpr std::array<std::uint16_t, 4> lockVariants{0, XCB_MOD_MASK_LOCK, XCB_MOD_MASK_2, XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2};
+constexpr std::uint16_t chordModifiers = X11KeyChord::shift | X11KeyChord::control | X11KeyChord::alt | X11KeyChord::super;
 
-// The first key code that produces keysym without modifiers.
+// The first key code that types keysym, unshifted or shifted (a symbol such as '!' is the shifted
+// level of its key, and Shift is then part of the chord).
 std::uint8_t keycodeOf(xcb_connection_t* c, std::uint32_t keysym)
 {
     const xcb_setup_t* setup = xcb_get_setup(c);
@@ -29,11 +29,21 @@ std::uint8_t keycodeOf(xcb_connection_t* c, std::uint32_t keysym)
         return 0;
     const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(mapping.get());
     const int perCode = mapping->keysyms_per_keycode;
-    for (int code = 0; code < count; ++code) {
-        if (perCode > 0 && syms[code * perCode] == keysym)
-            return std::uint8_t(first + code);
+    for (int level = 0; level < std::min(perCode, 2); ++level) {
+        for (int code = 0; code < count; ++code) {
+            if (syms[code * perCode + level] == keysym)
+                return std::uint8_t(first + code);
+        }
     }
     return 0;
+}
+
+void ungrab(xcb_connection_t* c, std::uint8_t keycode, std::uint16_t modifiers)
+{
+    const xcb_window_t root = X11Desktop::rootWindow(c);
+    for (const std::uint16_t locks : lockVariants)
+        xcb_ungrab_key(c, keycode, root, modifiers | locks);
+    xcb_flush(c);
 }
 
 } // namespace
@@ -45,51 +55,49 @@ X11HotKey::X11HotKey(QObject* parent)
 
 X11HotKey::~X11HotKey()
 {
-    unregisterKey();
+    release();
 }
 
-bool X11HotKey::registerKey()
+X11HotKey::Grab X11HotKey::grab(X11KeyChord chord)
 {
     xcb_connection_t* c = X11Desktop::connection();
-    if (!c || m_registered)
-        return m_registered;
-    m_keycode = keycodeOf(c, keysymL);
-    if (m_keycode == 0)
-        return false;
+    if (!c)
+        return Grab::unavailable;
+    const std::uint8_t keycode = keycodeOf(c, chord.keysym);
+    if (keycode == 0)
+        return Grab::unavailable;
+    if (held() && keycode == m_keycode && chord.modifiers == m_chord.modifiers)
+        return Grab::held;
     const xcb_window_t root = X11Desktop::rootWindow(c);
     bool refused = false;
     for (const std::uint16_t locks : lockVariants) {
         const xcb_void_cookie_t cookie =
-            xcb_grab_key_checked(c, 1, root, alt | super | locks, m_keycode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+            xcb_grab_key_checked(c, 1, root, chord.modifiers | locks, keycode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
         if (xcb_generic_error_t* error = xcb_request_check(c, cookie)) {
             free(error);
             refused = true;
         }
     }
     if (refused) { // another program holds the key: take back what we got
-        for (const std::uint16_t locks : lockVariants)
-            xcb_ungrab_key(c, m_keycode, root, alt | super | locks);
-        xcb_flush(c);
-        return false;
+        ungrab(c, keycode, chord.modifiers);
+        return Grab::taken;
     }
     xcb_flush(c);
+    release();
+    m_chord = chord;
+    m_keycode = keycode;
     qApp->installNativeEventFilter(this);
-    m_registered = true;
-    return true;
+    return Grab::held;
 }
 
-void X11HotKey::unregisterKey()
+void X11HotKey::release()
 {
-    if (!m_registered)
+    if (!held())
         return;
-    m_registered = false;
     qApp->removeNativeEventFilter(this);
-    if (xcb_connection_t* c = X11Desktop::connection()) {
-        const xcb_window_t root = X11Desktop::rootWindow(c);
-        for (const std::uint16_t locks : lockVariants)
-            xcb_ungrab_key(c, m_keycode, root, alt | super | locks);
-        xcb_flush(c);
-    }
+    if (xcb_connection_t* c = X11Desktop::connection())
+        ungrab(c, m_keycode, m_chord.modifiers);
+    m_keycode = 0;
 }
 
 bool X11HotKey::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
@@ -100,7 +108,7 @@ bool X11HotKey::nativeEventFilter(const QByteArray& eventType, void* message, qi
     if ((event->response_type & 0x7f) != XCB_KEY_PRESS)
         return false;
     const auto* key = reinterpret_cast<const xcb_key_press_event_t*>(event);
-    if (key->detail != m_keycode || (key->state & (alt | super)) != (alt | super))
+    if (key->detail != m_keycode || (key->state & chordModifiers) != m_chord.modifiers)
         return false;
     // Handed to the event loop, so the toggle never runs inside the native event dispatch.
     QMetaObject::invokeMethod(this, &X11HotKey::pressed, Qt::QueuedConnection);

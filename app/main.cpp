@@ -29,7 +29,8 @@ const QString clickThroughOption = QStringLiteral("click-through");
 // when it only sets click-through.
 QString requestedMethod(const QCommandLineParser& parser)
 {
-    for (const auto& [option, method] : {std::pair{"toggle", "Toggle"}, {"show", "Show"}, {"hide", "Hide"}, {"quit", "Quit"}}) {
+    for (const auto& [option, method] :
+         {std::pair{"toggle", "Toggle"}, {"show", "Show"}, {"hide", "Hide"}, {"quit", "Quit"}, {"preferences", "ShowPreferences"}}) {
         if (parser.isSet(QLatin1String(option)))
             return QLatin1String(method);
     }
@@ -46,6 +47,7 @@ void describeOptions(QCommandLineParser& parser)
                        {QStringLiteral("show"), QStringLiteral("Show the overlay.")},
                        {QStringLiteral("hide"), QStringLiteral("Hide the overlay.")},
                        {QStringLiteral("quit"), QStringLiteral("Quit the running overlay.")},
+                       {QStringLiteral("preferences"), QStringLiteral("Open the Preferences window.")},
                        {clickThroughOption,
                         QStringLiteral("Let clicks go through the panel (on), take them again (off), or switch (toggle). "
                                        "Where the desktop has no tray, --click-through off is the way back."),
@@ -140,6 +142,8 @@ int main(int argc, char* argv[])
         overlay.requestClickThrough(clickThrough);
     if (method == u"Hide")
         overlay.hide();
+    if (method == u"ShowPreferences")
+        overlay.openPreferences();
     const int code = QApplication::exec();
     overlay.terminate();
     return code;

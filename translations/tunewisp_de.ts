@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AppearanceSection</name>
+    <message>
+        <source>Search fonts</source>
+        <translation>Schriften suchen</translation>
+    </message>
+    <message>
+        <source>Sing along, line by line</source>
+        <translation>Sing mit, Zeile für Zeile</translation>
+    </message>
+</context>
+<context>
     <name>ChooserRules</name>
     <message>
         <source>same length</source>
@@ -101,9 +112,31 @@
         <source>Hide lyrics</source>
         <translation>Liedtext ausblenden</translation>
     </message>
+</context>
+<context>
+    <name>CloseHint</name>
     <message>
-        <source>Hide lyrics. Press Alt+Super+L, or run “tunewisp --show”, to bring them back.</source>
-        <translation>Liedtext ausblenden. Mit Alt+Super+L oder dem Befehl „tunewisp --show“ wieder einblenden.</translation>
+        <source>Hide lyrics. Press %1, or run “tunewisp --show”, to bring them back.</source>
+        <translation>Liedtext ausblenden. Mit %1 oder dem Befehl „tunewisp --show“ wieder einblenden.</translation>
+    </message>
+    <message>
+        <source>Hide lyrics. Use your desktop’s shortcut, or run “tunewisp --show”, to bring them back.</source>
+        <translation>Liedtext ausblenden. Mit dem Tastenkürzel Ihrer Arbeitsumgebung oder dem Befehl „tunewisp --show“ wieder einblenden.</translation>
+    </message>
+    <message>
+        <source>Hide lyrics. Run “tunewisp --show” to bring them back.</source>
+        <translation>Liedtext ausblenden. Mit dem Befehl „tunewisp --show“ wieder einblenden.</translation>
+    </message>
+</context>
+<context>
+    <name>ColorField</name>
+    <message>
+        <source>Choose…</source>
+        <translation>Wählen …</translation>
+    </message>
+    <message>
+        <source>From the Album</source>
+        <translation>Vom Album</translation>
     </message>
 </context>
 <context>
@@ -178,6 +211,55 @@
     <message>
         <source>%1 left</source>
         <translation>noch %1</translation>
+    </message>
+</context>
+<context>
+    <name>FontWeight</name>
+    <message>
+        <source>Light</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Semibold</source>
+        <translation>Halbfett</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSection</name>
+    <message>
+        <source>Record New Keys…</source>
+        <translation>Neue Tasten aufnehmen …</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalShortcut</name>
+    <message>
+        <source>%1 cannot be a hot key here.</source>
+        <translation>%1 kann hier kein Tastenkürzel sein.</translation>
+    </message>
+    <message>
+        <source>Another program holds %1, so %2 stays.</source>
+        <translation>Ein anderes Programm belegt %1, daher bleibt %2.</translation>
+    </message>
+    <message>
+        <source>No key of this keyboard types %1.</source>
+        <translation>Keine Taste dieser Tastatur erzeugt %1.</translation>
+    </message>
+    <message>
+        <source>Another program holds %1, so it does nothing here.</source>
+        <translation>Ein anderes Programm belegt %1, daher wirkt es hier nicht.</translation>
     </message>
 </context>
 <context>
@@ -319,6 +401,29 @@
     </message>
 </context>
 <context>
+    <name>LyricsSection</name>
+    <message>
+        <source>Add…</source>
+        <translation>Hinzufügen …</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Clear Cached Lyrics</source>
+        <translation>Zwischengespeicherte Liedtexte löschen</translation>
+    </message>
+</context>
+<context>
     <name>LyricsSync</name>
     <message>
         <source>Sync Lyrics</source>
@@ -426,12 +531,20 @@
         <source>Report Wrong Lyrics</source>
         <translation>Falschen Liedtext melden</translation>
     </message>
+    <message>
+        <source>Preferences…</source>
+        <translation>Einstellungen …</translation>
+    </message>
 </context>
 <context>
     <name>OverlayApp</name>
     <message>
         <source>Tunewisp may not control the music player. Allow it in System Settings › Privacy &amp; Security › Automation.</source>
         <translation>Tunewisp darf den Musikplayer nicht steuern. Erlauben Sie es unter Systemeinstellungen › Datenschutz &amp; Sicherheit › Automation.</translation>
+    </message>
+    <message>
+        <source>The Preferences could not be opened. The reason is in the log.</source>
+        <translation>Die Einstellungen ließen sich nicht öffnen. Der Grund steht im Protokoll.</translation>
     </message>
 </context>
 <context>
@@ -548,6 +661,54 @@
         <source>Reaction Time</source>
         <translation>Reaktionszeit</translation>
     </message>
+    <message>
+        <source>Solid</source>
+        <translation>Einfarbig</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Panel Color</source>
+        <translation>Leistenfarbe</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>Sung Text</source>
+        <translation>Gesungener Text</translation>
+    </message>
+    <message>
+        <source>Text to Sing</source>
+        <translation>Noch zu singen</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>Kontur</translation>
+    </message>
+    <message>
+        <source>Outline Color</source>
+        <translation>Konturfarbe</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>Show or Hide Lyrics</source>
+        <translation>Liedtext ein- oder ausblenden</translation>
+    </message>
 </context>
 <context>
     <name>PanelController</name>
@@ -572,6 +733,116 @@
     <message>
         <source>Show or Hide Lyrics</source>
         <translation>Liedtext ein- oder ausblenden</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>Tunewisp Preferences</source>
+        <translation>Tunewisp-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Choose a Lyrics Folder</source>
+        <translation>Liedtext-Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Tunewisp’s Own (%1)</source>
+        <translation>Tunewisps eigene (%1)</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>There were no cached lyrics to clear.</source>
+        <translation>Es gab keine zwischengespeicherten Liedtexte.</translation>
+    </message>
+    <message>
+        <source>Cleared 1 file of cached lyrics (%1).</source>
+        <translation>1 Datei zwischengespeicherter Liedtexte gelöscht (%1).</translation>
+    </message>
+    <message>
+        <source>Cleared %1 files of cached lyrics (%2).</source>
+        <translation>%1 Dateien zwischengespeicherter Liedtexte gelöscht (%2).</translation>
+    </message>
+    <message>
+        <source>Some could not be deleted: %1</source>
+        <translation>Einige ließen sich nicht löschen: %1</translation>
+    </message>
+    <message>
+        <source>%1 is set, so the lyrics come from %2 while it is.</source>
+        <translation>%1 ist gesetzt, daher kommen die Liedtexte solange von %2.</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Clearing…</source>
+        <translation>Wird gelöscht …</translation>
+    </message>
+    <message>
+        <source>Press the new keys…</source>
+        <translation>Neue Tasten drücken …</translation>
+    </message>
+    <message>
+        <source>Set by your desktop</source>
+        <translation>Von Ihrer Arbeitsumgebung festgelegt</translation>
+    </message>
+    <message>
+        <source>Your desktop provides this shortcut: change it in the desktop’s settings.</source>
+        <translation>Ihre Arbeitsumgebung stellt dieses Tastenkürzel bereit: Ändern Sie es in deren Einstellungen.</translation>
+    </message>
+    <message>
+        <source>No global hot key here: bind “tunewisp --toggle” to keys of your own in the desktop’s settings.</source>
+        <translation>Hier gibt es kein globales Tastenkürzel: Legen Sie „tunewisp --toggle“ in den Einstellungen der Arbeitsumgebung auf eigene Tasten.</translation>
+    </message>
+    <message>
+        <source>Escape keeps the key as it is.</source>
+        <translation>Escape lässt die Tasten, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>Hold Ctrl, Alt or Super with the key.</source>
+        <translation>Halten Sie Strg, Alt oder Super mit der Taste.</translation>
+    </message>
+    <message>
+        <source>This is not a web address such as %1.</source>
+        <translation>Das ist keine Webadresse wie %1.</translation>
+    </message>
+    <message>
+        <source>The address may not carry a user name, a password, a query (?…) or a fragment (#…).</source>
+        <translation>Die Adresse darf keinen Benutzernamen, kein Passwort, keine Abfrage (?…) und kein Fragment (#…) enthalten.</translation>
+    </message>
+    <message>
+        <source>Only https:// addresses are taken, and http:// to this computer (localhost, 127.0.0.1).</source>
+        <translation>Nur https://-Adressen werden angenommen, und http:// zu diesem Rechner (localhost, 127.0.0.1).</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesWindow</name>
+    <message>
+        <source>Appearance</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>Lyrics</source>
+        <translation>Liedtexte</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AppearanceSection</name>
+    <message>
+        <source>Search fonts</source>
+        <translation>Buscar fuentes</translation>
+    </message>
+    <message>
+        <source>Sing along, line by line</source>
+        <translation>Canta, línea a línea</translation>
+    </message>
+</context>
+<context>
     <name>ChooserRules</name>
     <message>
         <source>same length</source>
@@ -101,9 +112,31 @@
         <source>Hide lyrics</source>
         <translation>Ocultar la letra</translation>
     </message>
+</context>
+<context>
+    <name>CloseHint</name>
     <message>
-        <source>Hide lyrics. Press Alt+Super+L, or run “tunewisp --show”, to bring them back.</source>
-        <translation>Ocultar la letra. Pulse Alt+Super+L o ejecute «tunewisp --show» para volver a mostrarla.</translation>
+        <source>Hide lyrics. Press %1, or run “tunewisp --show”, to bring them back.</source>
+        <translation>Ocultar la letra. Pulse %1 o ejecute «tunewisp --show» para volver a mostrarla.</translation>
+    </message>
+    <message>
+        <source>Hide lyrics. Use your desktop’s shortcut, or run “tunewisp --show”, to bring them back.</source>
+        <translation>Ocultar la letra. Use el atajo de su escritorio o ejecute «tunewisp --show» para volver a mostrarla.</translation>
+    </message>
+    <message>
+        <source>Hide lyrics. Run “tunewisp --show” to bring them back.</source>
+        <translation>Ocultar la letra. Ejecute «tunewisp --show» para volver a mostrarla.</translation>
+    </message>
+</context>
+<context>
+    <name>ColorField</name>
+    <message>
+        <source>Choose…</source>
+        <translation>Elegir…</translation>
+    </message>
+    <message>
+        <source>From the Album</source>
+        <translation>Del álbum</translation>
     </message>
 </context>
 <context>
@@ -178,6 +211,55 @@
     <message>
         <source>%1 left</source>
         <translation>quedan %1</translation>
+    </message>
+</context>
+<context>
+    <name>FontWeight</name>
+    <message>
+        <source>Light</source>
+        <translation>Ligera</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Semibold</source>
+        <translation>Seminegrita</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negrita</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSection</name>
+    <message>
+        <source>Record New Keys…</source>
+        <translation>Grabar teclas nuevas…</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalShortcut</name>
+    <message>
+        <source>%1 cannot be a hot key here.</source>
+        <translation>%1 no puede ser un atajo aquí.</translation>
+    </message>
+    <message>
+        <source>Another program holds %1, so %2 stays.</source>
+        <translation>Otro programa usa %1, así que se queda %2.</translation>
+    </message>
+    <message>
+        <source>No key of this keyboard types %1.</source>
+        <translation>Ninguna tecla de este teclado escribe %1.</translation>
+    </message>
+    <message>
+        <source>Another program holds %1, so it does nothing here.</source>
+        <translation>Otro programa usa %1, así que aquí no hace nada.</translation>
     </message>
 </context>
 <context>
@@ -319,6 +401,29 @@
     </message>
 </context>
 <context>
+    <name>LyricsSection</name>
+    <message>
+        <source>Add…</source>
+        <translation>Añadir…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Clear Cached Lyrics</source>
+        <translation>Borrar letras en caché</translation>
+    </message>
+</context>
+<context>
     <name>LyricsSync</name>
     <message>
         <source>Sync Lyrics</source>
@@ -426,12 +531,20 @@
         <source>Report Wrong Lyrics</source>
         <translation>Informar de letra incorrecta</translation>
     </message>
+    <message>
+        <source>Preferences…</source>
+        <translation>Preferencias…</translation>
+    </message>
 </context>
 <context>
     <name>OverlayApp</name>
     <message>
         <source>Tunewisp may not control the music player. Allow it in System Settings › Privacy &amp; Security › Automation.</source>
         <translation>Tunewisp no tiene permiso para controlar el reproductor. Permítalo en Ajustes del Sistema › Privacidad y seguridad › Automatización.</translation>
+    </message>
+    <message>
+        <source>The Preferences could not be opened. The reason is in the log.</source>
+        <translation>No se pudieron abrir las preferencias. El motivo está en el registro.</translation>
     </message>
 </context>
 <context>
@@ -548,6 +661,54 @@
         <source>Reaction Time</source>
         <translation>Tiempo de reacción</translation>
     </message>
+    <message>
+        <source>Solid</source>
+        <translation>Sólido</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Panel Color</source>
+        <translation>Color del panel</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacidad</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Grosor</translation>
+    </message>
+    <message>
+        <source>Sung Text</source>
+        <translation>Texto cantado</translation>
+    </message>
+    <message>
+        <source>Text to Sing</source>
+        <translation>Texto por cantar</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>Contorno</translation>
+    </message>
+    <message>
+        <source>Outline Color</source>
+        <translation>Color del contorno</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Sombra</translation>
+    </message>
+    <message>
+        <source>Show or Hide Lyrics</source>
+        <translation>Mostrar u ocultar la letra</translation>
+    </message>
 </context>
 <context>
     <name>PanelController</name>
@@ -572,6 +733,116 @@
     <message>
         <source>Show or Hide Lyrics</source>
         <translation>Mostrar u ocultar la letra</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>Tunewisp Preferences</source>
+        <translation>Preferencias de Tunewisp</translation>
+    </message>
+    <message>
+        <source>Choose a Lyrics Folder</source>
+        <translation>Elegir una carpeta de letras</translation>
+    </message>
+    <message>
+        <source>Tunewisp’s Own (%1)</source>
+        <translation>La de Tunewisp (%1)</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>There were no cached lyrics to clear.</source>
+        <translation>No había letras en caché que borrar.</translation>
+    </message>
+    <message>
+        <source>Cleared 1 file of cached lyrics (%1).</source>
+        <translation>Se borró 1 archivo de letras en caché (%1).</translation>
+    </message>
+    <message>
+        <source>Cleared %1 files of cached lyrics (%2).</source>
+        <translation>Se borraron %1 archivos de letras en caché (%2).</translation>
+    </message>
+    <message>
+        <source>Some could not be deleted: %1</source>
+        <translation>Algunos no se pudieron borrar: %1</translation>
+    </message>
+    <message>
+        <source>%1 is set, so the lyrics come from %2 while it is.</source>
+        <translation>%1 está definida, así que mientras lo esté las letras vienen de %2.</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Clearing…</source>
+        <translation>Borrando…</translation>
+    </message>
+    <message>
+        <source>Press the new keys…</source>
+        <translation>Pulsa las teclas nuevas…</translation>
+    </message>
+    <message>
+        <source>Set by your desktop</source>
+        <translation>Lo fija tu escritorio</translation>
+    </message>
+    <message>
+        <source>Your desktop provides this shortcut: change it in the desktop’s settings.</source>
+        <translation>Tu escritorio proporciona este atajo: cámbialo en la configuración del escritorio.</translation>
+    </message>
+    <message>
+        <source>No global hot key here: bind “tunewisp --toggle” to keys of your own in the desktop’s settings.</source>
+        <translation>Aquí no hay atajo global: asigna “tunewisp --toggle” a tus propias teclas en la configuración del escritorio.</translation>
+    </message>
+    <message>
+        <source>Escape keeps the key as it is.</source>
+        <translation>Escape deja la tecla como está.</translation>
+    </message>
+    <message>
+        <source>Hold Ctrl, Alt or Super with the key.</source>
+        <translation>Mantén Ctrl, Alt o Super con la tecla.</translation>
+    </message>
+    <message>
+        <source>This is not a web address such as %1.</source>
+        <translation>Esto no es una dirección web como %1.</translation>
+    </message>
+    <message>
+        <source>The address may not carry a user name, a password, a query (?…) or a fragment (#…).</source>
+        <translation>La dirección no puede llevar usuario, contraseña, consulta (?…) ni fragmento (#…).</translation>
+    </message>
+    <message>
+        <source>Only https:// addresses are taken, and http:// to this computer (localhost, 127.0.0.1).</source>
+        <translation>Solo se aceptan direcciones https://, y http:// a este equipo (localhost, 127.0.0.1).</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesWindow</name>
+    <message>
+        <source>Appearance</source>
+        <translation>Apariencia</translation>
+    </message>
+    <message>
+        <source>Lyrics</source>
+        <translation>Letras</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Reproductor</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>

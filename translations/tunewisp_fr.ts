@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AppearanceSection</name>
+    <message>
+        <source>Search fonts</source>
+        <translation>Rechercher une police</translation>
+    </message>
+    <message>
+        <source>Sing along, line by line</source>
+        <translation>Chantez, ligne après ligne</translation>
+    </message>
+</context>
+<context>
     <name>ChooserRules</name>
     <message>
         <source>same length</source>
@@ -101,9 +112,31 @@
         <source>Hide lyrics</source>
         <translation>Masquer les paroles</translation>
     </message>
+</context>
+<context>
+    <name>CloseHint</name>
     <message>
-        <source>Hide lyrics. Press Alt+Super+L, or run “tunewisp --show”, to bring them back.</source>
-        <translation>Masquer les paroles. Appuyez sur Alt+Super+L ou lancez « tunewisp --show » pour les réafficher.</translation>
+        <source>Hide lyrics. Press %1, or run “tunewisp --show”, to bring them back.</source>
+        <translation>Masquer les paroles. Appuyez sur %1 ou lancez « tunewisp --show » pour les réafficher.</translation>
+    </message>
+    <message>
+        <source>Hide lyrics. Use your desktop’s shortcut, or run “tunewisp --show”, to bring them back.</source>
+        <translation>Masquer les paroles. Utilisez le raccourci de votre bureau ou lancez « tunewisp --show » pour les réafficher.</translation>
+    </message>
+    <message>
+        <source>Hide lyrics. Run “tunewisp --show” to bring them back.</source>
+        <translation>Masquer les paroles. Lancez « tunewisp --show » pour les réafficher.</translation>
+    </message>
+</context>
+<context>
+    <name>ColorField</name>
+    <message>
+        <source>Choose…</source>
+        <translation>Choisir…</translation>
+    </message>
+    <message>
+        <source>From the Album</source>
+        <translation>De l’album</translation>
     </message>
 </context>
 <context>
@@ -178,6 +211,55 @@
     <message>
         <source>%1 left</source>
         <translation>encore %1</translation>
+    </message>
+</context>
+<context>
+    <name>FontWeight</name>
+    <message>
+        <source>Light</source>
+        <translation>Maigre</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Semibold</source>
+        <translation>Demi-gras</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSection</name>
+    <message>
+        <source>Record New Keys…</source>
+        <translation>Enregistrer d’autres touches…</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalShortcut</name>
+    <message>
+        <source>%1 cannot be a hot key here.</source>
+        <translation>%1 ne peut pas servir de raccourci ici.</translation>
+    </message>
+    <message>
+        <source>Another program holds %1, so %2 stays.</source>
+        <translation>Un autre programme tient %1 : %2 reste.</translation>
+    </message>
+    <message>
+        <source>No key of this keyboard types %1.</source>
+        <translation>Aucune touche de ce clavier ne produit %1.</translation>
+    </message>
+    <message>
+        <source>Another program holds %1, so it does nothing here.</source>
+        <translation>Un autre programme tient %1 : il ne fait rien ici.</translation>
     </message>
 </context>
 <context>
@@ -319,6 +401,29 @@
     </message>
 </context>
 <context>
+    <name>LyricsSection</name>
+    <message>
+        <source>Add…</source>
+        <translation>Ajouter…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Clear Cached Lyrics</source>
+        <translation>Vider le cache des paroles</translation>
+    </message>
+</context>
+<context>
     <name>LyricsSync</name>
     <message>
         <source>Sync Lyrics</source>
@@ -426,12 +531,20 @@
         <source>Report Wrong Lyrics</source>
         <translation>Signaler des paroles erronées</translation>
     </message>
+    <message>
+        <source>Preferences…</source>
+        <translation>Préférences…</translation>
+    </message>
 </context>
 <context>
     <name>OverlayApp</name>
     <message>
         <source>Tunewisp may not control the music player. Allow it in System Settings › Privacy &amp; Security › Automation.</source>
         <translation>Tunewisp n’a pas le droit de contrôler le lecteur. Autorisez-le dans Réglages Système › Confidentialité et sécurité › Automatisation.</translation>
+    </message>
+    <message>
+        <source>The Preferences could not be opened. The reason is in the log.</source>
+        <translation>Impossible d’ouvrir les préférences. La raison figure dans le journal.</translation>
     </message>
 </context>
 <context>
@@ -548,6 +661,54 @@
         <source>Reaction Time</source>
         <translation>Temps de réaction</translation>
     </message>
+    <message>
+        <source>Solid</source>
+        <translation>Uni</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Panel Color</source>
+        <translation>Couleur du panneau</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Graisse</translation>
+    </message>
+    <message>
+        <source>Sung Text</source>
+        <translation>Texte chanté</translation>
+    </message>
+    <message>
+        <source>Text to Sing</source>
+        <translation>Texte à chanter</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>Contour</translation>
+    </message>
+    <message>
+        <source>Outline Color</source>
+        <translation>Couleur du contour</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Ombre</translation>
+    </message>
+    <message>
+        <source>Show or Hide Lyrics</source>
+        <translation>Afficher ou masquer les paroles</translation>
+    </message>
 </context>
 <context>
     <name>PanelController</name>
@@ -572,6 +733,116 @@
     <message>
         <source>Show or Hide Lyrics</source>
         <translation>Afficher ou masquer les paroles</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>Tunewisp Preferences</source>
+        <translation>Préférences de Tunewisp</translation>
+    </message>
+    <message>
+        <source>Choose a Lyrics Folder</source>
+        <translation>Choisir un dossier de paroles</translation>
+    </message>
+    <message>
+        <source>Tunewisp’s Own (%1)</source>
+        <translation>Celle de Tunewisp (%1)</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>There were no cached lyrics to clear.</source>
+        <translation>Aucune parole en cache à vider.</translation>
+    </message>
+    <message>
+        <source>Cleared 1 file of cached lyrics (%1).</source>
+        <translation>1 fichier de paroles en cache supprimé (%1).</translation>
+    </message>
+    <message>
+        <source>Cleared %1 files of cached lyrics (%2).</source>
+        <translation>%1 fichiers de paroles en cache supprimés (%2).</translation>
+    </message>
+    <message>
+        <source>Some could not be deleted: %1</source>
+        <translation>Certains n’ont pas pu être supprimés : %1</translation>
+    </message>
+    <message>
+        <source>%1 is set, so the lyrics come from %2 while it is.</source>
+        <translation>%1 est définie : tant qu’elle l’est, les paroles viennent de %2.</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Clearing…</source>
+        <translation>Vidage…</translation>
+    </message>
+    <message>
+        <source>Press the new keys…</source>
+        <translation>Appuyez sur les nouvelles touches…</translation>
+    </message>
+    <message>
+        <source>Set by your desktop</source>
+        <translation>Défini par votre bureau</translation>
+    </message>
+    <message>
+        <source>Your desktop provides this shortcut: change it in the desktop’s settings.</source>
+        <translation>Votre bureau fournit ce raccourci : modifiez-le dans ses réglages.</translation>
+    </message>
+    <message>
+        <source>No global hot key here: bind “tunewisp --toggle” to keys of your own in the desktop’s settings.</source>
+        <translation>Pas de raccourci global ici : associez « tunewisp --toggle » à vos propres touches dans les réglages du bureau.</translation>
+    </message>
+    <message>
+        <source>Escape keeps the key as it is.</source>
+        <translation>Échap garde la touche telle quelle.</translation>
+    </message>
+    <message>
+        <source>Hold Ctrl, Alt or Super with the key.</source>
+        <translation>Maintenez Ctrl, Alt ou Super avec la touche.</translation>
+    </message>
+    <message>
+        <source>This is not a web address such as %1.</source>
+        <translation>Ce n’est pas une adresse web comme %1.</translation>
+    </message>
+    <message>
+        <source>The address may not carry a user name, a password, a query (?…) or a fragment (#…).</source>
+        <translation>L’adresse ne peut contenir ni nom d’utilisateur, ni mot de passe, ni requête (?…), ni fragment (#…).</translation>
+    </message>
+    <message>
+        <source>Only https:// addresses are taken, and http:// to this computer (localhost, 127.0.0.1).</source>
+        <translation>Seules les adresses https:// sont acceptées, et http:// vers cet ordinateur (localhost, 127.0.0.1).</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesWindow</name>
+    <message>
+        <source>Appearance</source>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <source>Lyrics</source>
+        <translation>Paroles</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AppearanceSection</name>
+    <message>
+        <source>Search fonts</source>
+        <translation>フォントを検索</translation>
+    </message>
+    <message>
+        <source>Sing along, line by line</source>
+        <translation>一行ずつ一緒に歌おう</translation>
+    </message>
+</context>
+<context>
     <name>ChooserRules</name>
     <message>
         <source>same length</source>
@@ -101,9 +112,31 @@
         <source>Hide lyrics</source>
         <translation>歌詞を隠す</translation>
     </message>
+</context>
+<context>
+    <name>CloseHint</name>
     <message>
-        <source>Hide lyrics. Press Alt+Super+L, or run “tunewisp --show”, to bring them back.</source>
-        <translation>歌詞を隠します。Alt+Super+L を押すか「tunewisp --show」を実行すると再表示します。</translation>
+        <source>Hide lyrics. Press %1, or run “tunewisp --show”, to bring them back.</source>
+        <translation>歌詞を隠します。%1 を押すか「tunewisp --show」を実行すると再表示します。</translation>
+    </message>
+    <message>
+        <source>Hide lyrics. Use your desktop’s shortcut, or run “tunewisp --show”, to bring them back.</source>
+        <translation>歌詞を隠します。デスクトップのショートカットを使うか「tunewisp --show」を実行すると再表示します。</translation>
+    </message>
+    <message>
+        <source>Hide lyrics. Run “tunewisp --show” to bring them back.</source>
+        <translation>歌詞を隠します。「tunewisp --show」を実行すると再表示します。</translation>
+    </message>
+</context>
+<context>
+    <name>ColorField</name>
+    <message>
+        <source>Choose…</source>
+        <translation>選択…</translation>
+    </message>
+    <message>
+        <source>From the Album</source>
+        <translation>アルバムから</translation>
     </message>
 </context>
 <context>
@@ -178,6 +211,55 @@
     <message>
         <source>%1 left</source>
         <translation>残り %1</translation>
+    </message>
+</context>
+<context>
+    <name>FontWeight</name>
+    <message>
+        <source>Light</source>
+        <translation>細字</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中太</translation>
+    </message>
+    <message>
+        <source>Semibold</source>
+        <translation>やや太字</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>太字</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSection</name>
+    <message>
+        <source>Record New Keys…</source>
+        <translation>新しいキーを記録…</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalShortcut</name>
+    <message>
+        <source>%1 cannot be a hot key here.</source>
+        <translation>%1 はここではホットキーにできません。</translation>
+    </message>
+    <message>
+        <source>Another program holds %1, so %2 stays.</source>
+        <translation>%1 は別のプログラムが使っているため、%2 のままです。</translation>
+    </message>
+    <message>
+        <source>No key of this keyboard types %1.</source>
+        <translation>このキーボードには %1 を打てるキーがありません。</translation>
+    </message>
+    <message>
+        <source>Another program holds %1, so it does nothing here.</source>
+        <translation>%1 は別のプログラムが使っているため、ここでは効きません。</translation>
     </message>
 </context>
 <context>
@@ -319,6 +401,29 @@
     </message>
 </context>
 <context>
+    <name>LyricsSection</name>
+    <message>
+        <source>Add…</source>
+        <translation>追加…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>上へ</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>下へ</translation>
+    </message>
+    <message>
+        <source>Clear Cached Lyrics</source>
+        <translation>キャッシュした歌詞を消去</translation>
+    </message>
+</context>
+<context>
     <name>LyricsSync</name>
     <message>
         <source>Sync Lyrics</source>
@@ -426,12 +531,20 @@
         <source>Report Wrong Lyrics</source>
         <translation>間違った歌詞を報告</translation>
     </message>
+    <message>
+        <source>Preferences…</source>
+        <translation>環境設定…</translation>
+    </message>
 </context>
 <context>
     <name>OverlayApp</name>
     <message>
         <source>Tunewisp may not control the music player. Allow it in System Settings › Privacy &amp; Security › Automation.</source>
         <translation>Tunewisp には音楽プレーヤーを操作する許可がありません。システム設定 › プライバシーとセキュリティ › オートメーションで許可してください。</translation>
+    </message>
+    <message>
+        <source>The Preferences could not be opened. The reason is in the log.</source>
+        <translation>環境設定を開けませんでした。理由はログにあります。</translation>
     </message>
 </context>
 <context>
@@ -548,6 +661,54 @@
         <source>Reaction Time</source>
         <translation>反応時間</translation>
     </message>
+    <message>
+        <source>Solid</source>
+        <translation>単色</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Panel Color</source>
+        <translation>パネルの色</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>フォント</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>太さ</translation>
+    </message>
+    <message>
+        <source>Sung Text</source>
+        <translation>歌った部分</translation>
+    </message>
+    <message>
+        <source>Text to Sing</source>
+        <translation>これから歌う部分</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>縁取り</translation>
+    </message>
+    <message>
+        <source>Outline Color</source>
+        <translation>縁取りの色</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>影</translation>
+    </message>
+    <message>
+        <source>Show or Hide Lyrics</source>
+        <translation>歌詞の表示/非表示</translation>
+    </message>
 </context>
 <context>
     <name>PanelController</name>
@@ -572,6 +733,116 @@
     <message>
         <source>Show or Hide Lyrics</source>
         <translation>歌詞の表示/非表示</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>Tunewisp Preferences</source>
+        <translation>Tunewisp 環境設定</translation>
+    </message>
+    <message>
+        <source>Choose a Lyrics Folder</source>
+        <translation>歌詞フォルダを選ぶ</translation>
+    </message>
+    <message>
+        <source>Tunewisp’s Own (%1)</source>
+        <translation>Tunewisp 標準（%1）</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>There were no cached lyrics to clear.</source>
+        <translation>消去するキャッシュはありませんでした。</translation>
+    </message>
+    <message>
+        <source>Cleared 1 file of cached lyrics (%1).</source>
+        <translation>キャッシュした歌詞のファイルを 1 個消去しました（%1）。</translation>
+    </message>
+    <message>
+        <source>Cleared %1 files of cached lyrics (%2).</source>
+        <translation>キャッシュした歌詞のファイルを %1 個消去しました（%2）。</translation>
+    </message>
+    <message>
+        <source>Some could not be deleted: %1</source>
+        <translation>一部は消去できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>%1 is set, so the lyrics come from %2 while it is.</source>
+        <translation>%1 が設定されているため、その間は歌詞を %2 から取得します。</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>Clearing…</source>
+        <translation>消去中…</translation>
+    </message>
+    <message>
+        <source>Press the new keys…</source>
+        <translation>新しいキーを押してください…</translation>
+    </message>
+    <message>
+        <source>Set by your desktop</source>
+        <translation>デスクトップが設定</translation>
+    </message>
+    <message>
+        <source>Your desktop provides this shortcut: change it in the desktop’s settings.</source>
+        <translation>このショートカットはデスクトップが提供しています。デスクトップの設定で変更してください。</translation>
+    </message>
+    <message>
+        <source>No global hot key here: bind “tunewisp --toggle” to keys of your own in the desktop’s settings.</source>
+        <translation>ここにはグローバルホットキーがありません。デスクトップの設定で「tunewisp --toggle」を好きなキーに割り当ててください。</translation>
+    </message>
+    <message>
+        <source>Escape keeps the key as it is.</source>
+        <translation>Escape でキーはそのままです。</translation>
+    </message>
+    <message>
+        <source>Hold Ctrl, Alt or Super with the key.</source>
+        <translation>Ctrl、Alt、Super のいずれかと一緒に押してください。</translation>
+    </message>
+    <message>
+        <source>This is not a web address such as %1.</source>
+        <translation>これは %1 のようなウェブアドレスではありません。</translation>
+    </message>
+    <message>
+        <source>The address may not carry a user name, a password, a query (?…) or a fragment (#…).</source>
+        <translation>アドレスにユーザー名、パスワード、クエリ（?…）、フラグメント（#…）は含められません。</translation>
+    </message>
+    <message>
+        <source>Only https:// addresses are taken, and http:// to this computer (localhost, 127.0.0.1).</source>
+        <translation>https:// のアドレスと、このコンピューターへの http://（localhost、127.0.0.1）だけが使えます。</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesWindow</name>
+    <message>
+        <source>Appearance</source>
+        <translation>外観</translation>
+    </message>
+    <message>
+        <source>Lyrics</source>
+        <translation>歌詞</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>プレーヤー</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>

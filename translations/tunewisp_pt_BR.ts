@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AppearanceSection</name>
+    <message>
+        <source>Search fonts</source>
+        <translation>Buscar fontes</translation>
+    </message>
+    <message>
+        <source>Sing along, line by line</source>
+        <translation>Cante junto, linha a linha</translation>
+    </message>
+</context>
+<context>
     <name>ChooserRules</name>
     <message>
         <source>same length</source>
@@ -101,9 +112,31 @@
         <source>Hide lyrics</source>
         <translation>Ocultar a letra</translation>
     </message>
+</context>
+<context>
+    <name>CloseHint</name>
     <message>
-        <source>Hide lyrics. Press Alt+Super+L, or run “tunewisp --show”, to bring them back.</source>
-        <translation>Ocultar a letra. Pressione Alt+Super+L ou execute “tunewisp --show” para mostrá-la de novo.</translation>
+        <source>Hide lyrics. Press %1, or run “tunewisp --show”, to bring them back.</source>
+        <translation>Ocultar a letra. Pressione %1 ou execute “tunewisp --show” para mostrá-la de novo.</translation>
+    </message>
+    <message>
+        <source>Hide lyrics. Use your desktop’s shortcut, or run “tunewisp --show”, to bring them back.</source>
+        <translation>Ocultar a letra. Use o atalho da sua área de trabalho ou execute “tunewisp --show” para mostrá-la de novo.</translation>
+    </message>
+    <message>
+        <source>Hide lyrics. Run “tunewisp --show” to bring them back.</source>
+        <translation>Ocultar a letra. Execute “tunewisp --show” para mostrá-la de novo.</translation>
+    </message>
+</context>
+<context>
+    <name>ColorField</name>
+    <message>
+        <source>Choose…</source>
+        <translation>Escolher…</translation>
+    </message>
+    <message>
+        <source>From the Album</source>
+        <translation>Do álbum</translation>
     </message>
 </context>
 <context>
@@ -178,6 +211,55 @@
     <message>
         <source>%1 left</source>
         <translation>faltam %1</translation>
+    </message>
+</context>
+<context>
+    <name>FontWeight</name>
+    <message>
+        <source>Light</source>
+        <translation>Leve</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>Semibold</source>
+        <translation>Seminegrito</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negrito</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSection</name>
+    <message>
+        <source>Record New Keys…</source>
+        <translation>Gravar novas teclas…</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalShortcut</name>
+    <message>
+        <source>%1 cannot be a hot key here.</source>
+        <translation>%1 não pode ser um atalho aqui.</translation>
+    </message>
+    <message>
+        <source>Another program holds %1, so %2 stays.</source>
+        <translation>Outro programa usa %1, então %2 continua.</translation>
+    </message>
+    <message>
+        <source>No key of this keyboard types %1.</source>
+        <translation>Nenhuma tecla deste teclado produz %1.</translation>
+    </message>
+    <message>
+        <source>Another program holds %1, so it does nothing here.</source>
+        <translation>Outro programa usa %1, então aqui ele não faz nada.</translation>
     </message>
 </context>
 <context>
@@ -319,6 +401,29 @@
     </message>
 </context>
 <context>
+    <name>LyricsSection</name>
+    <message>
+        <source>Add…</source>
+        <translation>Adicionar…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Mover para cima</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Mover para baixo</translation>
+    </message>
+    <message>
+        <source>Clear Cached Lyrics</source>
+        <translation>Limpar letras em cache</translation>
+    </message>
+</context>
+<context>
     <name>LyricsSync</name>
     <message>
         <source>Sync Lyrics</source>
@@ -426,12 +531,20 @@
         <source>Report Wrong Lyrics</source>
         <translation>Relatar letra errada</translation>
     </message>
+    <message>
+        <source>Preferences…</source>
+        <translation>Preferências…</translation>
+    </message>
 </context>
 <context>
     <name>OverlayApp</name>
     <message>
         <source>Tunewisp may not control the music player. Allow it in System Settings › Privacy &amp; Security › Automation.</source>
         <translation>O Tunewisp não tem permissão para controlar o player. Permita em Ajustes do Sistema › Privacidade e Segurança › Automação.</translation>
+    </message>
+    <message>
+        <source>The Preferences could not be opened. The reason is in the log.</source>
+        <translation>Não foi possível abrir as preferências. O motivo está no registro.</translation>
     </message>
 </context>
 <context>
@@ -548,6 +661,54 @@
         <source>Reaction Time</source>
         <translation>Tempo de reação</translation>
     </message>
+    <message>
+        <source>Solid</source>
+        <translation>Sólido</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Panel Color</source>
+        <translation>Cor do painel</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacidade</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Fonte</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Sung Text</source>
+        <translation>Texto cantado</translation>
+    </message>
+    <message>
+        <source>Text to Sing</source>
+        <translation>Texto a cantar</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>Contorno</translation>
+    </message>
+    <message>
+        <source>Outline Color</source>
+        <translation>Cor do contorno</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Sombra</translation>
+    </message>
+    <message>
+        <source>Show or Hide Lyrics</source>
+        <translation>Mostrar ou ocultar a letra</translation>
+    </message>
 </context>
 <context>
     <name>PanelController</name>
@@ -572,6 +733,116 @@
     <message>
         <source>Show or Hide Lyrics</source>
         <translation>Mostrar ou ocultar a letra</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>Tunewisp Preferences</source>
+        <translation>Preferências do Tunewisp</translation>
+    </message>
+    <message>
+        <source>Choose a Lyrics Folder</source>
+        <translation>Escolher uma pasta de letras</translation>
+    </message>
+    <message>
+        <source>Tunewisp’s Own (%1)</source>
+        <translation>A do Tunewisp (%1)</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>There were no cached lyrics to clear.</source>
+        <translation>Não havia letras em cache para limpar.</translation>
+    </message>
+    <message>
+        <source>Cleared 1 file of cached lyrics (%1).</source>
+        <translation>1 arquivo de letras em cache removido (%1).</translation>
+    </message>
+    <message>
+        <source>Cleared %1 files of cached lyrics (%2).</source>
+        <translation>%1 arquivos de letras em cache removidos (%2).</translation>
+    </message>
+    <message>
+        <source>Some could not be deleted: %1</source>
+        <translation>Alguns não puderam ser removidos: %1</translation>
+    </message>
+    <message>
+        <source>%1 is set, so the lyrics come from %2 while it is.</source>
+        <translation>%1 está definida, então enquanto estiver as letras vêm de %2.</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Clearing…</source>
+        <translation>Limpando…</translation>
+    </message>
+    <message>
+        <source>Press the new keys…</source>
+        <translation>Pressione as novas teclas…</translation>
+    </message>
+    <message>
+        <source>Set by your desktop</source>
+        <translation>Definido pela sua área de trabalho</translation>
+    </message>
+    <message>
+        <source>Your desktop provides this shortcut: change it in the desktop’s settings.</source>
+        <translation>Sua área de trabalho fornece este atalho: altere-o nas configurações dela.</translation>
+    </message>
+    <message>
+        <source>No global hot key here: bind “tunewisp --toggle” to keys of your own in the desktop’s settings.</source>
+        <translation>Não há atalho global aqui: associe “tunewisp --toggle” a teclas suas nas configurações da área de trabalho.</translation>
+    </message>
+    <message>
+        <source>Escape keeps the key as it is.</source>
+        <translation>Esc mantém a tecla como está.</translation>
+    </message>
+    <message>
+        <source>Hold Ctrl, Alt or Super with the key.</source>
+        <translation>Segure Ctrl, Alt ou Super junto com a tecla.</translation>
+    </message>
+    <message>
+        <source>This is not a web address such as %1.</source>
+        <translation>Isto não é um endereço web como %1.</translation>
+    </message>
+    <message>
+        <source>The address may not carry a user name, a password, a query (?…) or a fragment (#…).</source>
+        <translation>O endereço não pode ter nome de usuário, senha, consulta (?…) nem fragmento (#…).</translation>
+    </message>
+    <message>
+        <source>Only https:// addresses are taken, and http:// to this computer (localhost, 127.0.0.1).</source>
+        <translation>Só são aceitos endereços https://, e http:// para este computador (localhost, 127.0.0.1).</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesWindow</name>
+    <message>
+        <source>Appearance</source>
+        <translation>Aparência</translation>
+    </message>
+    <message>
+        <source>Lyrics</source>
+        <translation>Letras</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Reprodutor</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,7 @@
 
 #include "DecimalText.h"
 #include "LyricsCorrections.h"
-#include "PlayerChoice.h"
+#include "PlayerChoices.h"
 #include "PlayerModel.h"
 #include "PublishableLyrics.h"
 #include "SettingsTable.h"
@@ -50,7 +50,7 @@ OverlayActions::OverlayActions(OverlaySettings& settings, PlayerModel& model, co
     using enum Command;
     make(track, {})->setEnabled(false);
     make(toggleVisible, {});
-    setShown(true);
+    updateShowHide();
     make(nudgeEarlier, tr("Show Lyrics Earlier (%1s)").arg(signedStep(LyricsOffsets::globalStep)));
     make(nudgeLater, tr("Show Lyrics Later (%1s)").arg(signedStep(-LyricsOffsets::globalStep)));
     make(resetOffset, {});
@@ -64,6 +64,7 @@ OverlayActions::OverlayActions(OverlaySettings& settings, PlayerModel& model, co
     make(reportLyrics, tr("Report Wrong Lyrics"));
     make(resetPosition, tr("Move to Bottom Center"));
     make(resetSize, tr("Reset Size"));
+    make(preferences, tr("Preferences…"));
     make(openAutomationSettings, tr("Open Automation Settings…"));
     make(toggleLogin, tr("Open at Login"))->setCheckable(true);
     make(version, QStringLiteral("Tunewisp ") + versionText())->setEnabled(false);
@@ -88,6 +89,7 @@ OverlayActions::OverlayActions(OverlaySettings& settings, PlayerModel& model, co
     connect(&m_model, &PlayerModel::lyricsChanged, this, &OverlayActions::updateLyricsItems);
     connect(&m_model, &PlayerModel::songOffsetChanged, this, &OverlayActions::updateOffsets);
     connect(&m_settings, &OverlaySettings::syncOffsetChanged, this, &OverlayActions::updateOffsets);
+    connect(&m_settings, &OverlaySettings::hotKeyChanged, this, &OverlayActions::updateShowHide);
     connect(&m_model, &PlayerModel::needsPermissionChanged, this,
             [this] { command(openAutomationSettings).setVisible(m_model.needsPermission() && hasAutomationSettings()); });
     command(openAutomationSettings).setVisible(false);
@@ -168,7 +170,13 @@ void OverlayActions::makeSettings()
 
 void OverlayActions::setShown(bool shown)
 {
-    command(Command::toggleVisible).setText((shown ? tr("Hide Lyrics") : tr("Show Lyrics")) + u'\t' + toggleVisibleKeys);
+    m_shown = shown;
+    updateShowHide();
+}
+
+void OverlayActions::updateShowHide()
+{
+    command(Command::toggleVisible).setText((m_shown ? tr("Hide Lyrics") : tr("Show Lyrics")) + u'\t' + m_settings.hotKey());
 }
 
 void OverlayActions::refresh()
@@ -176,24 +184,17 @@ void OverlayActions::refresh()
     updateLyricsItems();
     for (QAction* action : m_players.actions())
         delete action;
-    const QString player = m_settings.player();
-    const auto add = [this](const QString& title, const QString& choice, bool checked) {
-        auto* action = new QAction(plain(title), &m_players);
+    for (const PlayerChoices::Item& item : PlayerChoices::of(m_model.players(), m_settings.player())) {
+        auto* action = new QAction(plain(item.title), &m_players);
         action->setObjectName(QStringLiteral("pickPlayer"));
-        action->setData(choice);
+        action->setData(item.choice);
         action->setCheckable(true);
-        action->setChecked(checked);
-        connect(action, &QAction::triggered, this, [this, choice] {
+        action->setChecked(item.checked);
+        connect(action, &QAction::triggered, this, [this, choice = item.choice] {
             emit chosen(QStringLiteral("pickPlayer"), choice);
             m_settings.setPlayer(choice);
         });
-    };
-    add(tr("Automatic"), PlayerChoice::automatic, player.isEmpty());
-    for (const AvailablePlayer& p : m_model.players()) {
-        // A chosen player that is not open is listed all the same, so the choice shows.
-        add(p.running ? p.name : tr("%1 (not open)").arg(p.name), p.choice, p.followed || !p.running);
     }
-    add(tr("Any Player"), PlayerChoice::any, player == PlayerChoice::any);
 }
 
 void OverlayActions::updateTrack()

@@ -40,6 +40,7 @@ public:
         reportLyrics,
         resetPosition,
         resetSize,
+        preferences,
         openAutomationSettings, // where the platform has such settings (macOS)
         toggleLogin,
         version, // "Tunewisp VERSION": no action
@@ -47,8 +48,6 @@ public:
     };
     Q_ENUM(Command)
 
-    // The hot key as the menu shows it; the same keys as the global shortcut.
-    static inline const QString toggleVisibleKeys = QStringLiteral("Alt+Meta+L");
     static inline const QString quitKeys = QStringLiteral("Ctrl+Q");
 
     // The collaborators must outlive the actions.
@@ -62,7 +61,7 @@ public:
     // "Automatic", the players on the bus, "Any Player", as refresh() found them.
     QList<QAction*> players() const { return m_players.actions(); }
 
-    // Whether the panel shows now: the show/hide item's title.
+    // Whether the panel shows now: the show/hide item's title, with the hot key of the settings.
     void setShown(bool shown);
     // Before a menu opens: what may have changed without a signal (the players on the bus, the
     // lyrics that can be chosen or saved).
@@ -77,6 +76,7 @@ signals:
 private:
     QAction* make(Command command, const QString& title);
     void makeSettings();
+    void updateShowHide();
     void updateTrack();
     void updateOffsets();
     void updateLyricsItems();
@@ -87,6 +87,7 @@ private:
     PlayerModel& m_model;
     const LyricsCorrections& m_corrections;
     std::array<QAction*, std::size_t(Command::quit) + 1> m_commands{};
+    bool m_shown = true;
     std::map<SettingKey, QAction*> m_toggles;
     std::map<SettingKey, QActionGroup*> m_choices;
     QActionGroup m_players{this};

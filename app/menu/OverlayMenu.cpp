@@ -65,6 +65,7 @@ void buildOverlayMenu(QMenu& menu, OverlayActions& actions)
     for (const auto command : {chooseLyrics, syncLyrics, saveLyrics, publishLyrics, reportLyrics, resetPosition, resetSize})
         menu.addAction(&actions.command(command));
     menu.addSeparator();
+    menu.addAction(&actions.command(preferences));
     menu.addAction(&actions.command(openAutomationSettings));
     menu.addAction(&actions.command(toggleLogin));
     menu.addSeparator();

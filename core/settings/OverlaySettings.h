@@ -36,13 +36,26 @@ class OverlaySettings final : public QObject {
     Q_PROPERTY(QSize syncSize READ syncSize WRITE setSyncSize NOTIFY syncSizeChanged)
     Q_PROPERTY(QString lyricsServiceURL READ lyricsServiceURL WRITE setLyricsServiceURL NOTIFY lyricsServiceURLChanged)
     Q_PROPERTY(QStringList lyricsFolders READ lyricsFolders WRITE setLyricsFolders NOTIFY lyricsFoldersChanged)
+    Q_PROPERTY(QString solidColor READ solidColor WRITE setSolidColor NOTIFY solidColorChanged)
+    Q_PROPERTY(int solidOpacity READ solidOpacity WRITE setSolidOpacity NOTIFY solidOpacityChanged)
+    Q_PROPERTY(QString fontFamily READ fontFamily WRITE setFontFamily NOTIFY fontFamilyChanged)
+    Q_PROPERTY(FontWeight fontWeight READ fontWeight WRITE setFontWeight NOTIFY fontWeightChanged)
+    Q_PROPERTY(QString sungColor READ sungColor WRITE setSungColor NOTIFY sungColorChanged)
+    Q_PROPERTY(QString unsungColor READ unsungColor WRITE setUnsungColor NOTIFY unsungColorChanged)
+    Q_PROPERTY(QString nextLineColor READ nextLineColor WRITE setNextLineColor NOTIFY nextLineColorChanged)
+    Q_PROPERTY(double outlineWidth READ outlineWidth WRITE setOutlineWidth NOTIFY outlineWidthChanged)
+    Q_PROPERTY(QString outlineColor READ outlineColor WRITE setOutlineColor NOTIFY outlineColorChanged)
+    Q_PROPERTY(bool shadow READ shadow WRITE setShadow NOTIFY shadowChanged)
+    Q_PROPERTY(QSize preferencesSize READ preferencesSize WRITE setPreferencesSize NOTIFY preferencesSizeChanged)
+    Q_PROPERTY(QString hotKey READ hotKey WRITE setHotKey NOTIFY hotKeyChanged)
 
 public:
     // `window` scales the text with the panel; the others are fixed sizes.
     enum class TextSize { window, small, medium, large };
     Q_ENUM(TextSize)
-    // `album` draws with the cover's colours; `glass` as frosted glass.
-    enum class FloaterStyle { album, glass };
+    // `album` draws with the cover's colours; `glass` as frosted glass; `solid` as one colour at an
+    // opacity (solidColor, solidOpacity); `none` draws no panel, only the lyrics.
+    enum class FloaterStyle { album, glass, solid, none };
     Q_ENUM(FloaterStyle)
     // Lines in other scripts also in Latin letters: `belowEachLine` under the line, `instead` in
     // its place.
@@ -56,6 +69,9 @@ public:
     // right edge), top and bottom, none.
     enum class ResizeMode { both, width, height, locked };
     Q_ENUM(ResizeMode)
+    // The lyrics' weight, from light (300) to bold (700); medium is the overlay's own.
+    enum class FontWeight { light, regular, medium, semibold, bold };
+    Q_ENUM(FontWeight)
 
     // One per stored value, named as its key in the file and as its property.
     enum class Key {
@@ -78,9 +94,21 @@ public:
         syncSize,
         lyricsServiceURL,
         lyricsFolders,
+        solidColor,
+        solidOpacity,
+        fontFamily,
+        fontWeight,
+        sungColor,
+        unsungColor,
+        nextLineColor,
+        outlineWidth,
+        outlineColor,
+        shadow,
+        preferencesSize,
+        hotKey,
     };
     Q_ENUM(Key)
-    static constexpr int keyCount = int(Key::lyricsFolders) + 1;
+    static constexpr int keyCount = int(Key::hotKey) + 1;
 
     // The store must outlive the settings.
     explicit OverlaySettings(SettingsStore& store, QObject* parent = nullptr);
@@ -143,6 +171,41 @@ public:
     QStringList lyricsFolders() const { return m_values[int(Key::lyricsFolders)].toStringList(); }
     void setLyricsFolders(const QStringList& folders) { set(Key::lyricsFolders, folders); }
 
+    // Colours are "#rrggbb"; the lyrics' own may also be fromAlbum, the accent colour the album
+    // style takes from the cover (SettingReading::color).
+    static inline const QString fromAlbum = QStringLiteral("album");
+    // The solid style's panel colour, and how opaque it is in percent (0 to 100).
+    QString solidColor() const { return m_values[int(Key::solidColor)].toString(); }
+    void setSolidColor(const QString& color) { set(Key::solidColor, color); }
+    int solidOpacity() const { return m_values[int(Key::solidOpacity)].toInt(); }
+    void setSolidOpacity(int percent) { set(Key::solidOpacity, percent); }
+    // The lyrics' font family; empty for the overlay's own (OverlayFont).
+    QString fontFamily() const { return m_values[int(Key::fontFamily)].toString(); }
+    void setFontFamily(const QString& family) { set(Key::fontFamily, family); }
+    FontWeight fontWeight() const { return m_values[int(Key::fontWeight)].value<FontWeight>(); }
+    void setFontWeight(FontWeight weight) { set(Key::fontWeight, QVariant::fromValue(weight)); }
+    // The text sung so far, the text still to sing and the next line, each drawn as today's white
+    // is, at its alpha.
+    QString sungColor() const { return m_values[int(Key::sungColor)].toString(); }
+    void setSungColor(const QString& color) { set(Key::sungColor, color); }
+    QString unsungColor() const { return m_values[int(Key::unsungColor)].toString(); }
+    void setUnsungColor(const QString& color) { set(Key::unsungColor, color); }
+    QString nextLineColor() const { return m_values[int(Key::nextLineColor)].toString(); }
+    void setNextLineColor(const QString& color) { set(Key::nextLineColor, color); }
+    // The outline around the lyrics' glyphs in logical pixels, 0 (none) to outlineWidthMaximum.
+    double outlineWidth() const { return m_values[int(Key::outlineWidth)].toDouble(); }
+    void setOutlineWidth(double pixels) { set(Key::outlineWidth, pixels); }
+    QString outlineColor() const { return m_values[int(Key::outlineColor)].toString(); }
+    void setOutlineColor(const QString& color) { set(Key::outlineColor, color); }
+    bool shadow() const { return m_values[int(Key::shadow)].toBool(); }
+    void setShadow(bool on) { set(Key::shadow, on); }
+    QSize preferencesSize() const { return m_values[int(Key::preferencesSize)].toSize(); }
+    void setPreferencesSize(QSize size) { set(Key::preferencesSize, size); }
+    // Show or hide lyrics from anywhere: a key combination in Qt's portable text ("Alt+Meta+L"),
+    // with Ctrl, Alt or Meta (SettingReading::keyCombination).
+    QString hotKey() const { return m_values[int(Key::hotKey)].toString(); }
+    void setHotKey(const QString& keys) { set(Key::hotKey, keys); }
+
     // Any setting by its key, in its property's type; for what treats every setting alike (the
     // menu's toggles and choices).
     QVariant value(Key key) const { return m_values[int(key)]; }
@@ -151,6 +214,8 @@ public:
     static constexpr QSize panelDefaultSize{600, 92};
     static constexpr QSize panelMinimumSize{260, 36};
     static constexpr QSize panelMaximumSize{2000, 1400};
+    static constexpr double outlineWidthMaximum = 4;
+    static inline const QString defaultHotKey = QStringLiteral("Alt+Meta+L");
 
 signals:
     void syncOffsetChanged();
@@ -172,6 +237,18 @@ signals:
     void syncSizeChanged();
     void lyricsServiceURLChanged();
     void lyricsFoldersChanged();
+    void solidColorChanged();
+    void solidOpacityChanged();
+    void fontFamilyChanged();
+    void fontWeightChanged();
+    void sungColorChanged();
+    void unsungColorChanged();
+    void nextLineColorChanged();
+    void outlineWidthChanged();
+    void outlineColorChanged();
+    void shadowChanged();
+    void preferencesSizeChanged();
+    void hotKeyChanged();
     // After any of the above, with the key that changed.
     void changed(OverlaySettings::Key key);
 
@@ -187,4 +264,5 @@ using FloaterStyle = OverlaySettings::FloaterStyle;
 using RomanizationMode = OverlaySettings::RomanizationMode;
 using SecondLine = OverlaySettings::SecondLine;
 using ResizeMode = OverlaySettings::ResizeMode;
+using FontWeight = OverlaySettings::FontWeight;
 using SettingKey = OverlaySettings::Key;

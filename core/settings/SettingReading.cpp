@@ -1,14 +1,19 @@
 #include "SettingReading.h"
 
 #include "GeometryText.h"
+#include "OverlaySettings.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace SettingReading {
 namespace {
 
 constexpr QStringView mprisBusPrefix = u"org.mpris.MediaPlayer2.";
+constexpr std::array<QStringView, 4> modifierNames{u"Ctrl", u"Alt", u"Shift", u"Meta"};
 
 // The text of a geometry value; QSettings reads a hand-written, unquoted {600, 92} as the list
 // ("{600", "92}").
@@ -21,7 +26,15 @@ std::optional<QString> geometryText(const QVariant& stored)
     return std::nullopt;
 }
 
-// A number, or a string that reads fully as one.
+} // namespace
+
+double clampedOffset(double seconds)
+{
+    if (std::isnan(seconds))
+        return 0;
+    return std::clamp(seconds, -maximumOffset, maximumOffset);
+}
+
 std::optional<double> number(const QVariant& stored)
 {
     switch (stored.typeId()) {
@@ -42,15 +55,6 @@ std::optional<double> number(const QVariant& stored)
     default:
         return std::nullopt;
     }
-}
-
-} // namespace
-
-double clampedOffset(double seconds)
-{
-    if (std::isnan(seconds))
-        return 0;
-    return std::clamp(seconds, -maximumOffset, maximumOffset);
 }
 
 std::optional<double> offset(const QVariant& stored)
@@ -125,6 +129,41 @@ std::optional<QPoint> point(const QVariant& stored)
 {
     const std::optional<QString> text = geometryText(stored);
     return text ? std::optional(GeometryText::toPoint(*text).toPoint()) : std::nullopt;
+}
+
+std::optional<QString> color(const QVariant& stored, bool album)
+{
+    if (stored.typeId() != QMetaType::QString)
+        return std::nullopt;
+    const QString text = stored.toString();
+    if (album && text == OverlaySettings::fromAlbum)
+        return text;
+    static const QRegularExpression hex(QStringLiteral("^#[0-9a-fA-F]{6}$"));
+    return hex.match(text).hasMatch() ? std::optional(text.toLower()) : std::nullopt;
+}
+
+std::optional<QString> keyCombination(const QString& text)
+{
+    // The key is what follows the last '+', unless the key is '+' itself.
+    const bool plusKey = text.endsWith(QStringLiteral("++"));
+    const qsizetype split = plusKey ? text.size() - 2 : text.lastIndexOf(u'+');
+    if (split <= 0)
+        return std::nullopt;
+    const QString key = plusKey ? QStringLiteral("+") : text.mid(split + 1).trimmed();
+    QStringList seen;
+    for (const QString& part : text.left(split).split(u'+')) {
+        const QString modifier = part.trimmed();
+        const auto known = std::find_if(modifierNames.begin(), modifierNames.end(),
+                                        [&modifier](QStringView name) { return modifier.compare(name, Qt::CaseInsensitive) == 0; });
+        if (known == modifierNames.end() || seen.contains(*known))
+            return std::nullopt;
+        seen.append(known->toString());
+    }
+    const bool isModifier = std::any_of(modifierNames.begin(), modifierNames.end(),
+                                        [&key](QStringView name) { return key.compare(name, Qt::CaseInsensitive) == 0; });
+    if (key.isEmpty() || isModifier || seen == QStringList{QStringLiteral("Shift")})
+        return std::nullopt;
+    return text;
 }
 
 QString playerChoice(const QString& text)

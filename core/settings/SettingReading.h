@@ -19,7 +19,9 @@ inline constexpr double maximumOffset = 10; // seconds either way
 // NaN reads as 0; everything else is clamped to [-10, 10], infinities included.
 double clampedOffset(double seconds);
 
-// A number, or a string that reads fully as one, clamped.
+// A number, or a string that reads fully as one (NaN and infinities too).
+std::optional<double> number(const QVariant& stored);
+// number(), clamped.
 std::optional<double> offset(const QVariant& stored);
 
 inline constexpr double maximumReactionTime = 1; // seconds
@@ -41,6 +43,15 @@ std::optional<QStringList> texts(const QVariant& stored);
 // {600, 92} as the list ("{600", "92}"), which reads too. A text in another form reads as zeros.
 std::optional<QSizeF> size(const QVariant& stored);
 std::optional<QPoint> point(const QVariant& stored);
+
+// A colour as "#rrggbb" (its digits in either case; given back in lower case), or, with
+// album, the word "album".
+std::optional<QString> color(const QVariant& stored, bool album);
+
+// A key combination in Qt's portable text: modifiers among Ctrl, Alt, Shift and Meta (in any
+// case), each once, at least one of them not Shift, then '+' and a key that is no modifier
+// ("Ctrl+Alt+K", "Meta+F9", "Ctrl++"). Given back as written.
+std::optional<QString> keyCombination(const QString& text);
 
 // The "player" setting as the bridges follow it: empty for automatic ("automatic" in any case, or
 // nothing), "any" (in any case), else the name trimmed, without the org.mpris.MediaPlayer2. prefix

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace SettingsTable {
 namespace {
@@ -25,6 +26,19 @@ Stored readFlag(const QVariant& stored) { return some(SettingReading::flag(store
 Stored acceptFlag(const QVariant& value) { return value.typeId() == QMetaType::Bool ? Stored(value) : std::nullopt; }
 
 Stored readOffset(const QVariant& stored) { return some(SettingReading::offset(stored)); }
+
+Stored readOutline(const QVariant& stored)
+{
+    const std::optional<double> pixels = SettingReading::number(stored);
+    return pixels && std::isfinite(*pixels) ? Stored(std::clamp(*pixels, 0.0, OverlaySettings::outlineWidthMaximum)) : std::nullopt;
+}
+
+Stored readPercent(const QVariant& stored)
+{
+    const std::optional<double> percent = SettingReading::number(stored);
+    return percent && std::isfinite(*percent) ? Stored(int(std::lround(std::clamp(*percent, 0.0, 100.0)))) : std::nullopt;
+}
+
 Stored acceptOffset(const QVariant& value)
 {
     bool ok = false;
@@ -68,6 +82,14 @@ Stored readText(const QVariant& stored) { return some(SettingReading::text(store
 Stored acceptText(const QVariant& value) { return value.typeId() == QMetaType::QString ? Stored(value) : std::nullopt; }
 // An empty text is no setting at all.
 QVariant storedText(const QVariant& value) { return value.toString().isEmpty() ? QVariant() : value; }
+
+Stored readColor(const QVariant& stored) { return some(SettingReading::color(stored, false)); }
+Stored readLyricsColor(const QVariant& stored) { return some(SettingReading::color(stored, true)); }
+
+Stored readKeys(const QVariant& stored)
+{
+    return stored.typeId() == QMetaType::QString ? some(SettingReading::keyCombination(stored.toString())) : std::nullopt;
+}
 
 Stored readPlayer(const QVariant& stored)
 {
@@ -125,6 +147,15 @@ constexpr std::array resizeModeTitles{
 constexpr std::array styleTitles{
     QT_TRANSLATE_NOOP("OverlaySettings", "Album Colors"),
     QT_TRANSLATE_NOOP("OverlaySettings", "Frosted Glass"),
+    QT_TRANSLATE_NOOP("OverlaySettings", "Solid"),
+    QT_TRANSLATE_NOOP("OverlaySettings", "None"),
+};
+constexpr std::array fontWeightTitles{
+    QT_TRANSLATE_NOOP("FontWeight", "Light"),
+    QT_TRANSLATE_NOOP("FontWeight", "Regular"),
+    QT_TRANSLATE_NOOP("FontWeight", "Medium"),
+    QT_TRANSLATE_NOOP("FontWeight", "Semibold"),
+    QT_TRANSLATE_NOOP("FontWeight", "Bold"),
 };
 constexpr std::array romanizationTitles{
     QT_TRANSLATE_NOOP("OverlaySettings", "Off"),
@@ -153,10 +184,18 @@ Setting choice(SettingKey key, Enum fallback, const char* title, std::span<const
                    .separatorAfter = separatorAfter};
 }
 
-Setting toggle(SettingKey key, bool fallback, const char* title)
+Setting toggle(SettingKey key, bool fallback, const char* title, bool inMenu = true)
 {
     return Setting{.key = key, .fallback = fallback, .read = &readFlag, .accepted = &acceptFlag, .stored = &same, .expected = aFlag,
-                   .title = title, .inMenu = true};
+                   .title = title, .inMenu = inMenu};
+}
+
+// "album" too for the lyrics' own colours.
+Setting color(SettingKey key, const char* fallback, const char* title, bool fromAlbum = false)
+{
+    return Setting{.key = key, .fallback = QString::fromLatin1(fallback), .read = fromAlbum ? &readLyricsColor : &readColor,
+                   .accepted = fromAlbum ? &readLyricsColor : &readColor, .stored = &same,
+                   .expected = fromAlbum ? "a colour as #rrggbb, or album" : "a colour as #rrggbb", .title = title};
 }
 
 const std::array<Setting, OverlaySettings::keyCount>& table()
@@ -172,6 +211,21 @@ const std::array<Setting, OverlaySettings::keyCount>& table()
         choice(textSize, TextSize::window, QT_TRANSLATE_NOOP("OverlaySettings", "Text Size"), textSizeTitles, int(TextSize::window)),
         choice(resizeMode, ResizeMode::both, QT_TRANSLATE_NOOP("OverlaySettings", "Resize"), resizeModeTitles),
         choice(style, FloaterStyle::album, QT_TRANSLATE_NOOP("OverlaySettings", "Style"), styleTitles),
+        color(solidColor, "#1c1c1e", QT_TRANSLATE_NOOP("OverlaySettings", "Panel Color")),
+        {.key = solidOpacity, .fallback = 85, .read = &readPercent, .accepted = &readPercent, .stored = &same,
+         .expected = "a percentage", .title = QT_TRANSLATE_NOOP("OverlaySettings", "Opacity")},
+        {.key = fontFamily, .fallback = QString(), .read = &readText, .accepted = &acceptText, .stored = &storedText,
+         .expected = "a text", .title = QT_TRANSLATE_NOOP("OverlaySettings", "Font")},
+        {.key = fontWeight, .fallback = QVariant::fromValue(FontWeight::medium), .read = &readChoice<FontWeight>,
+         .accepted = &acceptChoice<FontWeight>, .stored = &storedChoice<FontWeight>,
+         .title = QT_TRANSLATE_NOOP("OverlaySettings", "Weight"), .caseTitles = fontWeightTitles, .caseContext = "FontWeight"},
+        color(sungColor, "#ffffff", QT_TRANSLATE_NOOP("OverlaySettings", "Sung Text"), true),
+        color(unsungColor, "#ffffff", QT_TRANSLATE_NOOP("OverlaySettings", "Text to Sing"), true),
+        color(nextLineColor, "#ffffff", QT_TRANSLATE_NOOP("OverlaySettings", "Next Line"), true),
+        {.key = outlineWidth, .fallback = 0.0, .read = &readOutline, .accepted = &readOutline, .stored = &same,
+         .expected = "a number of pixels", .title = QT_TRANSLATE_NOOP("OverlaySettings", "Outline")},
+        color(outlineColor, "#000000", QT_TRANSLATE_NOOP("OverlaySettings", "Outline Color")),
+        toggle(shadow, false, QT_TRANSLATE_NOOP("OverlaySettings", "Shadow"), false),
         // The ways to show it come after the way not to.
         choice(romanization, RomanizationMode::off, QT_TRANSLATE_NOOP("OverlaySettings", "Romanization"), romanizationTitles,
                int(RomanizationMode::off)),
@@ -190,12 +244,16 @@ const std::array<Setting, OverlaySettings::keyCount>& table()
          .expected = "a list"},
         {.key = chooserSize, .fallback = QSize(640, 420), .read = &readWindowSize, .accepted = &acceptSize, .stored = &storedSize,
          .expected = "a size"},
+        {.key = preferencesSize, .fallback = QSize(640, 660), .read = &readWindowSize, .accepted = &acceptSize,
+         .stored = &storedSize, .expected = "a size"},
         {.key = syncSize, .fallback = QSize(560, 560), .read = &readWindowSize, .accepted = &acceptSize, .stored = &storedSize,
          .expected = "a size"},
         {.key = lyricsServiceURL, .fallback = QString(), .read = &readText, .accepted = &acceptText, .stored = &storedText,
          .expected = "a text", .title = QT_TRANSLATE_NOOP("OverlaySettings", "Lyrics Service")},
         {.key = lyricsFolders, .fallback = QStringList{QStringLiteral("~/.lyrics")}, .read = &readTexts, .accepted = &acceptTexts,
          .stored = &storedTexts, .expected = "a list of folders", .title = QT_TRANSLATE_NOOP("OverlaySettings", "Lyrics Folders")},
+        {.key = hotKey, .fallback = OverlaySettings::defaultHotKey, .read = &readKeys, .accepted = &readKeys, .stored = &same,
+         .expected = "a key combination such as Alt+Meta+L", .title = QT_TRANSLATE_NOOP("OverlaySettings", "Show or Hide Lyrics")},
     }};
     return settings;
 }
@@ -233,7 +291,7 @@ QString title(SettingKey key)
 QString caseTitle(SettingKey key, int caseValue)
 {
     const std::span<const char* const> titles = of(key).caseTitles;
-    return caseValue >= 0 && caseValue < qsizetype(titles.size()) ? QCoreApplication::translate("OverlaySettings", titles[caseValue]) : QString();
+    return caseValue >= 0 && caseValue < qsizetype(titles.size()) ? QCoreApplication::translate(of(key).caseContext, titles[caseValue]) : QString();
 }
 
 } // namespace SettingsTable

@@ -31,8 +31,10 @@ struct Setting {
     // The title the user reads (translated in the context "OverlaySettings"); empty for the
     // settings only the program changes (the panel's place).
     const char* title = "";
-    // A choice's cases' titles, in case order.
+    // A choice's cases' titles, in case order, translated in caseContext (a font weight's
+    // "Medium" is not a text size's).
     std::span<const char* const> caseTitles = {};
+    const char* caseContext = "OverlaySettings";
     // In the menu, as a check item (a flag) or a submenu of its cases (a choice), in table order;
     // a separator follows the case of that index.
     bool inMenu = false;

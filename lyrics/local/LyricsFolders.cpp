@@ -22,4 +22,19 @@ QStringList configured(const OverlaySettings& settings)
     return fromSetting(settings.lyricsFolders(), QDir::homePath());
 }
 
+Source::Source(QStringList folders)
+    : m_folders([folders = std::move(folders)] { return folders; })
+{
+}
+
+Source::Source(std::function<QStringList()> folders)
+    : m_folders(std::move(folders))
+{
+}
+
+Source following(const OverlaySettings& settings)
+{
+    return Source(std::function<QStringList()>([&settings] { return configured(settings); }));
+}
+
 } // namespace LyricsFolders

@@ -76,7 +76,13 @@ private:
 LyricsService& LyricsService::shared()
 {
     // Lives until the process exits, like the event loop it runs on.
-    static LyricsService* const instance = new LyricsService(ServiceURL::configured(OverlaySettings::user()), defaultCacheFolder());
+    static LyricsService* const instance = [] {
+        OverlaySettings& settings = OverlaySettings::user();
+        auto* service = new LyricsService(ServiceURL::configured(settings), defaultCacheFolder());
+        QObject::connect(&settings, &OverlaySettings::lyricsServiceURLChanged, service,
+                         [service, &settings] { service->setBaseUrl(ServiceURL::configured(settings)); });
+        return service;
+    }();
     return *instance;
 }
 
@@ -92,6 +98,20 @@ LyricsService::LyricsService(const QUrl& baseUrl, const QString& cacheFolder, QO
     , m_web(m_gate, baseUrl)
     , m_disk(cacheFolder)
 {
+}
+
+void LyricsService::setBaseUrl(const QUrl& baseUrl)
+{
+    if (baseUrl == m_web.baseUrl())
+        return;
+    m_web.setBaseUrl(baseUrl);
+    m_memory = {};
+}
+
+void LyricsService::forgetAnswers()
+{
+    m_memory = {};
+    m_chosenRecords.clear();
 }
 
 LyricsService::~LyricsService()

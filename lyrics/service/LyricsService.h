@@ -37,7 +37,8 @@ public:
     using Completion = std::function<void(const LyricsState& state)>;
 
     // Shared by the whole process, created on first use: the base URL from the settings and
-    // the environment (ServiceURL::configured), the disk cache in defaultCacheFolder().
+    // the environment (ServiceURL::configured), followed as the setting changes, the disk cache
+    // in defaultCacheFolder().
     static LyricsService& shared();
 
     // ~/.cache/Tunewisp/lyrics ($XDG_CACHE_HOME respected); empty when there is no caches folder.
@@ -78,6 +79,14 @@ public:
     void waitForCacheWrites();
 
     const QUrl& baseUrl() const { return m_web.baseUrl(); }
+    // Where the records found are kept on disk; empty when they are not.
+    const QString& cacheFolder() const { return m_disk.folder(); }
+    // Forgets what this run remembered of the service's answers (once the user cleared the disk
+    // cache): the next lookups ask the service again.
+    void forgetAnswers();
+    // Another service from the next lookup on: what this run remembered of the last one's
+    // answers (a song it did not have) is forgotten; a lookup under way may finish at the last one.
+    void setBaseUrl(const QUrl& baseUrl);
     // The gate of every request to the service; publishing goes through it too.
     ServiceGate& gate() { return m_gate; }
 

@@ -15,6 +15,8 @@ public:
     LyricsWebClient(ServiceGate& gate, const QUrl& baseUrl);
 
     const QUrl& baseUrl() const { return m_baseUrl; }
+    // Lookups started from now on go to baseUrl (which must be usable).
+    void setBaseUrl(const QUrl& baseUrl) { m_baseUrl = baseUrl; }
 
     using BodyDone = std::function<void(const std::optional<QByteArray>& body, const std::optional<LookupError>& error)>;
 

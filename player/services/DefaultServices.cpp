@@ -1,14 +1,12 @@
 #include "DefaultServices.h"
 
-#include "LyricsFolders.h"
 #include "LyricsService.h"
 #include "PlayerBridgeFactory.h"
 
 DefaultServices::DefaultServices(OverlaySettings& settings, const std::optional<QString>& playerOverride)
     : m_settings(settings)
-    , m_lyricsFolders(LyricsFolders::configured(settings))
     , m_bridge(createPlayerBridge(followedPlayer(settings, playerOverride)))
-    , m_lyrics(LyricsService::shared(), m_lyricsFolders, &m_lyricsChoices)
+    , m_lyrics(LyricsService::shared(), LyricsFolders::following(settings), &m_lyricsChoices)
 {
 }
 

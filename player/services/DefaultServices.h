@@ -2,6 +2,7 @@
 
 #include "LogindWakeObserver.h"
 #include "LyricsChoices.h"
+#include "LyricsFolders.h"
 #include "OverlaySettings.h"
 #include "PlayerModel.h"
 #include "ServiceLoaders.h"
@@ -24,17 +25,17 @@ public:
     // What the overlay needs besides: the covers, and its audio capture.
     PlayerModel::Services overlayServices(AudioCapture& audioCapture);
 
-    // What LyricsCorrections works with besides the model and LyricsService::shared().
+    // What LyricsCorrections works with besides the model and LyricsService::shared(); the
+    // folders follow the setting.
     LyricsChoices& lyricsChoices() { return m_lyricsChoices; }
     SongOffsets& songOffsets() { return m_songOffsets; }
-    const QStringList& lyricsFolders() const { return m_lyricsFolders; }
+    LyricsFolders::Source lyricsFolders() const { return LyricsFolders::following(m_settings); }
     PlayerBridge& bridge() { return *m_bridge; }
 
 private:
     OverlaySettings& m_settings;
     // Before the loader that reads them.
     LyricsChoices m_lyricsChoices;
-    QStringList m_lyricsFolders;
     std::unique_ptr<PlayerBridge> m_bridge;
     LyricsServiceLoader m_lyrics;
     ArtworkDownloader m_artwork;

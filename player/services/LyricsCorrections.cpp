@@ -11,7 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-LyricsCorrections::LyricsCorrections(PlayerModel& model, LyricsService& service, LyricsChoices& choices, QStringList folders)
+LyricsCorrections::LyricsCorrections(PlayerModel& model, LyricsService& service, LyricsChoices& choices, LyricsFolders::Source folders)
     : m_model(model)
     , m_service(service)
     , m_choices(choices)
@@ -39,7 +39,7 @@ AbortLookup LyricsCorrections::find(const QString& query, QObject* context, std:
 {
     if (!m_model.track())
         return [] {};
-    return LyricsCandidates::find(m_service, m_folders, *m_model.track(), query, context, std::move(done));
+    return LyricsCandidates::find(m_service, m_folders(), *m_model.track(), query, context, std::move(done));
 }
 
 std::optional<LyricsChoice> LyricsCorrections::chosen() const
@@ -82,7 +82,7 @@ bool LyricsCorrections::canSave() const
 
 std::optional<QByteArray> LyricsCorrections::defaultSavePath() const
 {
-    return m_model.track() ? LrcSave::defaultPath(*m_model.track(), m_folders) : std::nullopt;
+    return m_model.track() ? LrcSave::defaultPath(*m_model.track(), m_folders()) : std::nullopt;
 }
 
 LrcSave::Outcome LyricsCorrections::save(const QByteArray& path, bool replace)
@@ -118,7 +118,7 @@ bool LyricsCorrections::canSync() const
     if (!m_model.track())
         return false;
     const LyricsState& lyrics = m_model.lyrics();
-    return (lyrics.isSynced() && !lyrics.lines.isEmpty()) || LocalText::exists(*m_model.track(), m_folders)
+    return (lyrics.isSynced() && !lyrics.lines.isEmpty()) || LocalText::exists(*m_model.track(), m_folders())
         || (lyrics.kind == LyricsState::Kind::plain && !TapSync::fromPlain(lyrics.plainText).isEmpty());
 }
 
@@ -129,7 +129,7 @@ std::optional<TapSync> LyricsCorrections::syncSheet() const
     const LyricsState& lyrics = m_model.lyrics();
     if (lyrics.isSynced() && !lyrics.lines.isEmpty())
         return TapSync::fromLines(lyrics.lines);
-    if (const std::optional<QString> text = LocalText::read(*m_model.track(), m_folders)) {
+    if (const std::optional<QString> text = LocalText::read(*m_model.track(), m_folders())) {
         if (TapSync sheet = TapSync::fromPlain(*text); !sheet.isEmpty())
             return sheet;
     }
@@ -140,7 +140,7 @@ std::optional<TapSync> LyricsCorrections::syncSheet() const
 
 std::optional<QByteArray> LyricsCorrections::defaultSavePath(const TrackInfo& track) const
 {
-    return LrcSave::defaultPath(track, m_folders);
+    return LrcSave::defaultPath(track, m_folders());
 }
 
 LrcSave::Outcome LyricsCorrections::saveSynced(const TrackInfo& track, const LyricLines& lines, double songOffset, const QByteArray& path,

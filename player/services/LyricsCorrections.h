@@ -3,6 +3,7 @@
 #include "LrcSave.h"
 #include "LyricsCandidates.h"
 #include "LyricsChoices.h"
+#include "LyricsFolders.h"
 #include "PlayerModel.h"
 #include "TapSync.h"
 
@@ -22,7 +23,8 @@ class LyricsService;
 // Keep the collaborators alive as long as it.
 class LyricsCorrections {
 public:
-    LyricsCorrections(PlayerModel& model, LyricsService& service, LyricsChoices& choices, QStringList folders);
+    // folders: the lyrics folders as they are at each call.
+    LyricsCorrections(PlayerModel& model, LyricsService& service, LyricsChoices& choices, LyricsFolders::Source folders);
 
     // Whether lyrics can be chosen for the playing song: a track that can be told apart from
     // others (TrackKey: it has a title).
@@ -75,5 +77,5 @@ private:
     PlayerModel& m_model;
     LyricsService& m_service;
     LyricsChoices& m_choices;
-    QStringList m_folders;
+    LyricsFolders::Source m_folders;
 };

@@ -5,7 +5,7 @@
 #include "LocalFirstLyrics.h"
 #include "LyricsService.h"
 
-LyricsServiceLoader::LyricsServiceLoader(LyricsService& service, QStringList folders, LyricsChoices* choices)
+LyricsServiceLoader::LyricsServiceLoader(LyricsService& service, LyricsFolders::Source folders, LyricsChoices* choices)
     : m_service(service)
     , m_folders(std::move(folders))
     , m_choices(choices)
@@ -19,9 +19,9 @@ void LyricsServiceLoader::load(const TrackInfo& track, CancelToken cancelled, Co
             completion(state);
     };
     if (const std::optional<LyricsChoice> chosen = m_choices ? m_choices->choice(track) : std::nullopt)
-        chosenLyrics(m_service, m_folders, *chosen, track, nullptr, std::move(answer));
+        chosenLyrics(m_service, m_folders(), *chosen, track, nullptr, std::move(answer));
     else
-        localFirstLyrics(m_service, m_folders, track, nullptr, std::move(answer));
+        localFirstLyrics(m_service, m_folders(), track, nullptr, std::move(answer));
 }
 
 void ArtworkDownloader::load(const QString& url, Completion completion)

@@ -6,8 +6,8 @@ Rectangle {
     id: close
     property real diameter: 33
     signal activated()
-    // A hint for the pointer, empty when none should show.
-    signal hint(string text)
+    // Its hint (how to bring the lyrics back) should show at the pointer, or go.
+    signal hint(bool shown)
 
     width: diameter
     height: diameter
@@ -28,13 +28,13 @@ Rectangle {
         anchors.fill: parent
         hoverEnabled: true
         onClicked: close.activated()
-        onExited: close.hint("")
+        onExited: close.hint(false)
     }
 
     Timer {
         interval: 800
         running: area.containsMouse
-        onTriggered: close.hint(qsTr("Hide lyrics. Press Alt+Super+L, or run “tunewisp --show”, to bring them back."))
+        onTriggered: close.hint(true)
     }
 
     Accessible.role: Accessible.Button

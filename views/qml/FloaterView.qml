@@ -72,7 +72,7 @@ Item {
         layout: panelState.layout
         content: panelState.content
         model: root.model
-        onHint: text => root.panel.showHint(text)
+        onCloseHint: shown => root.panel.showCloseHint(shown)
     }
 
     NoticeRow {

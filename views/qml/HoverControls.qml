@@ -9,8 +9,8 @@ Item {
     required property PanelContent content
     required property PlayerModel model
     readonly property hoverGeometry g: layout.hover
-    // A hint for the pointer, empty when none should show.
-    signal hint(string text)
+    // The close button's hint should show at the pointer, or go.
+    signal closeHint(bool shown)
 
     opacity: content.hovering ? 1 : 0
     visible: opacity > 0
@@ -67,7 +67,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             diameter: controls.g.closeDiameter
             onActivated: controls.model.requestClose()
-            onHint: text => controls.hint(text)
+            onHint: shown => controls.closeHint(shown)
         }
     }
 }

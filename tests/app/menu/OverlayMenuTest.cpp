@@ -126,7 +126,7 @@ TEST(OverlayMenu, TopLevelWithAndWithoutATrack)
                              QStringLiteral("Publish These Lyrics…"), QStringLiteral("Report Wrong Lyrics"), QStringLiteral("Move to Bottom Center"),
                              QStringLiteral("Reset Size"),
                              QStringLiteral("---")};
-    const QStringList end{QStringLiteral("Open at Login"), QStringLiteral("---"), QStringLiteral("Tunewisp ") + versionText(),
+    const QStringList end{QStringLiteral("Preferences…"), QStringLiteral("Open at Login"), QStringLiteral("---"), QStringLiteral("Tunewisp ") + versionText(),
                           QStringLiteral("Quit Tunewisp")};
     // The player section first: the track (when there is one) and the player's submenu.
     const QStringList player{QStringLiteral("Player"), QStringLiteral("---")};
@@ -164,6 +164,7 @@ TEST(OverlayMenu, ItemsCarryTheirKeysAndStates)
         {QStringLiteral("Beat Visualizer"), {}, true, true},
         {QStringLiteral("Move to Bottom Center"), {}, true, false},
         {QStringLiteral("Reset Size"), {}, true, false},
+        {QStringLiteral("Preferences…"), {}, true, false},
         {QStringLiteral("Open at Login"), {}, true, true},
         {QStringLiteral("Tunewisp ") + versionText(), {}, false, false},
         {QStringLiteral("Quit Tunewisp"), QStringLiteral("Ctrl+Q"), true, false},
@@ -174,6 +175,11 @@ TEST(OverlayMenu, ItemsCarryTheirKeysAndStates)
         EXPECT_EQ(item->isEnabled(), c.enabled) << c.title.toStdString();
         EXPECT_EQ(item->isCheckable(), c.checkable) << c.title.toStdString();
     }
+    // The hint is the hot key of the settings, whichever it is.
+    f.settings.setHotKey(QStringLiteral("Ctrl+Alt+K"));
+    EXPECT_EQ(itemTitled(f.menu, QStringLiteral("Hide Lyrics"))->text().section(u'\t', 1), QStringLiteral("Ctrl+Alt+K"));
+    f.actions.setShown(false);
+    EXPECT_EQ(itemTitled(f.menu, QStringLiteral("Show Lyrics"))->text().section(u'\t', 1), QStringLiteral("Ctrl+Alt+K"));
 }
 
 TEST(OverlayMenu, TheTrayAndThePanelShowTheSameItems)
@@ -280,8 +286,8 @@ TEST(OverlayMenu, Submenus)
          {QStringLiteral("Width & Height"), QStringLiteral("Width Only"), QStringLiteral("Height Only"), QStringLiteral("Locked")},
          {QStringLiteral("both"), QStringLiteral("width"), QStringLiteral("height"), QStringLiteral("locked")},
          QStringLiteral("pickResizeMode")},
-        {QStringLiteral("Style"), {QStringLiteral("Album Colors"), QStringLiteral("Frosted Glass")},
-         {QStringLiteral("album"), QStringLiteral("glass")}, QStringLiteral("pickStyle")},
+        {QStringLiteral("Style"), {QStringLiteral("Album Colors"), QStringLiteral("Frosted Glass"), QStringLiteral("Solid"), QStringLiteral("None")},
+         {QStringLiteral("album"), QStringLiteral("glass"), QStringLiteral("solid"), QStringLiteral("none")}, QStringLiteral("pickStyle")},
         {QStringLiteral("Romanization"),
          {QStringLiteral("Off"), QStringLiteral("---"), QStringLiteral("Below Each Line"), QStringLiteral("Instead of the Lyrics")},
          {QStringLiteral("off"), QStringLiteral("belowEachLine"), QStringLiteral("instead")},
@@ -387,8 +393,10 @@ TEST(OverlayMenu, ChecksFollowTheSettings)
          {QStringLiteral("Click-Through")}, {"small", "width", "glass", "instead"}},
         {false, true, false, TextSize::medium, ResizeMode::height, FloaterStyle::album, RomanizationMode::belowEachLine,
          {QStringLiteral("Karaoke Sweep")}, {"medium", "height", "album", "belowEachLine"}},
-        {false, false, true, TextSize::large, ResizeMode::locked, FloaterStyle::album, RomanizationMode::off,
-         {QStringLiteral("Beat Visualizer")}, {"large", "locked", "album", "off"}},
+        {false, false, true, TextSize::large, ResizeMode::locked, FloaterStyle::none, RomanizationMode::off,
+         {QStringLiteral("Beat Visualizer")}, {"large", "locked", "none", "off"}},
+        {false, false, true, TextSize::large, ResizeMode::locked, FloaterStyle::solid, RomanizationMode::off,
+         {QStringLiteral("Beat Visualizer")}, {"large", "locked", "solid", "off"}},
     };
     for (const Case& c : cases) {
         f.settings.setClickThrough(c.clickThrough);
@@ -434,8 +442,8 @@ TEST(OverlayMenu, ChoosingAnItemChangesTheSettingAndSaysSoForTheLog)
     // The names the log has always used.
     for (const auto& [command, name] : {std::pair{Command::toggleVisible, "toggleVisible"}, {Command::resetSongOffset, "resetSongOffset"},
                                         {Command::chooseLyrics, "chooseLyrics"}, {Command::syncLyrics, "syncLyrics"},
-                                        {Command::saveLyrics, "saveLyrics"},
-                                        {Command::resetPosition, "resetPosition"}, {Command::toggleLogin, "toggleLogin"}, {Command::quit, "quit"}})
+                                        {Command::saveLyrics, "saveLyrics"}, {Command::resetPosition, "resetPosition"},
+                                        {Command::preferences, "preferences"}, {Command::toggleLogin, "toggleLogin"}, {Command::quit, "quit"}})
         EXPECT_EQ(f.actions.command(command).objectName(), QString::fromLatin1(name));
     EXPECT_EQ(f.actions.toggle(SettingKey::clickThrough).objectName(), QStringLiteral("toggleClickThrough"));
 }

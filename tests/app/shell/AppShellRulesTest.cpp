@@ -1,4 +1,5 @@
 #include "Autostart.h"
+#include "CloseHint.h"
 #include "LaunchSwitches.h"
 #include "MicMark.h"
 #include "ResizeCursorImage.h"
@@ -145,4 +146,25 @@ TEST(LaunchSwitches, ClickThroughWordsSetOrSwitchIt)
                           Case{"toggle", false, true}, Case{"toggle", true, false}, Case{"On", false, std::nullopt},
                           Case{"", true, std::nullopt}, Case{"yes", false, std::nullopt}})
         EXPECT_EQ(LaunchSwitches::clickThroughAfter(QString::fromLatin1(c.word), c.current), c.after) << c.word << " from " << c.current;
+}
+
+// The close button's hint names the key that brings the lyrics back as the user knows it, the
+// Super key included, and only where Tunewisp holds it; the command line works everywhere.
+TEST(CloseHint, NamesTheKeyWhereTunewispHoldsItAndTheCommandLineAlways)
+{
+    using enum HotKeyBinding::Kind;
+    struct Case {
+        HotKeyBinding::Kind kind;
+        QString keys;
+        QString hint;
+    };
+    for (const Case& c : {
+             Case{recordable, QStringLiteral("Alt+Meta+L"), QStringLiteral("Hide lyrics. Press Alt+Super+L, or run “tunewisp --show”, to bring them back.")},
+             Case{recordable, QStringLiteral("Ctrl+Alt+J"), QStringLiteral("Hide lyrics. Press Ctrl+Alt+J, or run “tunewisp --show”, to bring them back.")},
+             Case{recordable, QStringLiteral("Meta+F12"), QStringLiteral("Hide lyrics. Press Super+F12, or run “tunewisp --show”, to bring them back.")},
+             Case{desktop, QStringLiteral("Alt+Meta+L"),
+                  QStringLiteral("Hide lyrics. Use your desktop’s shortcut, or run “tunewisp --show”, to bring them back.")},
+             Case{none, QStringLiteral("Alt+Meta+L"), QStringLiteral("Hide lyrics. Run “tunewisp --show” to bring them back.")},
+         })
+        EXPECT_EQ(closeHint(c.kind, c.keys), c.hint) << c.keys.toStdString();
 }

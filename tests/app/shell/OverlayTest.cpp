@@ -967,9 +967,9 @@ TEST_F(Overlay, TheMenuPublishesASongsOwnLyricsAndReportsTheServices)
     };
     ASSERT_TRUE(showing("synced(3)")) << "the song's own lyrics never showed";
 
-    // Above the end: Quit, Open at Login, Reset Size, Move to Bottom Center, then (Report Wrong
-    // Lyrics being off for a song's own lyrics) Publish These Lyrics….
-    const QString publish = windowFromTheMenu(5, "^Publish Lyrics$");
+    // Above the end: Quit, Open at Login, Preferences…, Reset Size, Move to Bottom Center, then
+    // (Report Wrong Lyrics being off for a song's own lyrics) Publish These Lyrics….
+    const QString publish = windowFromTheMenu(6, "^Publish Lyrics$");
     ASSERT_FALSE(publish.isEmpty());
     run(QStringLiteral("xdotool"), {"key", "Return"});
     ASSERT_TRUE(QTest::qWaitFor([&] { return service.published.size() == 1; }, patience)) << "nothing published";
@@ -991,7 +991,7 @@ TEST_F(Overlay, TheMenuPublishesASongsOwnLyricsAndReportsTheServices)
     // The service's lyrics: Report Wrong Lyrics is on, and Publish These Lyrics… off.
     ASSERT_TRUE(player.setMetadata(trackMetadata("/track/2", "Wrong Song", QStringList{"Artist"}, "", qlonglong(200'000'000), "")));
     ASSERT_TRUE(showing("synced(2)")) << "the service's lyrics never showed";
-    const QString report = windowFromTheMenu(5, "^Report Wrong Lyrics$");
+    const QString report = windowFromTheMenu(6, "^Report Wrong Lyrics$");
     ASSERT_FALSE(report.isEmpty());
     run(QStringLiteral("xdotool"), {"type", "--delay", "20", "the lyrics of another song"});
     run(QStringLiteral("xdotool"), {"key", "Return"});
@@ -1006,6 +1006,209 @@ TEST_F(Overlay, TheMenuPublishesASongsOwnLyricsAndReportsTheServices)
     EXPECT_EQ(actionsLogged("publishLyrics"), 1);
     EXPECT_EQ(actionsLogged("reportLyrics"), 1);
     quit();
+}
+
+// The settings file as the overlay left it.
+QByteArray settingsText()
+{
+    QFile settings(settingsFile());
+    return settings.open(QIODevice::ReadOnly) ? settings.readAll() : QByteArray();
+}
+
+bool settingsSay(const QByteArray& line)
+{
+    return QTest::qWaitFor([&line] { return settingsText().contains('\n' + line + '\n'); }, patience);
+}
+
+// A window of ours with that title (a regular expression), once it shows and has the focus; empty
+// when it does not come.
+QString focusedWindowTitled(const char* title)
+{
+    QString window;
+    const bool focused = QTest::qWaitFor([&] {
+        window = run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", QLatin1String(title)}).split(u'\n', Qt::SkipEmptyParts).value(0);
+        return !window.isEmpty() && run(QStringLiteral("xdotool"), {"getwindowfocus"}).trimmed() == window;
+    }, patience);
+    return focused ? window : QString();
+}
+
+bool windowTitledShows(const char* title)
+{
+    return !run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", QLatin1String(title)}).trimmed().isEmpty();
+}
+
+// How many pixels of a window's part (GEOMETRY as ImageMagick writes it) differ from its picture
+// `before` beyond noise (the dimmed second row of the panel too).
+int pixelsChanged(const QString& window, const QString& geometry, const QString& before, const QString& now)
+{
+    run(QStringLiteral("import"), {"-window", window, "-crop", geometry, "+repage", now});
+    return run(QStringLiteral("sh"), {"-c", QStringLiteral("compare -metric AE -fuzz 10% '%1' '%2' null: 2>&1").arg(before, now)}).toInt();
+}
+
+void keys(std::initializer_list<const char*> names)
+{
+    QStringList arguments{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")};
+    for (const char* name : names)
+        arguments.append(QLatin1String(name));
+    run(QStringLiteral("xdotool"), arguments);
+}
+
+void typeText(const QString& text)
+{
+    run(QStringLiteral("xdotool"), {"type", "--delay", "30", text});
+}
+
+// Preferences… in the panel's menu opens the Preferences, an ordinary window that takes the keys:
+// the keyboard alone changes the style, a colour, romanization, the offset and the folders, each
+// kept at once and, where the panel shows it, shown there; Escape closes it, and it opens again
+// at the size it was left at, after a restart too.
+TEST_F(Overlay, ThePreferencesTakeTheKeyboardAndThePanelShowsWhatTheyChange)
+{
+    // The demo song's tune with lines in Japanese, each long enough to stay through the test.
+    QTemporaryDir dir;
+    QFile song(dir.filePath(QStringLiteral("song-ja.lyricsfile")));
+    ASSERT_TRUE(song.open(QIODevice::WriteOnly));
+    song.write("metadata:\n  title: \"Paper Lanterns\"\n  artist: \"The Tunewisp Band\"\nlines:\n"
+               "  - start_ms: 0\n    end_ms: 26000\n    text: 川に浮かぶ紙の灯り\n"
+               "  - start_ms: 26000\n    end_ms: 52000\n    text: 夜をゆっくり流れてく\n");
+    song.close();
+    const QString folder = dir.filePath(QStringLiteral("my lyrics"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QProcessEnvironment environment = demoEnvironment({{"TUNEWISP_DEMO_START", "1"}});
+    environment.insert(QStringLiteral("TUNEWISP_DEMO_SONG"), song.fileName());
+    start({}, environment);
+    const QString panel = panelWindow();
+    ASSERT_FALSE(panel.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opacity(panel) == 1.0 && isMapped(panel); }, patience));
+    const QString whole = QStringLiteral("600x92+0+0");
+    const QString secondRow = QStringLiteral("400x24+160+54");
+    const QString bottomMiddle = QStringLiteral("300x40+150+52");
+    const auto picture = [&](const QString& geometry, const char* name) {
+        const QString file = dir.filePath(QLatin1String(name) + QStringLiteral(".png"));
+        run(QStringLiteral("import"), {"-window", panel, "-crop", geometry, "+repage", file});
+        return file;
+    };
+    const QString albumPanel = picture(whole, "album");
+
+    // From the bottom of the menu up: Quit Tunewisp, Open at Login, Preferences… (the version
+    // line takes no keys).
+    run(QStringLiteral("xdotool"), {"mousemove", "640", "684", "click", "3"});
+    ASSERT_TRUE(QTest::qWaitFor([] { return visibleWindows().size() == 2; }, patience)) << "no menu on a right-click";
+    keys({"Up", "Up", "Up", "Return"});
+    // Away from the panel, whose hover controls would hide its second row.
+    run(QStringLiteral("xdotool"), {"mousemove", "1270", "10"});
+    QString preferences = focusedWindowTitled("^Tunewisp Preferences$");
+    ASSERT_FALSE(preferences.isEmpty()) << "the Preferences have the focus";
+    EXPECT_EQ(actionsLogged("preferences"), 1);
+
+    // Appearance: the keys start at the sections' bar; Tab goes to Style, Down picks Frosted Glass.
+    keys({"Tab", "Down"});
+    ASSERT_TRUE(settingsSay("style=glass"));
+    int changed = 0;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (changed = pixelsChanged(panel, whole, albumPanel, dir.filePath("glass.png"))) > 3000; }, patience))
+        << "the panel is frosted glass: " << changed << " pixels changed";
+    // Text Size, the font search, the font list and Weight, then the sung text's colour.
+    keys({"Tab", "Tab", "Tab", "Tab", "Tab", "ctrl+a"});
+    typeText(QStringLiteral("ff8800"));
+    keys({"Return"});
+    EXPECT_TRUE(settingsSay("sungColor=#ff8800"));
+
+    // Lyrics: the folders' list and Add…, then the service, the offset and Romanization.
+    const QString latinBelow = picture(secondRow, "next-line");
+    keys({"ctrl+Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Down"});
+    ASSERT_TRUE(settingsSay("romanization=belowEachLine"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (changed = pixelsChanged(panel, secondRow, latinBelow, dir.filePath("romanized.png"))) > 150; }, patience))
+        << "the second row is the line in Latin letters: " << changed << " pixels changed";
+    const QString noNotice = picture(bottomMiddle, "no-notice");
+    keys({"shift+Tab", "ctrl+a"});
+    typeText(QStringLiteral("0.35"));
+    keys({"Return"});
+    EXPECT_TRUE(settingsSay("syncOffset=0.35"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (changed = pixelsChanged(panel, bottomMiddle, noNotice, dir.filePath("notice.png"))) > 300; }, patience))
+        << "the panel says the new offset: " << changed << " pixels changed";
+    // Back over the service to Add…, whose folder picker takes a path and Enter.
+    keys({"shift+Tab", "shift+Tab", "space"});
+    ASSERT_FALSE(focusedWindowTitled("^Choose a Lyrics Folder$").isEmpty()) << "no folder picker";
+    typeText(folder);
+    keys({"Return"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return settingsText().contains((QStringLiteral("lyricsFolders=~/.lyrics, ") + folder).toUtf8()); }, patience))
+        << settingsText().toStdString();
+
+    // Escape closes it; its size is kept. (Without a window manager nothing gives the keys back
+    // from the picker.)
+    EXPECT_TRUE(QTest::qWaitFor([] { return !windowTitledShows("^Choose a Lyrics Folder$"); }, patience));
+    run(QStringLiteral("xdotool"), {"windowfocus", "--sync", preferences});
+    run(QStringLiteral("xdotool"), {"windowsize", preferences, "720", "700"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run(QStringLiteral("xdotool"), {"getwindowgeometry", preferences}).contains("720x700"); }, patience));
+    keys({"Escape"});
+    EXPECT_TRUE(QTest::qWaitFor([] { return !windowTitledShows("^Tunewisp Preferences$"); }, patience)) << "Escape closes the Preferences";
+    EXPECT_TRUE(settingsSay("preferencesSize=\"{720, 700}\""));
+    quit();
+
+    // After a restart, a second start hands --preferences over, and the window comes at that size.
+    start({}, environment);
+    ASSERT_FALSE(panelWindow().isEmpty());
+    int code = -1;
+    run(QStringLiteral(TUNEWISP_APP), {"--preferences"}, &code);
+    EXPECT_EQ(code, 0);
+    ASSERT_FALSE((preferences = focusedWindowTitled("^Tunewisp Preferences$")).isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return run(QStringLiteral("xdotool"), {"getwindowgeometry", preferences}).contains("720x700"); }, patience))
+        << run(QStringLiteral("xdotool"), {"getwindowgeometry", preferences}).toStdString();
+    keys({"Escape"});
+    EXPECT_TRUE(QTest::qWaitFor([] { return !windowTitledShows("^Tunewisp Preferences$"); }, patience));
+    quit();
+}
+
+// The hot key recorded in the Preferences is the one the overlay grabs from then on; a key another
+// program holds is refused, said in the window, and the old key stays.
+TEST_F(Overlay, ThePreferencesRecordTheHotKeyAndRefuseOneAnotherProgramHolds)
+{
+    QProcess holder; // holds Ctrl+Alt+K (keysym k, Control and Mod1)
+    holder.start(QStringLiteral(TUNEWISP_TEST_KEY_GRAB), {"0x6b", "12"});
+    ASSERT_TRUE(holder.waitForStarted(10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return holder.canReadLine(); }, patience));
+    ASSERT_EQ(holder.readLine().trimmed(), QByteArray("grabbed"));
+
+    start();
+    const QString panel = panelWindow();
+    ASSERT_FALSE(panel.isEmpty());
+    run(QStringLiteral(TUNEWISP_APP), {"--preferences"});
+    const QString preferences = focusedWindowTitled("^Tunewisp Preferences$");
+    ASSERT_FALSE(preferences.isEmpty());
+    // General is the fourth section: Open at Login, then Record New Keys….
+    keys({"Right", "Right", "Right", "Tab", "Tab"});
+    QTemporaryDir dir;
+    const QString hotKeyRows = QStringLiteral("600x80+0+60");
+    const QString before = dir.filePath(QStringLiteral("before.png"));
+    run(QStringLiteral("import"), {"-window", preferences, "-crop", hotKeyRows, "+repage", before});
+    keys({"space", "ctrl+alt+k"});
+    int changed = 0;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (changed = pixelsChanged(preferences, hotKeyRows, before, dir.filePath("refused.png"))) > 200; }, patience))
+        << "the window says why: " << changed << " pixels changed";
+    EXPECT_FALSE(settingsText().contains("hotKey=")) << "the old key stays";
+    keys({"alt+super+l"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !isMapped(panel); }, patience)) << "and still hides the panel";
+    keys({"alt+super+l"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return isMapped(panel); }, patience));
+
+    run(QStringLiteral("xdotool"), {"windowfocus", "--sync", preferences});
+    keys({"space", "ctrl+alt+j"});
+    ASSERT_TRUE(settingsSay("hotKey=Ctrl+Alt+J"));
+    keys({"ctrl+alt+j"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !isMapped(panel); }, patience)) << "the new key hides the panel";
+    keys({"ctrl+alt+j"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return isMapped(panel); }, patience));
+    // The old key is let go: another program may take it now (keysym l, Mod1 and Mod4).
+    QProcess next;
+    next.start(QStringLiteral(TUNEWISP_TEST_KEY_GRAB), {"0x6c", "72"});
+    ASSERT_TRUE(next.waitForStarted(10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return next.canReadLine() || next.state() == QProcess::NotRunning; }, patience));
+    EXPECT_EQ(next.readLine().trimmed(), QByteArray("grabbed")) << "Alt+Super+L is free";
+    next.terminate();
+    next.waitForFinished(5000);
+    quit();
+    holder.terminate();
+    holder.waitForFinished(5000);
 }
 
 // Sync Lyrics… in the panel's menu opens the sync window on the demo song's lines, which the
@@ -1209,11 +1412,18 @@ TEST_F(Overlay, OnWaylandTheDesktopPortalsShortcutToggles)
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-tunewisp-test"));
-    start({}, environment);
+    QTemporaryDir dir;
+    const QString errors = dir.filePath(QStringLiteral("stderr"));
+    start({}, environment, errors);
     const QString window = panelWindow();
     ASSERT_FALSE(window.isEmpty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return portal.canReadLine(); }, patience)) << "no shortcut was bound";
     EXPECT_EQ(portal.readLine().trimmed(), QByteArray("bound toggle-lyrics ALT+LOGO+l"));
+    // The key is the desktop's: the log says how the desktop put it (the Preferences show it so).
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        QFile log(errors);
+        return log.open(QIODevice::ReadOnly) && log.readAll().contains("the desktop portal provides the hot key: Press ALT+LOGO+l (test portal)");
+    }, patience));
 
     const auto activate = [] {
         run(QStringLiteral("dbus-send"), {"--session", "--print-reply", "--dest=org.freedesktop.portal.Desktop", "/control",

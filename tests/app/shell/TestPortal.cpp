@@ -1,15 +1,45 @@
 // A desktop portal with global shortcuts only, for tests. It owns org.freedesktop.portal.Desktop
 // on the session bus, answers CreateSession and BindShortcuts through request objects as the real
-// portal does, prints "bound ID TRIGGER" for each shortcut bound, and fires the Activated signal
-// when the test calls Activate(s id) on /control (interface org.tunewisp.TestPortal).
+// portal does, prints "bound ID TRIGGER" for each shortcut bound and answers that it bound it as
+// "Press TRIGGER (test portal)", and fires the Activated signal when the test calls Activate(s id)
+// on /control (interface org.tunewisp.TestPortal).
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusVirtualObject>
 
 #include <cstdio>
+
+namespace {
+
+// One entry of BindShortcuts' a(sa{sv}), asked for and answered.
+struct Shortcut {
+    QString id;
+    QVariantMap properties;
+};
+
+QDBusArgument& operator<<(QDBusArgument& argument, const Shortcut& shortcut)
+{
+    argument.beginStructure();
+    argument << shortcut.id << shortcut.properties;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, Shortcut& shortcut)
+{
+    argument.beginStructure();
+    argument >> shortcut.id >> shortcut.properties;
+    argument.endStructure();
+    return argument;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Shortcut)
 
 namespace {
 
@@ -37,19 +67,15 @@ public:
             return true;
         }
         if (member == QLatin1String("BindShortcuts")) {
-            const QDBusArgument shortcuts = message.arguments().value(1).value<QDBusArgument>();
-            shortcuts.beginArray();
-            while (!shortcuts.atEnd()) {
-                QString id;
-                QVariantMap properties;
-                shortcuts.beginStructure();
-                shortcuts >> id >> properties;
-                shortcuts.endStructure();
-                std::printf("bound %s %s\n", qPrintable(id), qPrintable(properties.value(QStringLiteral("preferred_trigger")).toString()));
+            QList<Shortcut> bound;
+            for (Shortcut shortcut : qdbus_cast<QList<Shortcut>>(message.arguments().value(1))) {
+                const QString trigger = shortcut.properties.value(QStringLiteral("preferred_trigger")).toString();
+                std::printf("bound %s %s\n", qPrintable(shortcut.id), qPrintable(trigger));
+                shortcut.properties = {{QStringLiteral("trigger_description"), QStringLiteral("Press %1 (test portal)").arg(trigger)}};
+                bound.append(shortcut);
             }
-            shortcuts.endArray();
             std::fflush(stdout);
-            answer(message, bus, message.arguments().value(3), {});
+            answer(message, bus, message.arguments().value(3), {{QStringLiteral("shortcuts"), QVariant::fromValue(bound)}});
             return true;
         }
         return false;
@@ -77,6 +103,8 @@ private:
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    qDBusRegisterMetaType<Shortcut>();
+    qDBusRegisterMetaType<QList<Shortcut>>();
     QDBusConnection bus = QDBusConnection::sessionBus();
     TestPortal portal;
     if (!bus.registerVirtualObject(portalPath, &portal) || !bus.registerVirtualObject(QStringLiteral("/control"), &portal)

@@ -59,6 +59,17 @@ TEST(OverlaySettings, WithNothingStoredEverySettingIsItsDefault)
     EXPECT_EQ(settings.syncSize(), QSize(560, 560));
     EXPECT_EQ(settings.lyricsServiceURL(), QString());
     EXPECT_EQ(settings.lyricsFolders(), QStringList{QStringLiteral("~/.lyrics")});
+    EXPECT_EQ(settings.solidColor(), QStringLiteral("#1c1c1e"));
+    EXPECT_EQ(settings.solidOpacity(), 85);
+    EXPECT_EQ(settings.fontFamily(), QString());
+    EXPECT_EQ(settings.fontWeight(), FontWeight::medium);
+    for (const QString& color : {settings.sungColor(), settings.unsungColor(), settings.nextLineColor()})
+        EXPECT_EQ(color, QStringLiteral("#ffffff")) << "today's white";
+    EXPECT_EQ(settings.outlineWidth(), 0);
+    EXPECT_EQ(settings.outlineColor(), QStringLiteral("#000000"));
+    EXPECT_FALSE(settings.shadow());
+    EXPECT_EQ(settings.preferencesSize(), QSize(640, 660));
+    EXPECT_EQ(settings.hotKey(), QStringLiteral("Alt+Meta+L"));
 }
 
 TEST(OverlaySettings, OffsetReading)
@@ -148,6 +159,12 @@ TEST(OverlaySettings, ChoicesReadExactCaseNamesOnly)
         {SettingKey::style, stored(QStringLiteral("Glass")), int(FloaterStyle::album)},
         {SettingKey::style, stored(QStringLiteral("album")), int(FloaterStyle::album)},
         {SettingKey::style, stored(1), int(FloaterStyle::album)},
+        {SettingKey::style, stored(QStringLiteral("solid")), int(FloaterStyle::solid)},
+        {SettingKey::style, stored(QStringLiteral("none")), int(FloaterStyle::none)},
+        {SettingKey::fontWeight, missing, int(FontWeight::medium)},
+        {SettingKey::fontWeight, stored(QStringLiteral("semibold")), int(FontWeight::semibold)},
+        {SettingKey::fontWeight, stored(QStringLiteral("light")), int(FontWeight::light)},
+        {SettingKey::fontWeight, stored(QStringLiteral("700")), int(FontWeight::medium)},
         {SettingKey::romanization, missing, int(RomanizationMode::off)},
         {SettingKey::romanization, stored(QStringLiteral("belowEachLine")), int(RomanizationMode::belowEachLine)},
         {SettingKey::romanization, stored(QStringLiteral("instead")), int(RomanizationMode::instead)},
@@ -283,6 +300,76 @@ TEST(OverlaySettings, ListsAndTexts)
     EXPECT_EQ(OverlaySettings(store).lyricsFolders(), (QStringList{"/a", "/b"}));
 }
 
+TEST(OverlaySettings, ColorsAreHexTripletsAndTheLyricsMayTakeTheAlbumsColor)
+{
+    struct Case {
+        SettingKey key;
+        std::optional<QVariant> value;
+        const char* reads;
+    };
+    for (const Case& c : {Case{SettingKey::sungColor, stored(QStringLiteral("#FF8800")), "#ff8800"},
+                          Case{SettingKey::sungColor, stored(QStringLiteral("album")), "album"},
+                          Case{SettingKey::unsungColor, stored(QStringLiteral("Album")), "#ffffff"},
+                          Case{SettingKey::nextLineColor, stored(QStringLiteral("#abc")), "#ffffff"},
+                          Case{SettingKey::nextLineColor, stored(QStringLiteral("ff8800")), "#ffffff"},
+                          Case{SettingKey::nextLineColor, stored(QStringLiteral("#ff8800aa")), "#ffffff"},
+                          Case{SettingKey::nextLineColor, stored(QStringLiteral("#gg0000")), "#ffffff"},
+                          Case{SettingKey::outlineColor, stored(QStringLiteral("#102030")), "#102030"},
+                          Case{SettingKey::outlineColor, stored(QStringLiteral("album")), "#000000"},
+                          Case{SettingKey::solidColor, stored(QStringLiteral("album")), "#1c1c1e"},
+                          Case{SettingKey::solidColor, stored(0xff0000), "#1c1c1e"}}) {
+        EXPECT_EQ(readBack(c.key, c.value).toString(), QString::fromLatin1(c.reads))
+            << OverlaySettings::keyName(c.key).toStdString() << " " << shown(c.value);
+    }
+    MemorySettingsStore store;
+    OverlaySettings settings(store);
+    settings.setNextLineColor(OverlaySettings::fromAlbum);
+    settings.setOutlineColor(QStringLiteral("#00FF00"));
+    settings.setOutlineColor(QStringLiteral("green"));
+    EXPECT_EQ(store.value(QStringLiteral("nextLineColor")), QVariant(QStringLiteral("album")));
+    EXPECT_EQ(store.value(QStringLiteral("outlineColor")), QVariant(QStringLiteral("#00ff00"))) << "a word is no colour";
+}
+
+TEST(OverlaySettings, TheOutlineAndTheOpacityAreKeptInTheirRanges)
+{
+    struct Case {
+        SettingKey key;
+        std::optional<QVariant> value;
+        double reads;
+    };
+    for (const Case& c : {Case{SettingKey::outlineWidth, stored(1.5), 1.5}, Case{SettingKey::outlineWidth, stored(QStringLiteral("2")), 2},
+                          Case{SettingKey::outlineWidth, stored(9), 4}, Case{SettingKey::outlineWidth, stored(-1), 0},
+                          Case{SettingKey::outlineWidth, stored(QStringLiteral("thick")), 0},
+                          Case{SettingKey::outlineWidth, stored(QStringLiteral("nan")), 0},
+                          Case{SettingKey::solidOpacity, stored(40), 40}, Case{SettingKey::solidOpacity, stored(QStringLiteral("62.6")), 63},
+                          Case{SettingKey::solidOpacity, stored(150), 100}, Case{SettingKey::solidOpacity, stored(-5), 0},
+                          Case{SettingKey::solidOpacity, stored(QStringLiteral("half")), 85}}) {
+        EXPECT_EQ(readBack(c.key, c.value).toDouble(), c.reads) << OverlaySettings::keyName(c.key).toStdString() << " " << shown(c.value);
+    }
+    MemorySettingsStore store;
+    OverlaySettings settings(store);
+    settings.setOutlineWidth(7.5);
+    settings.setSolidOpacity(101);
+    EXPECT_EQ(store.value(QStringLiteral("outlineWidth")), QVariant(4.0));
+    EXPECT_EQ(store.value(QStringLiteral("solidOpacity")), QVariant(100));
+}
+
+TEST(OverlaySettings, TheHotKeyIsAKeyWithCtrlAltOrMeta)
+{
+    struct Case {
+        const char* text;
+        bool reads;
+    };
+    for (const Case& c : {Case{"Alt+Meta+L", true}, Case{"Ctrl+Alt+K", true}, Case{"ctrl+shift+F9", true}, Case{"Meta+F12", true},
+                          Case{"Ctrl++", true}, Case{"Ctrl+Alt+Space", true},
+                          Case{"L", false}, Case{"Shift+L", false}, Case{"Ctrl+Ctrl+L", false}, Case{"Hyper+L", false},
+                          Case{"Ctrl+Alt", false}, Case{"Ctrl+", false}, Case{"+L", false}, Case{"", false}}) {
+        EXPECT_EQ(SettingReading::keyCombination(QString::fromLatin1(c.text)).has_value(), c.reads) << c.text;
+        EXPECT_EQ(readBack(SettingKey::hotKey, QVariant(QString::fromLatin1(c.text))).toString(),
+                  c.reads ? QString::fromLatin1(c.text) : QStringLiteral("Alt+Meta+L")) << c.text;
+    }
+}
+
 TEST(OverlaySettings, AChangeIsStoredAndAnnouncedOnceAndTheSameValueChangesNothing)
 {
     MemorySettingsStore store;
@@ -336,6 +423,9 @@ TEST(OverlaySettings, EachPropertyIsNamedAsItsKeyAndTheTableHoldsEveryKeyOnce)
     EXPECT_EQ(int(seen.size()), OverlaySettings::keyCount);
     EXPECT_EQ(SettingsTable::caseTitle(SettingKey::resizeMode, int(ResizeMode::width)), QStringLiteral("Width Only"));
     EXPECT_EQ(SettingsTable::title(SettingKey::karaoke), QStringLiteral("Karaoke Sweep"));
+    EXPECT_EQ(SettingsTable::caseTitle(SettingKey::style, int(FloaterStyle::none)), QStringLiteral("None"));
+    EXPECT_EQ(SettingsTable::caseTitle(SettingKey::fontWeight, int(FontWeight::semibold)), QStringLiteral("Semibold"));
+    EXPECT_STREQ(SettingsTable::of(SettingKey::fontWeight).caseContext, "FontWeight") << "its Medium is not the text size's";
 }
 
 TEST(OverlaySettings, SettingsSurviveARestartThroughTheFile)

@@ -2,6 +2,7 @@
 #include "LocalHttpServer.h"
 #include "LyricsService.h"
 #include "RecordState.h"
+#include "ServiceURL.h"
 #include "ServiceTestSupport.h"
 
 #include <QDir>
@@ -114,6 +115,31 @@ TEST_F(LyricsServiceTest, NothingFoundIsRememberedInMemoryButNotOnDisk)
     EXPECT_EQ(server.requests().size(), requests) << "answered from memory";
     service.waitForCacheWrites();
     EXPECT_FALSE(QFile::exists(cacheFile()));
+
+    // Once the user cleared the cache, the service is asked again.
+    service.forgetAnswers();
+    EXPECT_EQ(ask(service), LyricsState::notFound());
+    EXPECT_EQ(server.requests().size(), 2 * requests);
+}
+
+// Another service (the Preferences' address) is asked from the next lookup on, and what the last
+// one did not have is asked again; the shared service follows the setting.
+TEST_F(LyricsServiceTest, AnotherServiceIsAskedAfreshFromTheNextLookupOn)
+{
+    serve([] { return status(404); }, [] { return answer(QList<LyricsRecord>{}); });
+    EXPECT_EQ(ask(service), LyricsState::notFound());
+    LocalHttpServer other;
+    other.setHandler([](const Request& request) { return request.path == u"/api/get" ? answer(exactRecord()) : answer(QList<LyricsRecord>{}); });
+    service.setBaseUrl(other.baseUrl());
+    EXPECT_EQ(service.baseUrl(), other.baseUrl());
+    EXPECT_TRUE(ask(service).isSynced()) << "not the last service's answer from memory";
+    EXPECT_FALSE(other.requests().isEmpty());
+
+    LyricsService& shared = LyricsService::shared();
+    OverlaySettings::user().setLyricsServiceURL(other.baseUrl().toString());
+    EXPECT_EQ(shared.baseUrl(), other.baseUrl());
+    OverlaySettings::user().setLyricsServiceURL(QString());
+    EXPECT_EQ(shared.baseUrl(), ServiceURL::defaultURL());
 }
 
 TEST_F(LyricsServiceTest, AFailureIsNotRememberedSoTheNextRequestTriesAgain)

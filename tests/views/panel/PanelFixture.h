@@ -25,7 +25,7 @@
 struct PanelStandIn {
     PanelRequests requests;
     PlayerModel* model = nullptr;
-    QString hint;
+    bool closeHintShown = false;
 };
 
 // The panel's root view in a window of its own, over a model driven by hand on the real clock.
@@ -45,7 +45,7 @@ public:
             if (panel.model)
                 panel.model->setHovering(inside);
         });
-        QObject::connect(&panel.requests, &PanelRequests::hintRequested, [this](const QString& text) { panel.hint = text; });
+        QObject::connect(&panel.requests, &PanelRequests::closeHintRequested, [this](bool shown) { panel.closeHintShown = shown; });
         for (const QQmlError& error : FloaterView::load(view, {*model, panel.requests, settings}))
             qWarning("%s", qPrintable(error.toString()));
         view.resize(size);

@@ -491,7 +491,7 @@ TEST(PanelView, ThePointerOverAControlStillHoversThePanel)
     const FloaterState& state = panel.state();
     QTest::mouseMove(&panel.view, QPoint(int(600 - state.layout().metrics().p - state.layout().hover().closeDiameter / 2), 46));
     // The button's hint comes once the pointer has rested on it for a moment.
-    ASSERT_TRUE(PanelFixture::waitFor([&] { return !panel.panel.hint.isEmpty(); })) << "the pointer never reached the close button";
+    ASSERT_TRUE(PanelFixture::waitFor([&] { return panel.panel.closeHintShown; })) << "the pointer never reached the close button";
     EXPECT_TRUE(panel.model->hovering());
 }
 
