@@ -157,19 +157,6 @@ QImage screenshotOf(QRect area)
     return QImage(file).convertToFormat(QImage::Format_RGB32);
 }
 
-// How far a picture is from the window below, on average over its pixels and channels.
-double distanceFromBelow(const QImage& image)
-{
-    qint64 sum = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            sum += std::abs(qRed(pixel) - belowColour.red()) + std::abs(qGreen(pixel) - belowColour.green()) + std::abs(qBlue(pixel) - belowColour.blue());
-        }
-    }
-    return image.isNull() ? 0 : double(sum) / (3.0 * image.width() * image.height());
-}
-
 // How far two pictures are apart in an area, on average over its pixels and channels.
 double difference(const QImage& one, const QImage& other, QRect area)
 {
@@ -645,6 +632,10 @@ TEST_F(WaylandOverlay, ShowingAndHidingFade)
     start();
     ASSERT_EQ(text(waitForCovered(bottomCentre)), text(bottomCentre));
     settledScreenshot();
+    // The panel's area as the window below shows it without the panel.
+    QImage below(bottomCentre.size(), QImage::Format_RGB32);
+    below.fill(belowColour);
+    const auto distanceFromBelow = [&below](const QImage& picture) { return difference(below, picture, below.rect()); };
     const double shown = distanceFromBelow(screenshotOf(bottomCentre));
     ASSERT_GT(shown, 20) << "the panel hardly differs from the window below";
     struct Case {
