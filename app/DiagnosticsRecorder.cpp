@@ -86,7 +86,7 @@ void DiagnosticsRecorder::record()
     Diagnostics::StateFields fields = Diagnostics::modelFields(m_model, m_settings, now);
     const X11Desktop::DeskState desk = X11Desktop::deskState(X11Desktop::Window(m_panel->winId()));
     fields.front = desk.focusedClass;
-    fields.visible = m_panel->isExposed() && m_panel->opacity() > 0;
+    fields.visible = m_panel->isExposed() && m_panel->fadeLevel() > 0;
     fields.onscreen = m_panel->isVisible();
     // Without a window manager that keeps desktops there is only the one desktop.
     fields.activeSpace = fields.onscreen && desk.onCurrentDesktop.value_or(true);

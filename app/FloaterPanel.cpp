@@ -7,12 +7,15 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QQuickItem>
 #include <QScreen>
 #include <QToolTip>
 
 namespace {
 
 constexpr int dragWatchMs = 200;
+// How long the menu waits for the keyboard the panel asked for.
+constexpr int keyboardWaitMs = 250;
 
 } // namespace
 
@@ -20,7 +23,7 @@ FloaterPanel::FloaterPanel(Surface surface, QWindow* parent)
     : QQuickView(parent)
     , m_floating(surface == Surface::floating)
     , m_layer(surface == Surface::layer ? LayerSurface::attach(*this) : nullptr)
-    , m_fade(this, "opacity")
+    , m_fade(m_layer ? static_cast<QObject*>(contentItem()) : this, "opacity")
 {
     setTitle(QStringLiteral("Tunewisp"));
     setColor(Qt::transparent);
@@ -53,6 +56,13 @@ void FloaterPanel::setFrame(const QRect& frame)
         setGeometry(frame);
         return;
     }
+    // Dragged, the panel stays on its output (a new surface elsewhere would lose the drag's
+    // pointer); the drag's end takes it to the output under the pointer.
+    placeOn(frame, m_drag && m_layerOutput ? m_layerOutput.data() : outputFor(frame));
+}
+
+QScreen* FloaterPanel::outputFor(const QRect& frame) const
+{
     // The primary output first: a frame on no output goes there.
     QList<QScreen*> outputs = QGuiApplication::screens();
     if (const qsizetype primary = outputs.indexOf(QGuiApplication::primaryScreen()); primary > 0)
@@ -60,13 +70,22 @@ void FloaterPanel::setFrame(const QRect& frame)
     QList<QRect> areas;
     for (const QScreen* output : outputs)
         areas.append(output->geometry());
-    QScreen* output = outputs.isEmpty() ? screen() : outputs.at(LayerPlacement::outputFor(frame, areas));
+    return outputs.isEmpty() ? screen() : outputs.at(LayerPlacement::outputFor(frame, areas));
+}
+
+void FloaterPanel::placeOn(const QRect& frame, QScreen* output)
+{
     const LayerPlacement::Placement placement = LayerPlacement::of(frame, output->geometry());
     m_layerFrame = placement.frame;
     m_layer->place(placement);
-    resize(placement.frame.size());
-    if (output != screen())
+    // Before Qt's geometry, which moves the window to the screen under it without a new surface.
+    // The surface's own output may be gone while Qt has moved the window to one that is there.
+    if (output != m_layerOutput)
         showOn(output);
+    // Qt's own geometry says where the compositor shows the surface (Qt's Wayland platform keeps a
+    // place it is given, see DisplayPath::platformVariables), so what Qt opens from the panel, its
+    // menu and tooltips, opens where the user sees the panel.
+    setGeometry(placement.frame);
     // The margins take effect with the surface's next commit, which a still panel would not make.
     update();
 }
@@ -78,6 +97,7 @@ void FloaterPanel::showOn(QScreen* output)
     if (shown)
         hide();
     setScreen(output);
+    m_layerOutput = output;
     if (shown)
         show();
 }
@@ -91,7 +111,8 @@ QPointF FloaterPanel::globalPointer(const QMouseEvent* event) const
 {
     if (!m_layer)
         return event->globalPosition();
-    // Qt's Wayland platform puts every window at its screen's top-left corner: the place is ours.
+    // The surface's positions come relative to the place of its last commit, which a frame just set
+    // (and Qt's geometry with it) has not reached yet.
     if (!m_drag)
         return m_shownFrame.topLeft() + event->position();
     // Where the pointer would be had it gone on as it went between the last two events.
@@ -108,16 +129,53 @@ void FloaterPanel::setClickThrough(bool on)
     update();
 }
 
+qreal FloaterPanel::fadeLevel() const
+{
+    return m_layer ? contentItem()->opacity() : opacity();
+}
+
+void FloaterPanel::setFadeLevel(qreal level)
+{
+    if (m_layer)
+        contentItem()->setOpacity(level);
+    else
+        setOpacity(level);
+}
+
 void FloaterPanel::fadeTo(bool shown, std::function<void()> done)
 {
     m_fadeDone = {}; // the fade this one replaces no longer finishes anything
     m_fade.stop();
     m_fade.setDuration(shown ? 250 : 200);
     m_fade.setEasingCurve(QEasingCurve::InOutQuad);
-    m_fade.setStartValue(opacity());
+    m_fade.setStartValue(fadeLevel());
     m_fade.setEndValue(shown ? 1.0 : 0.0);
     m_fadeDone = std::move(done);
     m_fade.start();
+}
+
+void FloaterPanel::openMenu(QMenu& menu, QPoint at)
+{
+    if (!m_layer || isActive()) {
+        menu.popup(at);
+        return;
+    }
+    // The menu's grab keeps the keyboard where it is when the menu opens: the panel takes it first.
+    m_layer->holdKeyboard(true);
+    connect(&menu, &QMenu::aboutToHide, this, [this] {
+        m_layer->holdKeyboard(false);
+        update();
+    }, Qt::SingleShotConnection);
+    auto opened = std::make_shared<bool>(false);
+    const auto open = [&menu, at, opened] {
+        if (!std::exchange(*opened, true))
+            menu.popup(at);
+    };
+    connect(this, &QWindow::activeChanged, &menu, open, Qt::SingleShotConnection);
+    // A compositor that keeps the keyboard to itself: the menu opens all the same.
+    QTimer::singleShot(keyboardWaitMs, &menu, open);
+    // The keyboard comes with the surface's next commit.
+    update();
 }
 
 void FloaterPanel::startMove()
@@ -168,7 +226,7 @@ bool FloaterPanel::takeMouse(QMouseEvent* event)
             return true;
         }
         if (event->button() == Qt::RightButton) {
-            emit contextMenuRequested(event->globalPosition().toPoint());
+            emit contextMenuRequested(m_pointer.toPoint());
             return true;
         }
         return false;
@@ -215,7 +273,12 @@ void FloaterPanel::endDrag(QPointF windowPoint)
 {
     if (!m_drag)
         return;
-    m_drag.reset();
+    const ResizeDrag drag = *std::exchange(m_drag, std::nullopt);
+    // A move that ends over another output takes the panel there, on a surface of its own.
+    if (m_layer && m_dragMoves) {
+        if (QScreen* under = outputFor(QRect(m_pointer.toPoint(), QSize(1, 1))); under != m_layerOutput)
+            placeOn(drag.movedFrameAt(m_pointer), under);
+    }
     m_dragWatch.stop();
     showCursorFor(windowPoint);
     emit frameChangedByUser();
@@ -228,6 +291,9 @@ bool FloaterPanel::event(QEvent* event)
     case QEvent::Show:
         if (m_floating)
             X11Desktop::keepAboveOnAllDesktops(X11Desktop::Window(winId()));
+        // The surface is made for the window's screen as it shows.
+        if (m_layer)
+            m_layerOutput = screen();
         break;
     // A window manager puts a new frame around the panel each time it maps it.
     case QEvent::Expose:

@@ -4,7 +4,10 @@
 #include "ResizeDrag.h"
 #include "OverlaySettings.h"
 
+#include <QMenu>
+#include <QPointer>
 #include <QPropertyAnimation>
+#include <QScreen>
 #include <QQuickView>
 #include <QTimer>
 
@@ -42,10 +45,19 @@ public:
     // honour the request do it; elsewhere the panel's own translucent tint shows alone.
     void setBlurBehind(bool on);
 
-    // Fades the opacity to 1 (0.25 s) or 0 (0.2 s), then calls done; where the window system
-    // cannot fade, the change is immediate. A new fade replaces one that runs, and the replaced
-    // one's done is not called.
+    // How much of the panel shows, from 0 to 1: the window's opacity, or on a layer surface (a
+    // Wayland window has none) its content's.
+    qreal fadeLevel() const;
+    void setFadeLevel(qreal level);
+
+    // Fades the level to 1 (0.25 s) or 0 (0.2 s), then calls done. A new fade replaces one that
+    // runs, and the replaced one's done is not called.
     void fadeTo(bool shown, std::function<void()> done = {});
+
+    // Opens the menu at a global position, as the user's right-click on the panel does. A layer
+    // surface takes the keyboard while the menu is open, so that its items can be chosen with the
+    // keys as well as the pointer, and gives it back as the menu closes.
+    void openMenu(QMenu& menu, QPoint at);
 
     // Moves under the window manager's control, or follows the pointer itself where no window
     // manager offers to move it; the QML drag surface calls it on a press.
@@ -67,6 +79,8 @@ protected:
 private:
     bool takeMouse(QMouseEvent* event);
     QPointF globalPointer(const QMouseEvent* event) const;
+    QScreen* outputFor(const QRect& frame) const;
+    void placeOn(const QRect& frame, QScreen* output);
     void showOn(QScreen* output);
     void beginDrag(QPointF pointer, ResizeEdges edges);
     void endDrag(QPointF windowPoint);
@@ -75,6 +89,7 @@ private:
     const bool m_floating;
     std::unique_ptr<LayerSurface> m_layer; // only for a layer surface
     QRect m_layerFrame;
+    QPointer<QScreen> m_layerOutput; // the output the layer surface was made for
     // Where the compositor shows the layer surface: the frame of its last commit. The pointer's
     // positions come relative to that place, also while a newer frame waits for its commit.
     QRect m_shownFrame;

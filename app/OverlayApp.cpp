@@ -24,12 +24,14 @@ namespace {
 // When the menu-open probe begins after launch.
 constexpr int menuProbeDelayMs = 3000;
 
-// The demo's panel is an ordinary window, so that a screen recorder sees it.
+// The demo's panel is an ordinary window on X11, so that a screen recorder sees it. A layer
+// surface stays one: an ordinary window on a tiling compositor would take half the screen, and a
+// recording of the output has the layer surfaces in it.
 FloaterPanel::Surface panelSurface(bool demo, DisplayPath::Path path)
 {
-    if (demo)
-        return FloaterPanel::Surface::ordinary;
-    return path == DisplayPath::Path::layerShell ? FloaterPanel::Surface::layer : FloaterPanel::Surface::floating;
+    if (path == DisplayPath::Path::layerShell)
+        return FloaterPanel::Surface::layer;
+    return demo ? FloaterPanel::Surface::ordinary : FloaterPanel::Surface::floating;
 }
 
 void giveBackFreedMemory()
@@ -177,7 +179,7 @@ bool OverlayApp::buildPanel()
             m_panel->update();
         });
     }
-    connect(m_panel.get(), &FloaterPanel::contextMenuRequested, this, [this](const QPoint& at) { m_contextMenu.popup(at); });
+    connect(m_panel.get(), &FloaterPanel::contextMenuRequested, this, [this](const QPoint& at) { m_panel->openMenu(m_contextMenu, at); });
     return true;
 }
 

@@ -29,7 +29,7 @@ void PanelController::show()
     m_shown = true;
     m_model.setVisible(true);
     if (!m_panel.isVisible()) {
-        m_panel.setOpacity(0);
+        m_panel.setFadeLevel(0);
         m_panel.show();
     }
     m_panel.raise();

@@ -88,8 +88,8 @@ int main(int argc, char* argv[])
 
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     DisplayPath::Choice display = DisplayPath::choose(environment, LayerSurface::built(), CompositorProbe::layerShell);
-    if (!display.platform.isEmpty())
-        qputenv("QT_QPA_PLATFORM", display.platform);
+    for (const auto& [name, value] : DisplayPath::platformVariables(display))
+        qputenv(name.constData(), value);
 
     // The panel's content draws nothing the software scene graph cannot, which on a machine without
     // a GPU (llvmpipe) costs half the processor time and a third of the memory of OpenGL.

@@ -30,6 +30,16 @@ Choice choose(const QProcessEnvironment& environment, bool layerShellBuilt, cons
     return {Path::xwayland, offer.reason, QByteArrayLiteral("xcb")};
 }
 
+QList<std::pair<QByteArray, QByteArray>> platformVariables(const Choice& choice)
+{
+    QList<std::pair<QByteArray, QByteArray>> variables;
+    if (!choice.platform.isEmpty())
+        variables.append({QByteArrayLiteral("QT_QPA_PLATFORM"), choice.platform});
+    if (choice.path == Path::layerShell)
+        variables.append({QByteArrayLiteral("QT_WAYLAND_DISABLE_FIXED_POSITIONS"), QByteArrayLiteral("1")});
+    return variables;
+}
+
 Choice settled(const Choice& chosen, const QString& platformName)
 {
     if (chosen.path != Path::layerShell || platformName == u"wayland")

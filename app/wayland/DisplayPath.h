@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QProcessEnvironment>
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 // Which way the panel reaches the screen, decided before the application starts its platform:
 // on a Wayland compositor that offers layer-shell (and a build with LayerShellQt) the panel is a
@@ -32,6 +34,12 @@ struct Choice {
 // askCompositor is called only when the answer matters: on a Wayland session, in a build with
 // layer-shell, with no platform chosen or the Wayland one.
 Choice choose(const QProcessEnvironment& environment, bool layerShellBuilt, const std::function<Offer()>& askCompositor);
+
+// The environment variables to set for Qt's platform before it starts: QT_QPA_PLATFORM where the
+// choice names one; on the layer-shell path also QT_WAYLAND_DISABLE_FIXED_POSITIONS, without which
+// Qt's Wayland platform puts every window at its screen's top-left corner, so that Qt knows the
+// panel's place on its output (the place its menu and tooltips open from).
+QList<std::pair<QByteArray, QByteArray>> platformVariables(const Choice& choice);
 
 // The choice once Qt has started its platform (QGuiApplication::platformName()): a layer surface
 // Qt could not follow, as its Wayland platform plugin is missing, is XWayland after all.

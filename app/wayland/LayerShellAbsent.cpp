@@ -15,6 +15,8 @@ std::unique_ptr<LayerSurface> LayerSurface::attach(QWindow&)
 
 void LayerSurface::place(const LayerPlacement::Placement&) {}
 
+void LayerSurface::holdKeyboard(bool) {}
+
 namespace CompositorProbe {
 
 DisplayPath::Offer layerShell()

@@ -23,3 +23,9 @@ void LayerSurface::place(const LayerPlacement::Placement& placement)
     m_surface.setAnchors(LayerShellQt::Window::Anchors::fromInt(int(placement.anchors)));
     m_surface.setMargins(placement.margins);
 }
+
+void LayerSurface::holdKeyboard(bool on)
+{
+    // "Exclusive" is the one a compositor acts on at once; "on demand" waits for a click.
+    m_surface.setKeyboardInteractivity(on ? LayerShellQt::Window::KeyboardInteractivityExclusive : LayerShellQt::Window::KeyboardInteractivityNone);
+}

@@ -11,8 +11,9 @@ class Window;
 }
 
 // The panel as a layer surface (LayerShellQt): on the overlay layer, above every window, with no
-// exclusive zone (it takes no room from other windows) and never the keyboard focus. Its place is
-// its anchors and margins; the output it is on is the window's screen when it is shown.
+// exclusive zone (it takes no room from other windows) and the keyboard focus only while it holds
+// it (its menu is open). Its place is its anchors and margins; the output it is on is the window's
+// screen when it is shown.
 class LayerSurface {
 public:
     // Whether this build has LayerShellQt for Qt 6.
@@ -23,6 +24,10 @@ public:
     static std::unique_ptr<LayerSurface> attach(QWindow& window);
 
     void place(const LayerPlacement::Placement& placement);
+
+    // Whether the surface holds the keyboard focus (from its next commit on): the compositor gives
+    // it at once and takes it back, to the window that had it, when let go.
+    void holdKeyboard(bool on);
 
 private:
     explicit LayerSurface(LayerShellQt::Window& surface)

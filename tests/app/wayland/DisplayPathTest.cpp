@@ -88,3 +88,25 @@ TEST(DisplayPath, ALayerSurfaceQtCouldNotFollowIsXWayland)
     const DisplayPath::Choice x11{Path::x11, QStringLiteral("no Wayland session"), {}};
     EXPECT_EQ(DisplayPath::settled(x11, QStringLiteral("xcb")), x11);
 }
+
+// Qt is told the platform chosen, and on the layer-shell path to keep the places it is given.
+TEST(DisplayPath, QtsPlatformIsToldThePathBeforeItStarts)
+{
+    using Variables = QList<std::pair<QByteArray, QByteArray>>;
+    const std::pair<QByteArray, QByteArray> keepPlaces{"QT_WAYLAND_DISABLE_FIXED_POSITIONS", "1"};
+    struct Case {
+        const char* name;
+        DisplayPath::Choice choice;
+        Variables variables;
+    };
+    for (const Case& c : {
+             Case{"layer-shell, the platform ours", {Path::layerShell, {}, "wayland;xcb"}, {{"QT_QPA_PLATFORM", "wayland;xcb"}, keepPlaces}},
+             Case{"layer-shell, wayland chosen", {Path::layerShell, {}, {}}, {keepPlaces}},
+             Case{"XWayland", {Path::xwayland, {}, "xcb"}, {{"QT_QPA_PLATFORM", "xcb"}}},
+             Case{"X11", {Path::x11, {}, {}}, {}},
+             Case{"a platform the user chose", {Path::chosenPlatform, {}, {}}, {}},
+         }) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DisplayPath::platformVariables(c.choice), c.variables);
+    }
+}

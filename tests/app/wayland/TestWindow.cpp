@@ -1,7 +1,8 @@
 // An ordinary window for tests under a compositor: it fills itself with one colour and prints
-// "press X Y" (window coordinates) on standard output for every button press it gets, so a test
-// sees which clicks reach it. Its title is "Below".
+// "press X Y" (window coordinates) on standard output for every button press it gets, and "key K"
+// (Qt's key code) for every key, so a test sees which clicks and keys reach it. Its title is "Below".
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRasterWindow>
@@ -17,6 +18,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override
     {
         std::printf("press %d %d\n", int(event->position().x()), int(event->position().y()));
+        std::fflush(stdout);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        std::printf("key %d\n", event->key());
         std::fflush(stdout);
     }
 };
