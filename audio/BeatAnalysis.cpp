@@ -59,9 +59,6 @@ void BeatAnalysis::analyze(float dt, Instant now)
 {
     if (!m_spectrum)
         m_spectrum = std::make_unique<BeatSpectrum>();
-    // Without an FFT plan (out of memory) there is nothing to analyse: the levels stay as they are.
-    if (!m_spectrum->valid())
-        return;
 
     float sumOfSquares = 0;
     for (float sample : m_ring)

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <array>
+#include "RealFft.h"
 
-struct fftwf_plan_s;
+#include <array>
+#include <complex>
 
 // The power spectrum of one 1024-sample block: Hann-windowed, then a forward real FFT.
 //
@@ -17,14 +18,8 @@ public:
     using Block = std::array<float, size>;
     using Powers = std::array<float, bins>;
 
-    // Plans the FFT (FFTW single precision, planned once and reused) and builds the window.
-    // valid() is false when the plan could not be made.
+    // Builds the window and the transform's tables.
     BeatSpectrum();
-    ~BeatSpectrum();
-    BeatSpectrum(const BeatSpectrum&) = delete;
-    BeatSpectrum& operator=(const BeatSpectrum&) = delete;
-
-    bool valid() const { return m_plan != nullptr; }
 
     // powers[k] = squared magnitude of packed bin k of the windowed block. Allocates nothing.
     void powerSpectrum(const Block& block, Powers& powers);
@@ -33,7 +28,7 @@ public:
 
 private:
     Block m_window{};
-    float* m_windowed = nullptr;  // FFTW-aligned, size floats
-    float (*m_spectrum)[2] = nullptr; // FFTW-aligned, bins + 1 complex values
-    fftwf_plan_s* m_plan = nullptr;
+    Block m_windowed{};
+    std::array<std::complex<float>, bins + 1> m_spectrum{};
+    RealFft m_fft{size};
 };

@@ -1,10 +1,10 @@
 #include "JapaneseReader.h"
 
+#include "MecabLibrary.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <mecab.h>
 
 #include <array>
 
@@ -50,7 +50,7 @@ Kind kindOf(const QString& surface, const QStringList& f)
     return Kind::word;
 }
 
-Morpheme morphemeOf(const MeCab::Node* node)
+Morpheme morphemeOf(const mecab_node_t* node)
 {
     const QString surface = QString::fromUtf8(node->surface, node->length);
     QStringList f = QString::fromUtf8(node->feature).split(u',');
@@ -74,9 +74,6 @@ Morpheme people(const Morpheme& numeral)
 
 } // namespace
 
-void JapaneseReader::ModelDeleter::operator()(MeCab::Model* model) const { MeCab::deleteModel(model); }
-void JapaneseReader::TaggerDeleter::operator()(MeCab::Tagger* tagger) const { MeCab::deleteTagger(tagger); }
-
 QString JapaneseReader::standardDictionary() { return QStringLiteral("/var/lib/mecab/dic/ipadic-utf8"); }
 
 JapaneseReader::JapaneseReader(const QString& dictionaryFolder)
@@ -87,24 +84,45 @@ JapaneseReader::JapaneseReader(const QString& dictionaryFolder)
         error_ = QStringLiteral("no MeCab dictionary in %1").arg(dictionaryFolder);
         return;
     }
+    QString libraryError;
+    mecab_ = MecabLibrary::get(&libraryError);
+    if (!mecab_) {
+        error_ = QStringLiteral("cannot load MeCab: %1").arg(libraryError);
+        return;
+    }
     // An empty resource file: nothing but the named dictionary is read.
     QByteArray dictionary = QFile::encodeName(dictionaryFolder);
     QByteArray program("tunewisp"), dictionaryFlag("-d"), resourceFlag("-r"), noResource("/dev/null");
     std::array<char*, 5> argv{program.data(), dictionaryFlag.data(), dictionary.data(), resourceFlag.data(), noResource.data()};
-    model_.reset(MeCab::createModel(int(argv.size()), argv.data()));
+    model_ = mecab_->modelNew(int(argv.size()), argv.data());
     if (model_) {
-        tagger_.reset(model_->createTagger());
-        lattice_.reset(model_->createLattice());
+        tagger_ = mecab_->modelNewTagger(model_);
+        lattice_ = mecab_->modelNewLattice(model_);
     }
     if (!tagger_ || !lattice_) {
-        error_ = QStringLiteral("MeCab cannot load %1: %2").arg(dictionaryFolder, QString::fromUtf8(MeCab::getLastError()));
-        lattice_.reset();
-        tagger_.reset();
-        model_.reset();
+        // Given no tagger, MeCab answers the last error it kept for the process.
+        error_ = QStringLiteral("MeCab cannot load %1: %2").arg(dictionaryFolder, QString::fromUtf8(mecab_->lastError(nullptr)));
+        release();
     }
 }
 
-JapaneseReader::~JapaneseReader() = default;
+JapaneseReader::~JapaneseReader()
+{
+    release();
+}
+
+void JapaneseReader::release()
+{
+    if (lattice_)
+        mecab_->latticeDestroy(lattice_);
+    if (tagger_)
+        mecab_->destroy(tagger_);
+    if (model_)
+        mecab_->modelDestroy(model_);
+    lattice_ = nullptr;
+    tagger_ = nullptr;
+    model_ = nullptr;
+}
 
 QList<Morpheme> JapaneseReader::morphemes(QStringView text)
 {
@@ -112,10 +130,10 @@ QList<Morpheme> JapaneseReader::morphemes(QStringView text)
     if (!tagger_ || text.isEmpty())
         return result;
     const QByteArray bytes = text.toUtf8();
-    lattice_->set_sentence(bytes.constData(), size_t(bytes.size()));
-    if (!tagger_->parse(lattice_.get()))
+    mecab_->latticeSetSentence(lattice_, bytes.constData(), size_t(bytes.size()));
+    if (!mecab_->parseLattice(tagger_, lattice_))
         return result;
-    for (const MeCab::Node* node = lattice_->bos_node(); node; node = node->next) {
+    for (const mecab_node_t* node = mecab_->latticeBosNode(lattice_); node; node = node->next) {
         if (node->stat != MECAB_NOR_NODE && node->stat != MECAB_UNK_NODE)
             continue;
         const Morpheme m = morphemeOf(node);

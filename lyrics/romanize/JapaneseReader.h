@@ -6,17 +6,15 @@
 #include <QString>
 #include <QStringView>
 
-#include <memory>
-
-namespace MeCab {
-class Lattice;
-class Model;
-class Tagger;
-} // namespace MeCab
+struct MecabLibrary;
+struct mecab_lattice_t;
+struct mecab_model_t;
+struct mecab_t;
 
 // Reads Japanese text into morphemes with MeCab and the IPA dictionary (mecab-ipadic-utf8).
 // The dictionary is loaded once, and every call parses in the same lattice, so its memory is
-// not made anew for each line: one thread at a time, the owner serialises the calls.
+// not made anew for each line: one thread at a time, the owner serialises the calls. MeCab's
+// library itself is loaded with the first reader (MecabLibrary).
 class JapaneseReader {
 public:
     // Where Debian installs the IPA dictionary. It is named rather than taken from mecabrc,
@@ -36,14 +34,11 @@ public:
     QList<Morpheme> morphemes(QStringView text);
 
 private:
-    struct ModelDeleter {
-        void operator()(MeCab::Model* model) const;
-    };
-    struct TaggerDeleter {
-        void operator()(MeCab::Tagger* tagger) const;
-    };
-    std::unique_ptr<MeCab::Model, ModelDeleter> model_;
-    std::unique_ptr<MeCab::Tagger, TaggerDeleter> tagger_;
-    std::unique_ptr<MeCab::Lattice> lattice_;
+    void release();
+
+    const MecabLibrary* mecab_ = nullptr;
+    mecab_model_t* model_ = nullptr;
+    mecab_t* tagger_ = nullptr;
+    mecab_lattice_t* lattice_ = nullptr;
     QString error_;
 };

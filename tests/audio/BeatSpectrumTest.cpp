@@ -34,7 +34,6 @@ TEST(BeatSpectrum, PowersAreFourTimesThePlainDftWithDcAndNyquistPackedInBinZero)
     for (int n = 0; n < N; ++n)
         block[n] = float(0.25 + 0.5 * std::cos(2 * std::numbers::pi * 75.3 * n / N) + 0.1 * std::sin(2 * std::numbers::pi * 7 * n / N) + (n % 2 ? -0.05 : 0.05));
     BeatSpectrum spectrum;
-    ASSERT_TRUE(spectrum.valid());
     BeatSpectrum::Powers powers;
     spectrum.powerSpectrum(block, powers);
 

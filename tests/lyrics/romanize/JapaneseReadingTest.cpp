@@ -1,13 +1,24 @@
 // The hand-written Japanese table read through MeCab and the IPA dictionary.
 #include "JapaneseLines.h"
+#include "JapaneseReader.h"
 #include "Romanizer.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
 namespace {
+
+bool mecabMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libmecab.so");
+}
+
+// Read before main: whatever the program links is mapped by then.
+const bool mecabMappedAtStart = mecabMapped();
 
 QString withoutSpaces(QString text) { return text.remove(u' '); }
 
@@ -37,6 +48,14 @@ TEST(JapaneseReading, ReadsTheTableAsWrittenByHand)
         else
             EXPECT_EQ(withoutSpaces(romanized[i]), withoutSpaces(expected)) << song[i].toStdString();
     }
+}
+
+TEST(JapaneseReading, LoadsMeCabWithTheFirstReaderNotAtStart)
+{
+    EXPECT_FALSE(mecabMappedAtStart);
+    const JapaneseReader reader;
+    ASSERT_TRUE(reader.isAvailable()) << reader.error().toStdString();
+    EXPECT_TRUE(mecabMapped());
 }
 
 TEST(JapaneseReading, WithoutTheDictionaryReadsKanaAloneAndKanjiAsChinese)
