@@ -10,6 +10,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -199,6 +200,139 @@ TEST(PanelLook, ALatinOnlyFamilyStillShowsOtherScriptsThroughTheFallbacks)
     const int fixedInk = inkCount(fixed.image, fixed.line);
     EXPECT_GT(ownInk, int(400 * own.k * own.k));
     EXPECT_NEAR(fixedInk, ownInk, ownInk * 0.2);
+}
+
+// How far a pixel is from white, in its farthest channel.
+int offWhite(QRgb pixel)
+{
+    return 255 - std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+}
+
+struct BackgroundCase {
+    const char* name;
+    FloaterStyle style;
+    double outline;
+    bool panelDrawn; // whether anything lies between the lyrics and what is behind the window
+};
+
+class PanelBackground : public ::testing::TestWithParam<BackgroundCase> {};
+
+int offWhiteCount(const QImage& image, QRect area)
+{
+    int count = 0;
+    area = area.intersected(image.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += offWhite(image.pixel(x, y)) > 60;
+    return count;
+}
+
+// Pixels of the outline's magenta, which neither the panels nor the glyphs have.
+int magentaCount(const QImage& image, QRect area)
+{
+    int count = 0;
+    area = area.intersected(image.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            count += qRed(pixel) > 200 && qBlue(pixel) > 200 && qGreen(pixel) < 80;
+        }
+    return count;
+}
+
+// Each style over a white window, with and without an outline: the panel (or none), the thumbnail
+// (none without a panel), and the lyrics on it, white glyphs in their outline.
+TEST_P(PanelBackground, DrawsThePanelOfItsStyle)
+{
+    const BackgroundCase& c = GetParam();
+    PanelFixture panel;
+    panel.view.setColor(Qt::white);
+    panel.settings.setStyle(c.style);
+    panel.settings.setSolidColor(QStringLiteral("#204080"));
+    panel.settings.setSolidOpacity(100);
+    panel.settings.setOutlineWidth(c.outline);
+    panel.settings.setOutlineColor(QStringLiteral("#ff00ff"));
+    const QString text = QStringLiteral("Harbour lights");
+    const LyricLines lines = linesAt({{20, "Harbour lights"}, {40, "Next line"}});
+    // Playing, just after the line is sung: lit all along, and at rest.
+    panel.play(playing, 22.4, LyricsState::synced(lines, false));
+    const double k = panel.view.effectiveDevicePixelRatio();
+    QImage unchanged;
+    QElapsedTimer unchangedFor;
+    EXPECT_TRUE(panel.eventually(QStringLiteral("background-") + QLatin1String(c.name), [&](const QImage& image) {
+        if (image != unchanged) {
+            unchanged = image;
+            unchangedFor.start();
+        }
+        const SweepLineItem* sweep = panel.sweep();
+        if (!sweep || sweep->config().text != text || sweep->config().look.outline != c.outline)
+            return Checks().that(false, "the line typeset");
+        const QRect line = sceneRect(*sweep, k);
+        // Inside the panel, left of where the thumbnail is: the panel's own colour, or the window's.
+        const QRgb inside = image.pixel(QPoint(40, 46) * k);
+        Checks checks;
+        checks.that(unchangedFor.elapsed() >= 300, "the panel at rest");
+        checks.that(panel.state().layout().showsThumb() == c.panelDrawn, "a thumbnail exactly where a panel is drawn");
+        if (!c.panelDrawn)
+            checks.below("the window behind, off white", offWhite(inside), 4);
+        else if (c.style == FloaterStyle::solid)
+            checks.that(qAbs(qRed(inside) - 0x20) < 4 && qAbs(qGreen(inside) - 0x40) < 4 && qAbs(qBlue(inside) - 0x80) < 4,
+                        "the solid colour, seen " + QColor(inside).name().toStdString());
+        else
+            checks.above("the panel, off white", offWhite(inside), 30);
+        // The glyphs: white on a panel; without one, white on white, seen by their edge.
+        if (c.panelDrawn)
+            checks.above("the lit glyphs", Pixels::brightest(image, line), 230);
+        else
+            checks.above("the glyphs' edge, off white", offWhiteCount(image, line), int(300 * k * k));
+        const int outline = magentaCount(image, line);
+        if (c.outline > 0)
+            checks.above("outline pixels", outline, int(300 * k * k));
+        else
+            checks.equal("outline pixels", outline, 0);
+        return checks;
+    }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, PanelBackground,
+                         ::testing::Values(BackgroundCase{"album", FloaterStyle::album, 0, true},
+                                           BackgroundCase{"album-outline", FloaterStyle::album, 2, true},
+                                           BackgroundCase{"glass", FloaterStyle::glass, 0, true},
+                                           BackgroundCase{"glass-outline", FloaterStyle::glass, 2, true},
+                                           BackgroundCase{"solid", FloaterStyle::solid, 0, true},
+                                           BackgroundCase{"solid-outline", FloaterStyle::solid, 2, true},
+                                           BackgroundCase{"none", FloaterStyle::none, 0, false},
+                                           BackgroundCase{"none-outline", FloaterStyle::none, 2, false}),
+                         [](const ::testing::TestParamInfo<BackgroundCase>& info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+// Without a panel, hovering still brings the controls, on a faint plate that goes again after.
+TEST(PanelBackground, WithoutAPanelHoverShowsTheControlsOnAFaintPlate)
+{
+    PanelFixture panel;
+    panel.view.setColor(Qt::white);
+    panel.panel.model = panel.model.get();
+    panel.settings.setStyle(FloaterStyle::none);
+    const LyricLines lines = linesAt({{20, "Harbour lights"}, {40, "Next line"}});
+    panel.play(paused, 22, LyricsState::synced(lines, false));
+    const double k = panel.view.effectiveDevicePixelRatio();
+    const QPoint corner = QPoint(40, 46) * k;
+    EXPECT_TRUE(panel.eventually(QStringLiteral("background-none-at-rest"), [&](const QImage& image) {
+        return Checks().below("no panel, off white", offWhite(image.pixel(corner)), 4);
+    }));
+    panel.model->setHovering(true);
+    EXPECT_TRUE(panel.eventually(QStringLiteral("background-none-hovered"), [&](const QImage& image) {
+        const int plate = offWhite(image.pixel(corner));
+        // Faint: the wallpaper still shows through it.
+        return Checks().above("the plate, off white", plate, 60).below("the plate, off white", plate, 160);
+    }));
+    panel.model->setHovering(false);
+    EXPECT_TRUE(panel.eventually(QStringLiteral("background-none-left"), [&](const QImage& image) {
+        return Checks().below("no panel again, off white", offWhite(image.pixel(corner)), 4);
+    }));
 }
 
 } // namespace
