@@ -18,7 +18,7 @@ namespace {
 
 // The shadow is denser than a plain blur of thin strokes would be, so it still darkens what lies
 // right beside each glyph on a white wallpaper.
-constexpr double shadowGain = 2;
+constexpr double shadowGain = 3;
 
 QImage blankImage(QSize pixels, double scale)
 {

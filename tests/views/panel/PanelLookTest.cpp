@@ -253,9 +253,12 @@ TEST_P(PanelBackground, DrawsThePanelOfItsStyle)
     panel.settings.setOutlineWidth(c.outline);
     panel.settings.setOutlineColor(QStringLiteral("#ff00ff"));
     const QString text = QStringLiteral("Harbour lights");
-    const LyricLines lines = linesAt({{20, "Harbour lights"}, {40, "Next line"}});
+    // The next line comes too soon for a gap: the line sung stays until 28 s.
+    const LyricLines lines = linesAt({{20, "Harbour lights"}, {28, "Next line"}});
     // Playing, just after the line is sung: lit all along, and at rest.
-    panel.play(playing, 22.4, LyricsState::synced(lines, false));
+    TrackInfo track = PanelFixture::song();
+    track.id = QStringLiteral("spotify:track:harbour-lights"); // widths are remembered per track
+    panel.play(playing, 22.4, LyricsState::synced(lines, false), track);
     const double k = panel.view.effectiveDevicePixelRatio();
     QImage unchanged;
     QElapsedTimer unchangedFor;
@@ -317,7 +320,9 @@ TEST(PanelBackground, WithoutAPanelHoverShowsTheControlsOnAFaintPlate)
     panel.panel.model = panel.model.get();
     panel.settings.setStyle(FloaterStyle::none);
     const LyricLines lines = linesAt({{20, "Harbour lights"}, {40, "Next line"}});
-    panel.play(paused, 22, LyricsState::synced(lines, false));
+    TrackInfo track = PanelFixture::song();
+    track.id = QStringLiteral("spotify:track:harbour-lights");
+    panel.play(paused, 22, LyricsState::synced(lines, false), track);
     const double k = panel.view.effectiveDevicePixelRatio();
     const QPoint corner = QPoint(40, 46) * k;
     EXPECT_TRUE(panel.eventually(QStringLiteral("background-none-at-rest"), [&](const QImage& image) {
