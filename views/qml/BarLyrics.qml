@@ -143,8 +143,8 @@ Item {
                 text = lyrics.frame.secondRow
                 alpha = lyrics.frame.secondRowAlpha
             }
-            color: lyrics.look.next
-            opacity: plainRow.alpha
+            // The fill at the row's alpha; its edge, if any, whole, so it reads over any wallpaper.
+            color: Qt.alpha(lyrics.look.next, plainRow.alpha)
             style: lyrics.look.edged ? Text.Outline : Text.Normal
             styleColor: lyrics.look.edgeColor
             font: OverlayFonts.of(lyrics.look.quietFace, Theme.secondRowSize * lyrics.ui)
