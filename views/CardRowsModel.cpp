@@ -20,11 +20,11 @@ QString kindName(CardRow::Kind kind)
 
 } // namespace
 
-void CardRowsModel::update(const QList<CardRow>& rows, double width, double fontSize)
+void CardRowsModel::update(const QList<CardRow>& rows, double width, double fontSize, const LyricLook& look)
 {
     QList<Entry> next;
     for (const CardRow& row : rows) {
-        const bool sweeps = row.kind == CardRow::Kind::current && LineMeasure::width(row.text, fontSize) <= width;
+        const bool sweeps = row.kind == CardRow::Kind::current && LineMeasure::width(row.text, fontSize, look) <= width;
         next.append({row, sweeps});
     }
     const auto holds = [](const QList<Entry>& entries, const QString& id) {

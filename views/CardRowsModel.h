@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CardRows.h"
+#include "LyricLook.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
@@ -17,9 +18,9 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
-    // `width` decides whether the current line fits on one line and so gets the sweep, and with
-    // it its romanization below (a translation below is never swept).
-    void update(const QList<CardRow>& rows, double width, double fontSize);
+    // `width` decides whether the current line, measured in the look, fits on one line and so gets
+    // the sweep, and with it its romanization below (a translation below is never swept).
+    void update(const QList<CardRow>& rows, double width, double fontSize, const LyricLook& look = {});
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -41,6 +41,8 @@ void FloaterState::setModel(PlayerModel* model)
         // Before the refresh below hears the same signal.
         for (auto changed : {&PlayerModel::lyricsChanged, &PlayerModel::romanizedChanged})
             connect(model, changed, this, &FloaterState::refreshShownLines);
+        // A colour may come from the cover.
+        connect(model, &PlayerModel::artChanged, this, &FloaterState::refreshLook);
         for (auto changed : {&PlayerModel::stateChanged, &PlayerModel::trackChanged, &PlayerModel::lyricsChanged,
                              &PlayerModel::romanizedChanged, &PlayerModel::clockChanged, &PlayerModel::lyricStepChanged,
                              &PlayerModel::artChanged, &PlayerModel::needsPermissionChanged, &PlayerModel::playerNameChanged,
@@ -49,6 +51,7 @@ void FloaterState::setModel(PlayerModel* model)
     }
     emit modelChanged();
     refreshShownLines();
+    refreshLook();
     refresh();
 }
 
@@ -62,14 +65,29 @@ void FloaterState::setSettings(OverlaySettings* settings)
     if (settings) {
         for (auto changed : {&OverlaySettings::romanizationChanged, &OverlaySettings::secondLineChanged})
             connect(settings, changed, this, &FloaterState::refreshShownLines);
+        // Before the refresh below: the look decides what the lines measure.
+        for (auto changed : {&OverlaySettings::styleChanged, &OverlaySettings::fontFamilyChanged, &OverlaySettings::fontWeightChanged,
+                             &OverlaySettings::sungColorChanged, &OverlaySettings::unsungColorChanged, &OverlaySettings::nextLineColorChanged,
+                             &OverlaySettings::outlineWidthChanged, &OverlaySettings::outlineColorChanged, &OverlaySettings::shadowChanged,
+                             &OverlaySettings::solidColorChanged, &OverlaySettings::solidOpacityChanged})
+            connect(settings, changed, this, &FloaterState::refreshLook);
         for (auto changed : {&OverlaySettings::romanizationChanged, &OverlaySettings::secondLineChanged, &OverlaySettings::beatsChanged,
-                             &OverlaySettings::styleChanged})
+                             &OverlaySettings::styleChanged, &OverlaySettings::fontFamilyChanged, &OverlaySettings::fontWeightChanged,
+                             &OverlaySettings::outlineWidthChanged, &OverlaySettings::shadowChanged})
             connect(settings, changed, this, &FloaterState::refresh);
         connect(settings, &OverlaySettings::textSizeChanged, this, &FloaterState::textSizeChanged);
     }
     emit settingsChanged();
     refreshShownLines();
+    refreshLook();
     refresh();
+}
+
+void FloaterState::refreshLook()
+{
+    if (!ready())
+        return;
+    m_look.take(PanelLook::Values::of(*m_settings, m_model->art() ? m_model->art()->accent : fallbackAccent));
 }
 
 void FloaterState::refreshShownLines()
@@ -125,8 +143,8 @@ void FloaterState::refreshLayout()
         std::optional<TrackInfo> track = m_model->track();
         if (track && m_showsRomanized)
             track->id += QStringLiteral("#romanized");
-        target = textScale(m_settings->textSize(), layout, m_size, widestForScale(m_shown, track));
-        columns = ColumnWidths::of(m_shown, track, target);
+        target = textScale(m_settings->textSize(), layout, m_size, widestForScale(m_shown, track, m_look.lyrics()), !m_look.bare());
+        columns = ColumnWidths::of(m_shown, track, target, m_look.lyrics());
         hovering = m_model->hovering();
     }
     double ui = target;
@@ -139,7 +157,7 @@ void FloaterState::refreshLayout()
         columns = {columns.bar * ui / target, columns.card * ui / target};
     }
     const Metrics metrics = Metrics::of(layout, m_size, ui);
-    m_layout.take({layout, ui, metrics, FloaterGeometry::of(layout, m_size, ui, metrics, columns, hovering)});
+    m_layout.take({layout, ui, metrics, FloaterGeometry::of(layout, m_size, ui, metrics, columns, hovering, !m_look.bare())});
 }
 
 void FloaterState::refreshContent()
@@ -159,9 +177,8 @@ void FloaterState::refreshContent()
         .paused = state == PlaybackState::paused,
         .playerRunning = state != PlaybackState::notRunning,
         .hovering = m_model->hovering(),
-        .glass = m_settings->style() == FloaterStyle::glass,
     };
-    content.drifting = !content.glass && content.playing && m_model->visible();
+    content.drifting = m_look.album() && content.playing && m_model->visible();
     m_content.take(content);
 }
 
@@ -187,7 +204,7 @@ void FloaterState::refreshFrame()
         const QList<CardRow> rows = showsLyrics
             ? withLinesBelow(::cardRows(m_sung, frame, budget.before, budget.after), m_shown.lines, m_model->romanized().lines(), second)
             : QList<CardRow>();
-        m_frame.cardRows()->update(rows, m_layout.cardWidth(), Theme::cardLineSize * ui);
+        m_frame.cardRows()->update(rows, m_layout.cardWidth(), Theme::cardLineSize * ui, m_look.lyrics());
     }
 
     const QString& name = m_content.trackName();

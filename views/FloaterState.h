@@ -4,6 +4,7 @@
 #include "PanelContent.h"
 #include "PanelFrame.h"
 #include "PanelLayout.h"
+#include "PanelLook.h"
 #include "PlayerModel.h"
 #include "Theme.h"
 #include "TrackTimes.h"
@@ -16,8 +17,8 @@
 #include <QtQml/qqmlregistration.h>
 
 // Keeps what the panel's views show current from the model, the settings and the panel's size,
-// in four parts with their own change signals: the layout, the content, the lyric frame with the
-// card's rows, and the track's times. Each view binds to the parts it needs. It recomputes on
+// in five parts with their own change signals: the layout, the content, the lyric frame with the
+// card's rows, the track's times and the look. Each view binds to the parts it needs. It recomputes on
 // model changes; on its own it ticks only during an instrumental gap (at most 75 times a second,
 // for the dots and beat bars) and every 0.5 s for the remaining time of a track without lyrics,
 // and then only while playing and shown. A change of the text size setting moves the text scale
@@ -32,6 +33,7 @@ class FloaterState : public QObject {
     Q_PROPERTY(PanelContent* content READ content CONSTANT)
     Q_PROPERTY(PanelFrame* frame READ frame CONSTANT)
     Q_PROPERTY(TrackTimes* times READ times CONSTANT)
+    Q_PROPERTY(PanelLook* look READ look CONSTANT)
 
 public:
     static constexpr int gapFrameIntervalMs = 14; // at most 75 frames a second
@@ -54,6 +56,8 @@ public:
     const PanelFrame& frame() const { return m_frame; }
     TrackTimes* times() { return &m_times; }
     const TrackTimes& times() const { return m_times; }
+    PanelLook* look() { return &m_look; }
+    const PanelLook& look() const { return m_look; }
 
     bool ticking() const;
     // Whether the text scale is on its way to a new text size.
@@ -67,6 +71,7 @@ signals:
 private:
     void refresh();
     void refreshShownLines();
+    void refreshLook();
     void textSizeChanged();
     void refreshLayout();
     void refreshContent();
@@ -91,5 +96,6 @@ private:
     PanelContent m_content;
     PanelFrame m_frame;
     TrackTimes m_times;
+    PanelLook m_look;
     QTimer m_timesTimer;
 };

@@ -2,6 +2,7 @@
 
 #include "HoverGeometry.h"
 #include "Metrics.h"
+#include "OverlayFont.h"
 #include "OverlaySettings.h"
 #include "PlayerModel.h"
 #include "SweepLineItem.h"
@@ -39,6 +40,12 @@ struct MetricsForeign {
     Q_GADGET
     QML_FOREIGN(Metrics)
     QML_VALUE_TYPE(metrics)
+};
+
+struct FontFaceForeign {
+    Q_GADGET
+    QML_FOREIGN(FontFace)
+    QML_VALUE_TYPE(fontFace)
 };
 
 struct HoverGeometryForeign {

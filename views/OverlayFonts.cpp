@@ -11,3 +11,8 @@ QFont OverlayFonts::regular(double size) const
 {
     return OverlayFont::regular(size);
 }
+
+QFont OverlayFonts::of(const FontFace& face, double size) const
+{
+    return OverlayFont::of(face, size);
+}

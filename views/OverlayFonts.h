@@ -1,10 +1,13 @@
 #pragma once
 
+#include "OverlayFont.h"
+
 #include <QFont>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-// The overlay's two fonts for QML, sized in points like everything else in the panel.
+// The overlay's fonts for QML, sized in points like everything else in the panel: its own two
+// faces for the controls, and a face of the look (PanelLook) for the lyrics and statuses.
 class OverlayFonts : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -15,4 +18,5 @@ public:
 
     Q_INVOKABLE QFont medium(double size) const;
     Q_INVOKABLE QFont regular(double size) const;
+    Q_INVOKABLE QFont of(const FontFace& face, double size) const;
 };

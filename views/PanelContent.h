@@ -7,7 +7,7 @@
 #include <QtQml/qqmlregistration.h>
 
 // What the panel shows and in which state: lyrics, their absence or a status message, the track,
-// the player's state, the hover and the background's style and accent.
+// the player's state, the hover, the cover's accent and whether the album style's cover drifts.
 class PanelContent : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -18,7 +18,6 @@ class PanelContent : public QObject {
     Q_PROPERTY(bool dimmed READ dimmed NOTIFY changed)
     Q_PROPERTY(bool playerRunning READ playerRunning NOTIFY changed)
     Q_PROPERTY(bool hovering READ hovering NOTIFY changed)
-    Q_PROPERTY(bool glass READ glass NOTIFY changed)
     Q_PROPERTY(bool drifting READ drifting NOTIFY changed)
     Q_PROPERTY(QString compactNoLyricsText READ compactNoLyricsText NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
@@ -43,7 +42,6 @@ public:
         bool paused = false;
         bool playerRunning = false;
         bool hovering = false;
-        bool glass = false;
         // The album style's cover drifts only while it plays and can be seen.
         bool drifting = false;
 
@@ -63,7 +61,6 @@ public:
     bool dimmed() const { return m_values.paused; }
     bool playerRunning() const { return m_values.playerRunning; }
     bool hovering() const { return m_values.hovering; }
-    bool glass() const { return m_values.glass; }
     bool drifting() const { return m_values.drifting; }
     QString compactNoLyricsText() const;
     QString title() const { return m_values.content.message.title; }

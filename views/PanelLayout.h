@@ -31,6 +31,7 @@ class PanelLayout : public QObject {
     Q_PROPERTY(double cardWidth READ cardWidth NOTIFY changed)
     Q_PROPERTY(double cardListHeight READ cardListHeight NOTIFY changed)
     Q_PROPERTY(double cardHeaderVisibleWidth READ cardHeaderVisibleWidth NOTIFY changed)
+    Q_PROPERTY(double cardHeaderTextWidth READ cardHeaderTextWidth NOTIFY changed)
     Q_PROPERTY(double cardBeatBarWidth READ cardBeatBarWidth NOTIFY changed)
     Q_PROPERTY(double cardBeatBarSpacing READ cardBeatBarSpacing NOTIFY changed)
 
@@ -66,6 +67,7 @@ public:
     double cardWidth() const { return geometry().cardWidth; }
     double cardListHeight() const { return geometry().cardListHeight; }
     double cardHeaderVisibleWidth() const { return geometry().cardHeaderVisibleWidth; }
+    double cardHeaderTextWidth() const { return geometry().cardHeaderTextWidth; }
     double cardBeatBarWidth() const { return std::max(3 * ui(), 2.0); }
     double cardBeatBarSpacing() const { return std::max(4 * ui(), 2.5); }
     // How much a card row whose middle is `y` points into a list `height` high shows at the

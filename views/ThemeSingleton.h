@@ -23,6 +23,7 @@ class ThemeSingleton : public QObject {
     Q_PROPERTY(double detailAlpha MEMBER detailAlpha CONSTANT)
     Q_PROPERTY(double romanizedAlpha MEMBER romanizedAlpha CONSTANT)
     Q_PROPERTY(double pausedAlpha MEMBER pausedAlpha CONSTANT)
+    Q_PROPERTY(double plateAlpha MEMBER plateAlpha CONSTANT)
     Q_PROPERTY(int fadeMs MEMBER fadeMs CONSTANT)
     Q_PROPERTY(int quickFadeMs MEMBER quickFadeMs CONSTANT)
     Q_PROPERTY(int styleFadeMs MEMBER styleFadeMs CONSTANT)
@@ -45,6 +46,7 @@ public:
     static constexpr double detailAlpha = Theme::detailAlpha;
     static constexpr double romanizedAlpha = Theme::romanizedAlpha;
     static constexpr double pausedAlpha = Theme::pausedAlpha;
+    static constexpr double plateAlpha = Theme::plateAlpha;
     static constexpr int fadeMs = Theme::fadeMs;
     static constexpr int quickFadeMs = Theme::quickFadeMs;
     static constexpr int styleFadeMs = Theme::styleFadeMs;

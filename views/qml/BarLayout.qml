@@ -12,6 +12,7 @@ Item {
     required property PanelFrame frame
     required property TrackTimes times
     required property PlayerModel model
+    required property PanelLook look
     readonly property metrics m: bar.layout.metrics
 
     Row {
@@ -47,13 +48,13 @@ Item {
                     width: column.width
                     height: column.height
                     when: bar.content.showsLyrics
-                    BarLyrics { anchors.fill: parent; layout: bar.layout; content: bar.content; frame: bar.frame; model: bar.model }
+                    BarLyrics { anchors.fill: parent; layout: bar.layout; content: bar.content; frame: bar.frame; model: bar.model; look: bar.look }
                 }
                 Shown {
                     width: column.width
                     height: column.height
                     when: bar.content.showsNoLyrics
-                    NoLyricsBar { anchors.fill: parent; layout: bar.layout; content: bar.content; times: bar.times; model: bar.model }
+                    NoLyricsBar { anchors.fill: parent; layout: bar.layout; content: bar.content; times: bar.times; model: bar.model; look: bar.look }
                 }
                 Shown {
                     width: column.width
@@ -61,6 +62,7 @@ Item {
                     when: !bar.content.showsLyrics && !bar.content.showsNoLyrics
                     Message {
                         anchors.fill: parent
+                        look: bar.look
                         ui: bar.layout.ui
                         title: bar.content.title
                         subtitle: bar.layout.compact ? "" : bar.content.subtitle

@@ -13,6 +13,7 @@ Item {
     required property PanelContent content
     required property PanelFrame frame
     required property PlayerModel model
+    required property PanelLook look
     readonly property real ui: layout.ui
 
     ExpandingBeat {
@@ -57,7 +58,7 @@ Item {
         id: secondRowMetrics
         visible: false
         text: " "
-        font: OverlayFonts.regular(Theme.secondRowSize * lyrics.ui)
+        font: OverlayFonts.of(lyrics.look.quietFace, Theme.secondRowSize * lyrics.ui)
     }
 
     Component {
@@ -76,6 +77,7 @@ Item {
                 width: parent.width
                 height: Theme.lineSize * Theme.lineHeight * lyrics.ui
                 anchors.verticalCenter: parent.verticalCenter
+                look: lyrics.look
                 clock: lyrics.model.songClock
                 playing: lyrics.content.playing
                 ui: lyrics.ui
@@ -118,6 +120,7 @@ Item {
                 height: Theme.secondRowSize * Theme.lineHeight * lyrics.ui
                 anchors.verticalCenter: parent.verticalCenter
                 opacity: Theme.romanizedAlpha
+                look: lyrics.look
                 clock: lyrics.model.songClock
                 playing: lyrics.content.playing
                 ui: lyrics.ui
@@ -140,8 +143,11 @@ Item {
                 text = lyrics.frame.secondRow
                 alpha = lyrics.frame.secondRowAlpha
             }
-            color: Qt.rgba(1, 1, 1, plainRow.alpha)
-            font: OverlayFonts.regular(Theme.secondRowSize * lyrics.ui)
+            // The fill at the row's alpha; its edge, if any, whole, so it reads over any wallpaper.
+            color: Qt.alpha(lyrics.look.next, plainRow.alpha)
+            style: lyrics.look.edged ? Text.Outline : Text.Normal
+            styleColor: lyrics.look.edgeColor
+            font: OverlayFonts.of(lyrics.look.quietFace, Theme.secondRowSize * lyrics.ui)
             elide: Text.ElideRight
             maximumLineCount: 1
         }

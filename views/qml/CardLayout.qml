@@ -12,6 +12,7 @@ Item {
     required property PanelFrame frame
     required property TrackTimes times
     required property PlayerModel model
+    required property PanelLook look
     readonly property metrics m: card.layout.metrics
     readonly property real ui: card.layout.ui
 
@@ -34,6 +35,7 @@ Item {
                 spacing: card.m.gap
 
                 Thumb {
+                    visible: card.layout.showsThumb
                     width: card.m.thumb
                     height: card.m.thumb
                     radius: card.m.thumbRadius
@@ -43,13 +45,15 @@ Item {
 
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - card.m.thumb - card.m.gap
+                    width: card.layout.cardHeaderTextWidth
                     spacing: 3 * card.ui
                     Text {
                         width: parent.width
                         text: card.content.cardTitle
                         color: "white"
-                        font: OverlayFonts.medium(17 * card.ui)
+                        style: card.look.edged ? Text.Outline : Text.Normal
+                        styleColor: card.look.edgeColor
+                        font: OverlayFonts.of(card.look.face, 17 * card.ui)
                         elide: Text.ElideRight
                         maximumLineCount: 1
                     }
@@ -58,7 +62,9 @@ Item {
                         text: card.content.cardSubtitle
                         color: "white"
                         opacity: Theme.detailAlpha
-                        font: OverlayFonts.regular(Theme.detailSize * card.ui)
+                        style: card.look.edged ? Text.Outline : Text.Normal
+                        styleColor: card.look.edgeColor
+                        font: OverlayFonts.of(card.look.quietFace, Theme.detailSize * card.ui)
                         elide: Text.ElideRight
                         maximumLineCount: 1
                     }
@@ -76,12 +82,12 @@ Item {
             Shown {
                 anchors.fill: parent
                 when: card.content.showsLyrics
-                CardLyrics { anchors.fill: parent; layout: card.layout; content: card.content; frame: card.frame; model: card.model }
+                CardLyrics { anchors.fill: parent; layout: card.layout; content: card.content; frame: card.frame; model: card.model; look: card.look }
             }
             Shown {
                 anchors.fill: parent
                 when: card.content.showsNoLyrics
-                NoLyricsCard { anchors.fill: parent; layout: card.layout; content: card.content; times: card.times; model: card.model }
+                NoLyricsCard { anchors.fill: parent; layout: card.layout; content: card.content; times: card.times; model: card.model; look: card.look }
             }
             Shown {
                 anchors.fill: parent
@@ -91,7 +97,9 @@ Item {
                     text: card.content.subtitle
                     color: "white"
                     opacity: 0.5
-                    font: OverlayFonts.regular(18 * card.ui)
+                    style: card.look.edged ? Text.Outline : Text.Normal
+                    styleColor: card.look.edgeColor
+                    font: OverlayFonts.of(card.look.quietFace, 18 * card.ui)
                     elide: Text.ElideRight
                     maximumLineCount: 1
                 }
@@ -102,6 +110,7 @@ Item {
                 Message {
                     width: parent.width
                     height: 60 * card.ui
+                    look: card.look
                     ui: card.ui
                     title: card.content.title
                     subtitle: card.content.subtitle

@@ -15,6 +15,7 @@ Item {
     required property PanelContent content
     required property PanelFrame frame
     required property PlayerModel model
+    required property PanelLook look
     readonly property real ui: layout.ui
     clip: true
 
@@ -72,11 +73,14 @@ Item {
                     id: label
                     width: line.width
                     text: row.text
-                    color: "white"
+                    // Lines to come in the next line's colour, the rest as sung.
+                    color: row.kind === "future" ? list.look.next : list.look.sung
+                    style: list.look.edged ? Text.Outline : Text.Normal
+                    styleColor: list.look.edgeColor
                     visible: !row.sweeps
                     opacity: row.kind === "current" ? 1 : row.textOpacity
                     Behavior on opacity { NumberAnimation { duration: Theme.rowFadeMs } }
-                    font: OverlayFonts.medium(Theme.cardLineSize * list.ui)
+                    font: OverlayFonts.of(list.look.face, Theme.cardLineSize * list.ui)
                     wrapMode: Text.Wrap
                     maximumLineCount: row.kind === "current" ? 3 : 2
                     elide: Text.ElideRight
@@ -87,6 +91,7 @@ Item {
                     when: row.sweeps
                     LyricSweep {
                         anchors.fill: parent
+                        look: list.look
                         clock: list.model.songClock
                         playing: list.content.playing
                         ui: list.ui
@@ -104,10 +109,12 @@ Item {
                 width: row.width
                 visible: row.kind !== "dots" && row.below !== "" && !row.belowSweeps
                 text: row.below
-                color: "white"
+                color: label.color
+                style: label.style
+                styleColor: label.styleColor
                 opacity: row.belowAlpha * (row.kind === "current" ? 1 : row.textOpacity)
                 Behavior on opacity { NumberAnimation { duration: Theme.rowFadeMs } }
-                font: OverlayFonts.regular(Theme.romanizedSize * list.ui)
+                font: OverlayFonts.of(list.look.quietFace, Theme.romanizedSize * list.ui)
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
@@ -123,6 +130,7 @@ Item {
                 LyricSweep {
                     anchors.fill: parent
                     opacity: Theme.romanizedAlpha
+                    look: list.look
                     clock: list.model.songClock
                     playing: list.content.playing
                     ui: list.ui

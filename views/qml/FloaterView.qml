@@ -39,6 +39,7 @@ Item {
         anchors.fill: parent
         radius: panelState.layout.metrics.outer
         content: panelState.content
+        look: panelState.look
         model: root.model
     }
 
@@ -52,6 +53,7 @@ Item {
             frame: panelState.frame
             times: panelState.times
             model: root.model
+            look: panelState.look
         }
     }
     Shown {
@@ -64,6 +66,7 @@ Item {
             frame: panelState.frame
             times: panelState.times
             model: root.model
+            look: panelState.look
         }
     }
 
@@ -81,8 +84,12 @@ Item {
         layout: panelState.layout
     }
 
+    // Without a panel there is no edge, but while hovered for the plate the controls show on.
     PanelBorder {
         anchors.fill: parent
         radius: panelState.layout.metrics.outer
+        opacity: panelState.look.bare && !panelState.content.hovering ? 0 : 1
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: Theme.styleFadeMs; easing.type: Easing.InOutQuad } }
     }
 }

@@ -1,9 +1,11 @@
 import QtQuick
 import Tunewisp.Views
 
-// A status: a title over a quieter subtitle that breathes while something is on its way.
+// A status: a title over a quieter subtitle that breathes while something is on its way, in the
+// lyrics' faces.
 Item {
     id: message
+    required property PanelLook look
     property real ui: 1
     property string title
     property string subtitle
@@ -18,7 +20,9 @@ Item {
             width: parent.width
             text: message.title
             color: "white"
-            font: OverlayFonts.medium(Theme.titleSize * message.ui)
+            style: message.look.edged ? Text.Outline : Text.Normal
+            styleColor: message.look.edgeColor
+            font: OverlayFonts.of(message.look.face, Theme.titleSize * message.ui)
             elide: Text.ElideRight
             maximumLineCount: 1
         }
@@ -30,7 +34,9 @@ Item {
             text: message.subtitle
             color: "white"
             opacity: Theme.detailAlpha
-            font: OverlayFonts.regular(Theme.detailSize * message.ui)
+            style: message.look.edged ? Text.Outline : Text.Normal
+            styleColor: message.look.edgeColor
+            font: OverlayFonts.of(message.look.quietFace, Theme.detailSize * message.ui)
             elide: Text.ElideRight
             maximumLineCount: 1
         }

@@ -9,6 +9,7 @@ Item {
     required property PanelContent content
     required property TrackTimes times
     required property PlayerModel model
+    required property PanelLook look
     readonly property real ui: layout.ui
 
     Row {
@@ -26,7 +27,9 @@ Item {
                 text: bar.content.compactNoLyricsText
                 textFormat: Text.StyledText
                 color: "white"
-                font: OverlayFonts.medium(16 * bar.ui)
+                style: bar.look.edged ? Text.Outline : Text.Normal
+                styleColor: bar.look.edgeColor
+                font: OverlayFonts.of(bar.look.face, 16 * bar.ui)
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
@@ -36,7 +39,9 @@ Item {
                 width: parent.width
                 text: bar.content.trackName
                 color: "white"
-                font: OverlayFonts.medium(Theme.titleSize * bar.ui)
+                style: bar.look.edged ? Text.Outline : Text.Normal
+                styleColor: bar.look.edgeColor
+                font: OverlayFonts.of(bar.look.face, Theme.titleSize * bar.ui)
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
@@ -62,7 +67,9 @@ Item {
                     text: bar.times.noLyricsDetail
                     color: "white"
                     opacity: Theme.detailAlpha
-                    font: OverlayFonts.regular(Theme.detailSize * bar.ui)
+                    style: bar.look.edged ? Text.Outline : Text.Normal
+                    styleColor: bar.look.edgeColor
+                    font: OverlayFonts.of(bar.look.quietFace, Theme.detailSize * bar.ui)
                     elide: Text.ElideRight
                     maximumLineCount: 1
                 }

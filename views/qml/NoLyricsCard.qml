@@ -9,6 +9,7 @@ Column {
     required property PanelContent content
     required property TrackTimes times
     required property PlayerModel model
+    required property PanelLook look
     readonly property real ui: layout.ui
     spacing: 10 * ui
 
@@ -17,7 +18,9 @@ Column {
         text: card.content.reason
         color: "white"
         opacity: 0.85
-        font: OverlayFonts.medium(Theme.cardLineSize * card.ui)
+        style: card.look.edged ? Text.Outline : Text.Normal
+        styleColor: card.look.edgeColor
+        font: OverlayFonts.of(card.look.face, Theme.cardLineSize * card.ui)
         elide: Text.ElideRight
         maximumLineCount: 1
     }
@@ -37,14 +40,18 @@ Column {
             text: card.times.elapsedText
             color: "white"
             opacity: 0.5
-            font: OverlayFonts.regular(12 * card.ui)
+            style: card.look.edged ? Text.Outline : Text.Normal
+            styleColor: card.look.edgeColor
+            font: OverlayFonts.of(card.look.quietFace, 12 * card.ui)
         }
         Text {
             anchors.right: parent.right
             text: "-" + card.times.remainingText
             color: "white"
             opacity: 0.5
-            font: OverlayFonts.regular(12 * card.ui)
+            style: card.look.edged ? Text.Outline : Text.Normal
+            styleColor: card.look.edgeColor
+            font: OverlayFonts.of(card.look.quietFace, 12 * card.ui)
         }
     }
 

@@ -21,22 +21,22 @@ double clipEnd(const FadeStops& fade, double width)
 
 } // namespace
 
-ColumnWidths ColumnWidths::of(const LyricsState& lyrics, const std::optional<TrackInfo>& track, double ui)
+ColumnWidths ColumnWidths::of(const LyricsState& lyrics, const std::optional<TrackInfo>& track, double ui, const LyricLook& look)
 {
     if (!lyrics.isSynced() || !track)
         return {520 * ui, 520 * ui};
-    return {std::max(260 * ui, LineMeasure::widest(lyrics.lines, track->id, Theme::lineSize * ui)),
-            std::max(340 * ui, LineMeasure::widest(lyrics.lines, track->id, Theme::cardLineSize * ui))};
+    return {std::max(260 * ui, LineMeasure::widest(lyrics.lines, track->id, Theme::lineSize * ui, look)),
+            std::max(340 * ui, LineMeasure::widest(lyrics.lines, track->id, Theme::cardLineSize * ui, look))};
 }
 
 FloaterGeometry FloaterGeometry::of(FloaterLayout layout, QSizeF panel, double ui, const Metrics& m, ColumnWidths columns,
-                                    bool hovering)
+                                    bool hovering, bool thumbnail)
 {
     const double w = panel.width();
     const HoverGeometry hover = HoverGeometry::of(m.control);
     FloaterGeometry g;
 
-    g.showsThumb = layout != FloaterLayout::compact || w >= 340;
+    g.showsThumb = thumbnail && (layout != FloaterLayout::compact || w >= 340);
     const double leading = g.showsThumb ? m.p : m.textInset;
     const double thumbPart = g.showsThumb ? m.thumb + m.gap : 0;
     const double room = std::max(w - leading - m.textInset - thumbPart, 0.0);
@@ -54,6 +54,7 @@ FloaterGeometry FloaterGeometry::of(FloaterLayout layout, QSizeF panel, double u
     g.cardWidth = cw;
     g.cardListHeight = std::max(panel.height() - 2 * m.p - m.thumb - std::round(0.8 * m.p), 0.0);
     g.cardHeaderVisibleWidth = std::clamp(headerEnd, 0.0, cw);
+    g.cardHeaderTextWidth = std::max(cw - (g.showsThumb ? m.thumb + m.gap : 0), 0.0);
     g.clusterTop = layout == FloaterLayout::card ? (m.thumb - hover.pillHeight) / 2 + m.p : -1.0;
     return g;
 }

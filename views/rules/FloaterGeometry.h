@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FloaterLayout.h"
+#include "LyricLook.h"
 #include "Metrics.h"
 
 #include <LyricsState.h>
@@ -11,21 +12,21 @@
 #include <optional>
 
 // How wide the lyric columns would be at text scale `ui` with room enough: as wide as the song's
-// widest line at the column's type size, but at least 260 in the bar and 340 in the card; 520
-// while there are no synced lines to measure.
+// widest line at the column's type size in the look, but at least 260 in the bar and 340 in the
+// card; 520 while there are no synced lines to measure.
 struct ColumnWidths {
     double bar = 520;
     double card = 520;
 
     bool operator==(const ColumnWidths&) const = default;
 
-    static ColumnWidths of(const LyricsState& lyrics, const std::optional<TrackInfo>& track, double ui);
+    static ColumnWidths of(const LyricsState& lyrics, const std::optional<TrackInfo>& track, double ui, const LyricLook& look = {});
 };
 
 // Where the panel's blocks go.
 struct FloaterGeometry {
     // The bar and compact layouts: a row of thumbnail and text column in the middle of the room
-    // between the paddings.
+    // between the paddings. A style without a panel shows no thumbnail.
     bool showsThumb = true;
     double barRowX = 0;
     double textColumnWidth = 0;
@@ -37,10 +38,12 @@ struct FloaterGeometry {
     double cardWidth = 0;
     double cardListHeight = 0;
     double cardHeaderVisibleWidth = 0;
+    double cardHeaderTextWidth = 0; // the title and artist, beside the thumbnail when it shows
     // The hover controls' top in the card, level with the cover; -1: centred on the panel.
     double clusterTop = -1;
 
     bool operator==(const FloaterGeometry&) const = default;
 
-    static FloaterGeometry of(FloaterLayout layout, QSizeF panel, double ui, const Metrics& m, ColumnWidths columns, bool hovering);
+    static FloaterGeometry of(FloaterLayout layout, QSizeF panel, double ui, const Metrics& m, ColumnWidths columns, bool hovering,
+                              bool thumbnail = true);
 };

@@ -16,6 +16,7 @@ constexpr int cacheLimit = 65;
 struct Measured {
     QString text;
     double size = 0;
+    QString look;
     double width = 0;
 };
 
@@ -57,12 +58,12 @@ double advance(const QString& text, const QFont& font)
 
 namespace LineMeasure {
 
-double widest(const LyricLines& lines, const QString& song, double size)
+double widest(const LyricLines& lines, const QString& song, double size, const LyricLook& look)
 {
-    const QString key = song + u'|' + sizeText(size);
+    const QString key = song + u'|' + sizeText(size) + u'|' + look.measureKey();
     if (const auto found = cache().constFind(key); found != cache().cend())
         return *found;
-    const QFont font = OverlayFont::medium(size);
+    const QFont font = OverlayFont::of(look.face, size);
     double largest = 0;
     for (const LyricLine& line : lines) {
         if (!line.text.isEmpty())
@@ -70,17 +71,18 @@ double widest(const LyricLines& lines, const QString& song, double size)
     }
     if (cache().size() >= cacheLimit)
         cache().clear();
-    const double result = std::ceil(largest) + 8;
+    const double result = std::ceil(largest) + 8 + 2 * look.reach(size);
     cache().insert(key, result);
     return result;
 }
 
-double width(const QString& text, double size)
+double width(const QString& text, double size, const LyricLook& look)
 {
-    if (last() && last()->size == size && last()->text == text)
+    const QString lookKey = look.measureKey();
+    if (last() && last()->size == size && last()->text == text && last()->look == lookKey)
         return last()->width;
-    const double result = std::ceil(advance(text, OverlayFont::medium(size))) + 2;
-    last() = Measured{text, size, result};
+    const double result = std::ceil(advance(text, OverlayFont::of(look.face, size))) + 2 + 2 * look.reach(size);
+    last() = Measured{text, size, lookKey, result};
     return result;
 }
 

@@ -5,21 +5,6 @@
 
 #include <cmath>
 
-namespace {
-
-QFont overlayFont(double pixelSize, QFont::Weight weight)
-{
-    QFont font(OverlayFont::family());
-    font.setWeight(weight);
-    // Qt takes whole pixel sizes only.
-    font.setPixelSize(qMax(1, qRound(pixelSize)));
-    font.setHintingPreference(QFont::PreferNoHinting);
-    font.setKerning(true);
-    return font;
-}
-
-} // namespace
-
 namespace OverlayFont {
 
 QString family()
@@ -30,16 +15,28 @@ QString family()
     return name;
 }
 
-QFont medium(double pixelSize)
+FontFace mediumFace() { return {family(), QFont::Medium, true}; }
+
+FontFace regularFace() { return {family(), QFont::Normal, false}; }
+
+QFont of(const FontFace& face, double pixelSize)
 {
-    QFont font = overlayFont(pixelSize, QFont::Medium);
+    QFont font(face.family);
+    font.setWeight(QFont::Weight(face.weight));
+    // Qt takes whole pixel sizes only.
+    font.setPixelSize(qMax(1, qRound(pixelSize)));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setKerning(true);
     // Qt keeps the spacing in 1/64 pixels and truncates towards zero; rounding first keeps it the
     // nearest to the intended tracking (-13/64 rather than -12/64 at 24).
-    font.setLetterSpacing(QFont::AbsoluteSpacing, std::round(tracking(pixelSize) * 64) / 64);
+    if (face.tracked)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, std::round(tracking(pixelSize) * 64) / 64);
     return font;
 }
 
-QFont regular(double pixelSize) { return overlayFont(pixelSize, QFont::Normal); }
+QFont medium(double pixelSize) { return of(mediumFace(), pixelSize); }
+
+QFont regular(double pixelSize) { return of(regularFace(), pixelSize); }
 
 double tracking(double size) { return -size / 120; }
 

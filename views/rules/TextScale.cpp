@@ -10,7 +10,7 @@ namespace {
 
 double clamped(double x, double low, double high) { return std::min(std::max(x, low), high); }
 
-double windowScale(FloaterLayout layout, QSizeF panel, double widest)
+double windowScale(FloaterLayout layout, QSizeF panel, double widest, bool thumbnail)
 {
     const double w = panel.width();
     const double h = panel.height();
@@ -18,15 +18,15 @@ double windowScale(FloaterLayout layout, QSizeF panel, double widest)
         return clamped(std::min(h / 300, w / 420), 0.8, 1.6);
     const Metrics m = Metrics::of(layout, panel, 1.0);
     // A compact panel narrower than 340 shows no thumbnail.
-    const bool thumbnail = layout == FloaterLayout::bar || w >= 340;
-    const double reserved = thumbnail ? m.p + m.thumb + m.gap + m.textInset : 2 * m.textInset;
+    const bool shown = thumbnail && (layout == FloaterLayout::bar || w >= 340);
+    const double reserved = shown ? m.p + m.thumb + m.gap + m.textInset : 2 * m.textInset;
     const double lineHeight = layout == FloaterLayout::compact ? 30 : 54;
     return clamped(std::min((h - 2 * m.p) / lineHeight, (w - reserved) / widest), 0.6, 2.6);
 }
 
 } // namespace
 
-double textScale(TextSize size, FloaterLayout layout, QSizeF panel, double widest)
+double textScale(TextSize size, FloaterLayout layout, QSizeF panel, double widest, bool thumbnail)
 {
     switch (size) {
     case TextSize::small:
@@ -38,12 +38,12 @@ double textScale(TextSize size, FloaterLayout layout, QSizeF panel, double wides
     case TextSize::window:
         break;
     }
-    return windowScale(layout, panel, widest);
+    return windowScale(layout, panel, widest, thumbnail);
 }
 
-double widestForScale(const LyricsState& lyrics, const std::optional<TrackInfo>& track)
+double widestForScale(const LyricsState& lyrics, const std::optional<TrackInfo>& track, const LyricLook& look)
 {
     if (!lyrics.isSynced() || !track)
         return 420;
-    return std::max(LineMeasure::widest(lyrics.lines, track->id, Theme::lineSize), 1.0);
+    return std::max(LineMeasure::widest(lyrics.lines, track->id, Theme::lineSize, look), 1.0);
 }

@@ -26,6 +26,8 @@ inline constexpr double romanizedAlpha = 0.75;
 inline constexpr double translationAlpha = 1;
 // The text of a paused track.
 inline constexpr double pausedAlpha = 0.6;
+// The faint plate the hover controls show on when the style draws no panel.
+inline constexpr double plateAlpha = 0.45;
 
 // Durations.
 inline constexpr int fadeMs = 250;           // the pause dimming, the hover clip, a text size change

@@ -33,7 +33,9 @@ void placeSlices(const AlphaSlices& slices, double natural, double shift, SliceS
             double x1 = cellEnd(c, slice.x1);
             if (!(x1 > x0)) // x0 is on the cell's right edge, as rounding has it
                 x1 = cellEnd(++c, slice.x1);
-            const AlphaSlice piece{x0, x1, slice.alpha, true};
+            AlphaSlice piece = slice;
+            piece.x0 = x0;
+            piece.x1 = x1;
             if (used[c] < SliceSlots::piecesPerCell)
                 out.pieces[c * SliceSlots::piecesPerCell + used[c]++] = piece;
             else

@@ -22,16 +22,25 @@ bool assign(T& member, const T& value)
     return true;
 }
 
-// The slices of one line: each an opacity node over an image node showing part of the texture.
-// The pool only grows; slices not needed in a frame sit at opacity 0, which the renderer skips.
-// The root is an (identity) transform node because the software renderer finds the position of a
-// changed node through its parent's recorded state, and it records none for plain nodes.
-class SweepNode final : public QSGTransformNode {
-public:
-    ~SweepNode() override { delete texture; }
+// One layer of the line's slices: each an opacity node over an image node showing part of the
+// layer's texture. The pool only grows; slices not needed in a frame sit at opacity 0, which the
+// renderer skips. Its group is an (identity) transform node because the software renderer finds
+// the position of a changed node through its parent's recorded state, and it records none for
+// plain nodes.
+struct SliceLayer {
+    QSGTransformNode* group = new QSGTransformNode;
+    QSGTexture* texture = nullptr;
+    std::vector<QSGOpacityNode*> opacities;
+    std::vector<QSGImageNode*> images;
 
+    // A layer given no texture hides its slices and keeps the texture it had, which its nodes
+    // still name, until it is given another.
     void setTexture(QSGTexture* next)
     {
+        if (!next) {
+            hideFrom(0);
+            return;
+        }
         for (QSGImageNode* image : images)
             image->setTexture(next);
         delete texture;
@@ -47,15 +56,74 @@ public:
             image->setFiltering(QSGTexture::Linear);
             image->setTexture(texture);
             opacity->appendChildNode(image);
-            appendChildNode(opacity);
+            group->appendChildNode(opacity);
             opacities.push_back(opacity);
             images.push_back(image);
         }
     }
 
-    QSGTexture* texture = nullptr;
-    std::vector<QSGOpacityNode*> opacities;
-    std::vector<QSGImageNode*> images;
+    // Hides the slices from `count` on; a hidden node keeps its rectangle, so hiding it repaints
+    // only where it was.
+    void hideFrom(std::size_t count)
+    {
+        for (std::size_t i = count; i < opacities.size(); ++i)
+            opacities[i]->setOpacity(0);
+    }
+};
+
+// Shows `count` pieces of the line, typeset as `run` and drawn at `pose` moved by `snap`, in one of
+// its layers, each at its opacity.
+template <typename Opacity>
+void placeLayer(SliceLayer& layer, QQuickWindow* window, const GlyphRun& run, const SweepShape& shape, const SweepPose& pose,
+                QPointF snap, const AlphaSlice* pieces, std::size_t count, Opacity opacity)
+{
+    layer.ensureSlices(count, window);
+    const double scale = run.scale;
+    // The images reach `rise` above and below the row, for the outline and shadow.
+    const double y = snap.y() - run.rise;
+    const double h = run.height + 2 * run.rise;
+    const double dx = snap.x();
+    for (std::size_t i = 0; i < count; ++i) {
+        const AlphaSlice& slice = pieces[i];
+        const double alpha = slice.x1 > slice.x0 ? opacity(slice) : 0;
+        layer.opacities[i]->setOpacity(alpha);
+        if (alpha <= 0)
+            continue;
+        const double width = slice.x1 - slice.x0;
+        // The slices run along the line from its start; a right-to-left line starts at the right.
+        const double viewX = run.rightToLeft ? shape.visible() - slice.x1 : slice.x0;
+        const double lineX = run.rightToLeft ? shape.natural - (slice.x1 - pose.shift) : slice.x0 - pose.shift;
+        // The software renderer repaints a node whenever its rectangle is set, to the same or not,
+        // and never for its source alone: both are set when either changes, and only then.
+        const QRectF rect(viewX + dx, y, width, h);
+        const QRectF source(lineX * scale, 0, width * scale, h * scale);
+        QSGImageNode* image = layer.images[i];
+        if (image->rect() != rect || image->sourceRect() != source) {
+            image->setRect(rect);
+            image->setSourceRect(source);
+        }
+    }
+    layer.hideFrom(count);
+}
+
+// The line's layers, back to front: the outline and shadow, the glyphs in the colour still to
+// sing, the glyphs in the colour sung. A layer the line has no image for draws nothing.
+class SweepNode final : public QSGTransformNode {
+public:
+    SweepNode()
+    {
+        for (SliceLayer* layer : {&back, &dim, &lit})
+            appendChildNode(layer->group);
+    }
+    ~SweepNode() override
+    {
+        for (SliceLayer* layer : {&back, &dim, &lit})
+            delete layer->texture;
+    }
+
+    SliceLayer back;
+    SliceLayer dim;
+    SliceLayer lit;
 };
 
 } // namespace
@@ -124,6 +192,42 @@ void SweepLineItem::setFollows(bool on)
         settingChanged(&SweepLineItem::followsChanged);
 }
 
+void SweepLineItem::setFace(const FontFace& face)
+{
+    if (assign(m_look.face, face))
+        settingChanged(&SweepLineItem::faceChanged);
+}
+
+void SweepLineItem::setSungColor(const QColor& color)
+{
+    if (assign(m_look.sung, color))
+        settingChanged(&SweepLineItem::sungColorChanged);
+}
+
+void SweepLineItem::setUnsungColor(const QColor& color)
+{
+    if (assign(m_look.unsung, color))
+        settingChanged(&SweepLineItem::unsungColorChanged);
+}
+
+void SweepLineItem::setOutlineWidth(double width)
+{
+    if (assign(m_look.outline, width))
+        settingChanged(&SweepLineItem::outlineWidthChanged);
+}
+
+void SweepLineItem::setOutlineColor(const QColor& color)
+{
+    if (assign(m_look.outlineColor, color))
+        settingChanged(&SweepLineItem::outlineColorChanged);
+}
+
+void SweepLineItem::setShadow(bool on)
+{
+    if (assign(m_look.shadow, on))
+        settingChanged(&SweepLineItem::shadowChanged);
+}
+
 // A move of the clock samples the line again, gathered with the settings that come with it.
 void SweepLineItem::setClock(SongClock* clock)
 {
@@ -162,6 +266,7 @@ SweepLineItem::Config SweepLineItem::configNow() const
         .lineIndex = m_lineIndex,
         .playing = m_playing,
         .follows = m_follows,
+        .look = m_look,
     };
 }
 
@@ -223,8 +328,8 @@ void SweepLineItem::install()
     }
 
     const double k = window()->effectiveDevicePixelRatio();
-    if (!m_run.holds(m_config.text, m_config.fontSize, m_config.tracking, h, k)) {
-        m_run = GlyphRun::typeset(m_config.text, m_config.fontSize, m_config.tracking, h, k);
+    if (!m_run.holds(m_config.text, m_config.fontSize, m_config.tracking, h, k, m_config.look)) {
+        m_run = GlyphRun::typeset(m_config.text, m_config.fontSize, m_config.tracking, h, k, m_config.look);
         m_runChanged = true;
     }
     m_shape = {m_run.natural, w, m_config.edge, m_config.fadeWidth, m_config.follows};
@@ -357,7 +462,7 @@ std::optional<double> SweepLineItem::sweepError() const
 
 QSGNode* SweepLineItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
-    if (m_run.image.isNull() || m_poses.empty()) {
+    if (m_run.lit.isNull() || m_poses.empty()) {
         delete old;
         return nullptr;
     }
@@ -367,7 +472,10 @@ QSGNode* SweepLineItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         m_runChanged = true;
     }
     if (m_runChanged) {
-        node->setTexture(window()->createTextureFromImage(m_run.image));
+        const auto texture = [this](const QImage& image) { return image.isNull() ? nullptr : window()->createTextureFromImage(image); };
+        node->back.setTexture(texture(m_run.back));
+        node->dim.setTexture(texture(m_run.dim));
+        node->lit.setTexture(texture(m_run.lit));
         m_runChanged = false;
     }
 
@@ -375,32 +483,22 @@ QSGNode* SweepLineItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     const SweepPose& pose = m_drawn->pose;
     sliceSweep(m_shape, pose, m_slices);
     placeSlices(m_slices, m_shape.natural, pose.shift, m_slots);
-    node->ensureSlices(m_slots.count, window());
-    const double scale = m_run.scale;
-    const double h = m_run.height;
-    const double dx = m_drawn->pixelSnap.x();
-    const double dy = m_drawn->pixelSnap.y();
-    // A node keeps its rectangle while it shows nothing, so hiding it repaints only where it was.
-    for (std::size_t i = 0; i < node->images.size(); ++i) {
-        const AlphaSlice* slice = i < m_slots.count ? &m_slots.pieces[i] : nullptr;
-        if (!slice || !(slice->x1 > slice->x0)) {
-            node->opacities[i]->setOpacity(0);
-            continue;
-        }
-        const double width = slice->x1 - slice->x0;
-        // The slices run along the line from its start; a right-to-left line starts at the right.
-        const double viewX = m_run.rightToLeft ? m_shape.visible() - slice->x1 : slice->x0;
-        const double lineX = m_run.rightToLeft ? m_shape.natural - (slice->x1 - pose.shift) : slice->x0 - pose.shift;
-        node->opacities[i]->setOpacity(slice->alpha);
-        // The software renderer repaints a node whenever its rectangle is set, to the same or not,
-        // and never for its source alone: both are set when either changes, and only then.
-        const QRectF rect(viewX + dx, dy, width, h);
-        const QRectF source(lineX * scale, 0, width * scale, h * scale);
-        QSGImageNode* image = node->images[i];
-        if (image->rect() != rect || image->sourceRect() != source) {
-            image->setRect(rect);
-            image->setSourceRect(source);
-        }
+    const bool twoColours = !m_run.dim.isNull();
+    // One texture lit and dimmed by its alpha, or each colour at its share of the highlight.
+    const auto litOpacity = [twoColours](const AlphaSlice& slice) { return twoColours ? slice.fade * slice.lit : slice.alpha; };
+    const auto dimOpacity = [](const AlphaSlice& slice) { return slice.fade * SweepShape::dimAlpha * (1 - slice.lit); };
+    const QPointF snap = m_drawn->pixelSnap;
+    placeLayer(node->lit, window(), m_run, m_shape, pose, snap, m_slots.pieces.data(), m_slots.count, litOpacity);
+    if (twoColours)
+        placeLayer(node->dim, window(), m_run, m_shape, pose, snap, m_slots.pieces.data(), m_slots.count, dimOpacity);
+    else
+        node->dim.hideFrom(0);
+    if (!m_run.back.isNull()) {
+        sliceFades(m_shape, pose, m_backSlices);
+        placeLayer(node->back, window(), m_run, m_shape, pose, snap, m_backSlices.slices.data(), m_backSlices.count,
+                   [](const AlphaSlice& slice) { return slice.fade; });
+    } else {
+        node->back.hideFrom(0);
     }
     return node;
 }

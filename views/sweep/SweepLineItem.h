@@ -14,8 +14,10 @@
 #include <optional>
 #include <vector>
 
-// One lyric line with a karaoke highlight that moves by itself. Each change of its settings
-// typesets the line (only when text, size, scale or height changed) and samples the line's
+// One lyric line with a karaoke highlight that moves by itself, drawn in its look: a face, the
+// colours of the text sung and still to sing, and an outline and a shadow under the glyphs that
+// the highlight never lights. Each change of its settings typesets the line (only when text, size,
+// look, scale or height changed) and samples the line's
 // progress up to 60 s ahead from the song's clock; each rendered frame then only interpolates
 // between two samples and moves the slices that draw the line. It asks for a frame only while
 // something of it moves: 40 a second while the highlight or the scroll is on its way, none while
@@ -30,6 +32,12 @@ class SweepLineItem : public QQuickItem {
     Q_PROPERTY(double size READ size WRITE setSize NOTIFY sizeChanged)
     Q_PROPERTY(double ui READ ui WRITE setUi NOTIFY uiChanged)
     Q_PROPERTY(bool follows READ follows WRITE setFollows NOTIFY followsChanged)
+    Q_PROPERTY(FontFace face READ face WRITE setFace NOTIFY faceChanged)
+    Q_PROPERTY(QColor sungColor READ sungColor WRITE setSungColor NOTIFY sungColorChanged)
+    Q_PROPERTY(QColor unsungColor READ unsungColor WRITE setUnsungColor NOTIFY unsungColorChanged)
+    Q_PROPERTY(double outlineWidth READ outlineWidth WRITE setOutlineWidth NOTIFY outlineWidthChanged)
+    Q_PROPERTY(QColor outlineColor READ outlineColor WRITE setOutlineColor NOTIFY outlineColorChanged)
+    Q_PROPERTY(bool shadow READ shadow WRITE setShadow NOTIFY shadowChanged)
 
 public:
     // What an install depends on; an unchanged configuration installs nothing.
@@ -43,6 +51,7 @@ public:
         int lineIndex = -1;
         bool playing = false;
         bool follows = true;
+        LyricLook look; // its face, colours, outline and shadow; the quiet face and next line unused
 
         bool operator==(const Config&) const = default;
     };
@@ -73,6 +82,19 @@ public:
     void setUi(double scale);
     bool follows() const { return m_follows; }
     void setFollows(bool on);
+    FontFace face() const { return m_look.face; }
+    void setFace(const FontFace& face);
+    QColor sungColor() const { return m_look.sung; }
+    void setSungColor(const QColor& color);
+    QColor unsungColor() const { return m_look.unsung; }
+    void setUnsungColor(const QColor& color);
+    double outlineWidth() const { return m_look.outline; }
+    void setOutlineWidth(double width);
+    QColor outlineColor() const { return m_look.outlineColor; }
+    void setOutlineColor(const QColor& color);
+    bool shadow() const { return m_look.shadow; }
+    void setShadow(bool on);
+    const GlyphRun& run() const { return m_run; }
 
     const Config& config() const { return m_config; }
     const SweepShape& shape() const { return m_shape; }
@@ -95,6 +117,12 @@ signals:
     void sizeChanged();
     void uiChanged();
     void followsChanged();
+    void faceChanged();
+    void sungColorChanged();
+    void unsungColorChanged();
+    void outlineWidthChanged();
+    void outlineColorChanged();
+    void shadowChanged();
 
 protected:
     void updatePolish() override;
@@ -135,6 +163,7 @@ private:
     double m_size = 24;
     double m_ui = 1;
     bool m_follows = true;
+    LyricLook m_look;
 
     Config m_config;
     bool m_installDue = false;
@@ -149,6 +178,7 @@ private:
     double m_lastProgress = 0;
     AlphaSlices m_slices;
     SliceSlots m_slots;
+    AlphaSlices m_backSlices; // of the outline and shadow
     QTimer m_resume; // the end of a hold
     std::optional<Drawing> m_drawn; // what the last frame drew
     QTimer m_resnap;                // draws once more when the line comes to rest somewhere new

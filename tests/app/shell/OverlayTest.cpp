@@ -1112,6 +1112,20 @@ TEST_F(Overlay, ThePreferencesTakeTheKeyboardAndThePanelShowsWhatTheyChange)
     typeText(QStringLiteral("ff8800"));
     keys({"Return"});
     EXPECT_TRUE(settingsSay("sungColor=#ff8800"));
+    // The part of the line sung so far turns orange.
+    const auto orangePixels = [&] {
+        const QImage image = grabbed(panel);
+        int orange = 0;
+        for (int y = 0; y < std::min(image.height(), 54); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                orange += qRed(p) > 170 && qGreen(p) > qBlue(p) + 50 && qGreen(p) < qRed(p) - 50;
+            }
+        return orange;
+    };
+    int orange = 0;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (orange = orangePixels()) > 60; }, patience))
+        << "the line sung is drawn in the colour chosen: " << orange << " orange pixels";
 
     // Lyrics: the folders' list and Add…, then the service, the offset and Romanization.
     const QString latinBelow = picture(secondRow, "next-line");
