@@ -41,6 +41,32 @@ void BM_SweepInstall(benchmark::State& state)
 }
 BENCHMARK(BM_SweepInstall)->Unit(benchmark::kMillisecond);
 
+// Typesetting a line alone, in the overlay's own look, in two colours, with a 2 px outline, and
+// with the shadow (at scale 1).
+void BM_Typeset(benchmark::State& state)
+{
+    LyricLook look;
+    switch (state.range(0)) {
+    case 1:
+        look.unsung = QColor(0x00, 0xc0, 0xff);
+        break;
+    case 2:
+        look.outline = 2;
+        break;
+    case 3:
+        look.shadow = true;
+        break;
+    default:
+        break;
+    }
+    const QString text = heldLine().lines[0].text;
+    for (auto _ : state) {
+        const GlyphRun run = GlyphRun::typeset(text, 24, -0.2, 32.4, 1, look);
+        benchmark::DoNotOptimize(run.natural);
+    }
+}
+BENCHMARK(BM_Typeset)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
 void BM_SweepFrame(benchmark::State& state)
 {
     const SweepShape shape{900, 420, 26, 24, true};

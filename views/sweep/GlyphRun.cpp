@@ -4,11 +4,7 @@
 #include "OverlayFont.h"
 
 #include <QFontMetricsF>
-#include <QGlyphRun>
 #include <QPainter>
-#include <QPainterPath>
-#include <QPainterPathStroker>
-#include <QRawFont>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -28,47 +24,43 @@ QImage blankImage(QSize pixels, double scale)
     return image;
 }
 
-// The outlines of every glyph of the line drawn at `origin`, fallback fonts' glyphs included
-// (colour glyphs, such as emoji, have none).
-QPainterPath glyphOutlines(const QTextLine& line, QPointF origin)
+// The glyphs of `glyphs` (an image of them in any colour) in `color`, grown by `width` points on
+// every side: the glyphs stamped at every whole device pixel within that distance. Stamping the
+// typeset glyphs costs far less than stroking their outlines as paths, and takes the fallback
+// fonts' glyphs (emoji included) as they are drawn.
+QImage grownGlyphs(const QImage& glyphs, double width, const QColor& color)
 {
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
-    for (const QGlyphRun& run : line.glyphRuns()) {
-        const QRawFont font = run.rawFont();
-        const QList<quint32> indexes = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i)
-            path.addPath(font.pathForGlyph(indexes[i]).translated(positions[i] + origin));
+    QImage tinted = glyphs;
+    tinted.setDevicePixelRatio(1);
+    {
+        QPainter tint(&tinted);
+        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        tint.fillRect(tinted.rect(), color);
     }
-    return path;
-}
-
-// The glyphs grown by `width` on every side.
-QPainterPath grown(const QPainterPath& glyphs, double width)
-{
-    if (width <= 0)
-        return glyphs;
-    QPainterPathStroker stroker;
-    stroker.setWidth(2 * width);
-    stroker.setJoinStyle(Qt::RoundJoin);
-    stroker.setCapStyle(Qt::RoundCap);
-    QPainterPath path = stroker.createStroke(glyphs);
-    path.setFillRule(Qt::WindingFill);
-    path.addPath(glyphs);
-    return path;
+    QImage grown = blankImage(glyphs.size(), 1);
+    QPainter stamp(&grown);
+    const double radius = width * glyphs.devicePixelRatio();
+    const int reach = int(std::ceil(radius));
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            if (dx * dx + dy * dy <= radius * radius + 0.5)
+                stamp.drawImage(QPoint(dx, dy), tinted);
+    stamp.end();
+    grown.setDevicePixelRatio(glyphs.devicePixelRatio());
+    return grown;
 }
 
 // The shadow: the glyphs (with their outline) grown a little, blurred, darkened and moved down.
-void paintShadow(QPainter& painter, const QPainterPath& glyphs, const LyricLook& look, double fontSize, QSize pixels, double scale)
+QImage shadowOf(const QImage& glyphs, const LyricLook& look, double fontSize)
 {
     const ShadowShape shape = ShadowShape::at(fontSize);
-    QImage silhouette = blankImage(pixels, scale);
+    const double scale = glyphs.devicePixelRatio();
+    QImage silhouette = blankImage(glyphs.size(), 1);
     {
         QPainter shadow(&silhouette);
-        shadow.setRenderHint(QPainter::Antialiasing);
-        shadow.translate(0, shape.offset);
-        shadow.fillPath(grown(glyphs, std::max(look.outline, shape.spread)), Qt::black);
+        QImage grown = grownGlyphs(glyphs, std::max(look.outline, shape.spread), Qt::black);
+        grown.setDevicePixelRatio(1); // drawn in device pixels, as the silhouette is
+        shadow.drawImage(QPointF(0, shape.offset * scale), grown);
     }
     QImage blurred = Artwork::gaussianBlur(silhouette, shape.blur * scale).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < blurred.height(); ++y) {
@@ -77,7 +69,7 @@ void paintShadow(QPainter& painter, const QPainterPath& glyphs, const LyricLook&
             row[x] = qRgba(0, 0, 0, std::min(255, int(std::lround(qAlpha(row[x]) * shadowGain))));
     }
     blurred.setDevicePixelRatio(scale);
-    painter.drawImage(QPointF(0, 0), blurred);
+    return blurred;
 }
 
 } // namespace
@@ -132,14 +124,12 @@ GlyphRun GlyphRun::typeset(const QString& text, double fontSize, double tracking
     if (look.unsung != look.sung)
         run.dim = glyphsIn(look.unsung);
     if (look.outline > 0 || look.shadow) {
-        const QPainterPath glyphs = glyphOutlines(line, origin);
         run.back = blankImage(pixels, scale);
         QPainter painter(&run.back);
-        painter.setRenderHint(QPainter::Antialiasing);
         if (look.shadow)
-            paintShadow(painter, glyphs, look, fontSize, pixels, scale);
+            painter.drawImage(QPointF(0, 0), shadowOf(run.lit, look, fontSize));
         if (look.outline > 0)
-            painter.fillPath(grown(glyphs, look.outline), look.outlineColor);
+            painter.drawImage(QPointF(0, 0), grownGlyphs(run.lit, look.outline, look.outlineColor));
     }
     return run;
 }
