@@ -61,7 +61,7 @@ void BM_Typeset(benchmark::State& state)
     }
     const QString text = heldLine().lines[0].text;
     for (auto _ : state) {
-        const GlyphRun run = GlyphRun::typeset(text, 24, -0.2, 32.4, 1, look);
+        GlyphRun run = GlyphRun::typeset(text, 24, -0.2, 32.4, 1, look);
         benchmark::DoNotOptimize(run.natural);
     }
 }
