@@ -65,15 +65,12 @@ void FloaterState::setSettings(OverlaySettings* settings)
     if (settings) {
         for (auto changed : {&OverlaySettings::romanizationChanged, &OverlaySettings::secondLineChanged})
             connect(settings, changed, this, &FloaterState::refreshShownLines);
-        // Before the refresh below: the look decides what the lines measure.
         for (auto changed : {&OverlaySettings::styleChanged, &OverlaySettings::fontFamilyChanged, &OverlaySettings::fontWeightChanged,
                              &OverlaySettings::sungColorChanged, &OverlaySettings::unsungColorChanged, &OverlaySettings::nextLineColorChanged,
                              &OverlaySettings::outlineWidthChanged, &OverlaySettings::outlineColorChanged, &OverlaySettings::shadowChanged,
                              &OverlaySettings::solidColorChanged, &OverlaySettings::solidOpacityChanged})
             connect(settings, changed, this, &FloaterState::refreshLook);
-        for (auto changed : {&OverlaySettings::romanizationChanged, &OverlaySettings::secondLineChanged, &OverlaySettings::beatsChanged,
-                             &OverlaySettings::styleChanged, &OverlaySettings::fontFamilyChanged, &OverlaySettings::fontWeightChanged,
-                             &OverlaySettings::outlineWidthChanged, &OverlaySettings::shadowChanged})
+        for (auto changed : {&OverlaySettings::romanizationChanged, &OverlaySettings::secondLineChanged, &OverlaySettings::beatsChanged})
             connect(settings, changed, this, &FloaterState::refresh);
         connect(settings, &OverlaySettings::textSizeChanged, this, &FloaterState::textSizeChanged);
     }
@@ -87,7 +84,12 @@ void FloaterState::refreshLook()
 {
     if (!ready())
         return;
+    const PanelLook::Values before = m_look.values();
     m_look.take(PanelLook::Values::of(*m_settings, m_model->art() ? m_model->art()->accent : fallbackAccent));
+    // The face and the edge decide what the lines measure, the style where the panel's parts go;
+    // a colour alone changes neither.
+    if (m_look.lyrics().measureKey() != before.lyrics.measureKey() || m_look.style() != before.style)
+        refresh();
 }
 
 void FloaterState::refreshShownLines()
